@@ -1,0 +1,49 @@
+// board_state.h: the state of the 81 boxes shared by every part of the main window.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "board/grid.h"
+#include "platform/controls.h"
+
+namespace kvx {
+
+// Per-box arrays keep the 1..81 numbering; index 0 is never used.
+template <class T>
+using BoxArray = std::array<T, topo::kBoxes + 1>;
+
+struct BoardState {
+  Grid BoxValue;                          // the digit of each box, 0 for a blank box
+  BoxArray<std::uint16_t> BoxChoices{};  // the choices of each blank box as a digit set; 0 for a filled box
+  BoxArray<int> BoxGiven{};              // > 0 for a given box
+  BoxArray<int> BoxAnswer{};             // the answer digit of each box, 0 where none is known
+  int AnswersMissing = 0;
+  Colour BoxColour = colour::Cyan;
+  int ActiveBox = 1;
+  int ActiveChoiceBox = 1;
+  int ChoicesShown = 0;
+  int BlankCount = 0;
+  int UnusedCount = 0;
+  std::array<int, 10> DigitOrder{};  // 1..9
+  int BlanksPatternNo = 0;
+  BoxArray<std::string> StartGrid;
+  int PuzzleFileLoaded = 0;
+  std::string IntAnswersFileName;
+  std::string KeyDigit;  // the last digit key accepted, "" for the key 0
+
+  // Step mode and the search's two flags: the board's own handlers (a new game, clearing the board, the
+  // window's Load) switch them, so they live beside the board rather than inside the solver.
+  int InStepMode = 0;
+  bool StepReleased = false;
+  int StepCount = 0;
+  int PermMode = 0;
+  int PermGiven = 0;
+  // Problems found by the answers validation of a load, or repeated digits found by the search's check.
+  int ConflictCount = 0;
+
+  std::string ChoicesText(int box) const { return DigitSetText(BoxChoices[static_cast<std::size_t>(box)]); }
+};
+
+}  // namespace kvx

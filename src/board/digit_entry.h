@@ -1,0 +1,37 @@
+// digit_entry.h: selecting boxes and keying digits into the puzzle grid.
+#pragma once
+
+#include <functional>
+
+#include "board/board_ops.h"
+#include "board/board_state.h"
+#include "board/sudoku_main.h"
+#include "filewindow/file_selection.h"
+
+namespace kvx {
+
+class DigitEntry {
+ public:
+  DigitEntry(BoardState& board, SudokuMain& main, BoardOps& ops, FileSelectionState& files)
+      : board_(board), main_(main), ops_(ops), files_(files) {}
+
+  // Set by the program: the assessment and its display, and the answers file written on completion by hand.
+  std::function<void()> AssessAndShow;
+  std::function<void()> WriteAnswersFile;
+
+  void H1_Click(int box);
+  void H3_Click(int box);
+  void Command1_KeyPress(int& keyAscii);
+  void PlaceKeyDigit();
+  void CountBlanks();
+  void Check1_Click();
+  void Check1_MouseUp();
+
+ private:
+  BoardState& board_;
+  SudokuMain& main_;
+  BoardOps& ops_;
+  FileSelectionState& files_;
+};
+
+}  // namespace kvx

@@ -1,0 +1,48 @@
+// rules.h: the four single-placement rules, with the step-mode display and pause.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "board/board_state.h"
+#include "board/sudoku_main.h"
+#include "choices/assessment.h"
+#include "platform/platform.h"
+
+namespace kvx {
+
+// Thrown out of a step pause when the paused solve has been abandoned by another action.
+struct SolveAbandoned {};
+
+class Rules {
+ public:
+  Rules(BoardState& board, SudokuMain& main, Platform& platform, Choices& choices)
+      : board_(board), main_(main), platform_(platform), choices_(choices) {}
+
+  void SingleAvailable();
+  void OnlySingleForSquare();
+  void OnlySingleForColumn();
+  void OnlySingleForRow();
+  void TrackPlacement();
+  // The step pause: yields to the window until Step is pressed. Throws SolveAbandoned when Abandoned says so.
+  void WaitForStep();
+  void SquareFirstBox();
+
+  // Asked after every yield of a pause; set by the solver.
+  std::function<bool()> Abandoned;
+
+  int ProgressFlag = 0;
+  int CurrentSquare = 0;
+  std::string TrackRuleText;
+  int TrackDigit = 0;
+  int TrackBox = 0;
+
+ private:
+  BoardState& board_;
+  SudokuMain& main_;
+  Platform& platform_;
+  Choices& choices_;
+};
+
+}  // namespace kvx

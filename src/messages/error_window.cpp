@@ -1,0 +1,87 @@
+// error_window.cpp: filling the error window and choosing its advice.
+#include "messages/error_window.h"
+
+#include "platform/paths.h"
+
+namespace kvx {
+
+SudokuShowError::SudokuShowError() : Window("SudokuShowError", "KVX Sudoku Error Message", 4680, 4260) {
+  SetBackColour(colour::Grey);
+  const Font bigger{"MS Sans Serif", 9.75, false, false};
+  const Colour red{255, 0, 0};
+  Shape1.Move(240, 120, 3255, 1455);
+  Shape2.Move(240, 1680, 3255, 2415);
+  for (Shape* shape : {&Shape1, &Shape2}) {
+    shape->SetForm(ShapeKind::RoundedRectangle);
+    shape->SetBorderColour(red);
+    shape->SetBorderWidth(2);
+  }
+  struct Place {
+    Label& label;
+    int left, top, width, height;
+    const char* caption;
+  };
+  for (const Place& p : {Place{Label4, 480, 240, 2775, 255, "SYSTEM MESSAGE"}, Place{Label2, 480, 480, 2775, 495, ""},
+                         Place{Label3, 480, 960, 2775, 495, ""}, Place{Label5, 480, 1800, 2775, 255, "TESSEL MESSAGE"},
+                         Place{Label7, 360, 2160, 3015, 375, ""}, Place{Label1, 480, 2760, 2775, 1095, ""},
+                         Place{Label8, 3600, 2160, 975, 855, "If you cannot see a full file name, double click on it"},
+                         Place{Label6, 3720, 960, 855, 495, "Click OK to continue"}}) {
+    p.label.Move(p.left, p.top, p.width, p.height);
+    p.label.SetCaption(p.caption);
+    p.label.SetAlignment(Align::Centre);
+    p.label.SetWordWrap(true);
+  }
+  Label4.SetFont(bigger);
+  Label5.SetFont(bigger);
+  Exit.Move(3840, 240, 615, 495);
+  Exit.SetCaption("OK");
+  Exit.SetBackColour(colour::Green);
+}
+
+std::string AdviceFor(int number, const std::string& context, const std::string& fallback) {
+  if (paths::Upper(context.substr(0, 7)) == "PROBLEM") return "Drive not ready or your disk is corrupted";
+  switch (number) {
+    case err::Overflow: return "You appear to have found an excessively large number";
+    case err::FileNotFound: return "File not found at stated location";
+    case err::DeviceIO: return "There may be something wrong with your disk";
+    case err::DeviceUnavailable:
+    case err::DiskNotReady: return "Drive not ready";
+    case err::PermissionDenied:
+    case err::PathFileAccess: return "Are you trying to write to a Read-Only disk?";
+    case err::PathNotFound: return "File Path not found. If you are in Directory and the filter is On, click it Off";
+    default: return fallback;
+  }
+}
+
+ErrorWindow::ErrorWindow(SudokuShowError& window, ErrorState& state, Platform& platform, Window& mainWindow,
+                         const std::string& chosenFilePath)
+    : window_(window), state_(state), platform_(platform), main_(mainWindow), chosenFilePath_(chosenFilePath) {}
+
+void ErrorWindow::Report(const RunTimeError& error) {
+  window_.Show();
+  waitresponse(error);
+}
+
+void ErrorWindow::waitresponse(const RunTimeError& error) {
+  platform_.Beep();
+  window_.Label2.SetCaption(error.description);
+  window_.Label3.SetCaption("Error number " + std::to_string(error.number));
+  state_.AdviceText = AdviceFor(error.number, state_.ErrorContext, state_.AdviceText);
+  window_.Label7.SetCaption(state_.ErrorContext);
+  window_.Label1.SetCaption(state_.AdviceText);
+  state_.AdviceText = state_.DefaultAdviceText;
+  state_.ErrorContext.clear();
+  platform_.Files().CloseAll();
+}
+
+void ErrorWindow::Exit_Click() {
+  if (HideFileWindow) HideFileWindow();
+  main_.Show();
+}
+
+void ErrorWindow::Label7_DblClick() {
+  platform_.Beep();
+  platform_.ShowMessage("Full path name = \r\r" + chosenFilePath_, MessageKind::Information);
+}
+
+}  // namespace kvx

@@ -1,0 +1,67 @@
+// error_window.h: the error window SudokuShowError and the one reporting path every handler uses.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/controls.h"
+#include "platform/errors.h"
+#include "platform/platform.h"
+
+namespace kvx {
+
+inline constexpr const char* kStandingAdvice =
+    "This error has been intercepted by the PC System, not by Tessel. "
+    "If the problem persists please report its details and circumstances of it occurring to Varlow at KVX";
+
+// What the program is doing when an error strikes, and the advice the error window shows.
+struct ErrorState {
+  std::string ErrorContext;
+  std::string AdviceText = kStandingAdvice;
+  std::string DefaultAdviceText = kStandingAdvice;
+};
+
+class SudokuShowError : public Window {
+ public:
+  SudokuShowError();
+
+  Shape Shape1{*this, "Shape1"};
+  Label Label4{*this, "Label4"};
+  Label Label2{*this, "Label2"};
+  Label Label3{*this, "Label3"};
+  Shape Shape2{*this, "Shape2"};
+  Label Label5{*this, "Label5"};
+  Label Label7{*this, "Label7"};
+  Label Label1{*this, "Label1"};
+  Label Label8{*this, "Label8"};
+  Label Label6{*this, "Label6"};
+  CommandButton Exit{*this, "Exit"};
+};
+
+// The advice for an error number and context: the table's text, the "PROBLEM" rule, or `fallback`.
+std::string AdviceFor(int number, const std::string& context, const std::string& fallback);
+
+class ErrorWindow {
+ public:
+  ErrorWindow(SudokuShowError& window, ErrorState& state, Platform& platform, Window& mainWindow,
+              const std::string& chosenFilePath);
+
+  // Shows the window (not modal) and fills it from the error: every handler reports this way.
+  void Report(const RunTimeError& error);
+  // Fills the window, restores the standing advice, clears the context and closes every open file.
+  void waitresponse(const RunTimeError& error);
+  void Exit_Click();
+  void Label7_DblClick();
+
+  // Hides the file selection window; set by the program once that window exists.
+  std::function<void()> HideFileWindow;
+
+ private:
+  SudokuShowError& window_;
+  ErrorState& state_;
+  Platform& platform_;
+  Window& main_;
+  const std::string& chosenFilePath_;
+};
+
+}  // namespace kvx

@@ -1,0 +1,221 @@
+// controls.cpp: property changes, dirty marking and the event semantics of the controls.
+#include "platform/controls.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace kvx {
+
+std::string DigitSetText(std::uint16_t digits) {
+  std::string text;
+  for (int d = 1; d <= 9; ++d) {
+    if (digits & (1u << (d - 1))) text.push_back(static_cast<char>('0' + d));
+  }
+  return text;
+}
+
+Control::Control(Window& window, ControlKind kind, std::string name, int index)
+    : window_(window), kind_(kind), name_(std::move(name)), index_(index) {
+  window_.Add(this);
+}
+
+void Control::MarkDirty() {
+  if (dirty_) return;
+  dirty_ = true;
+  if (ControlObserver* observer = window_.Observer()) observer->Changed(*this);
+}
+
+void Control::Move(int left, int top, int width, int height) {
+  if (left == left_ && top == top_ && width == width_ && height == height_) return;
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  MarkDirty();
+}
+
+void Control::SetWidth(int width) { Move(left_, top_, width, height_); }
+void Control::SetHeight(int height) { Move(left_, top_, width_, height); }
+
+void Control::SetVisible(bool visible) {
+  if (visible == visible_) return;
+  visible_ = visible;
+  MarkDirty();
+}
+
+void Control::SetBackColour(Colour colour) {
+  if (back_ && *back_ == colour) return;
+  back_ = colour;
+  MarkDirty();
+}
+
+void Control::SetForeColour(Colour colour) {
+  if (fore_ == colour) return;
+  fore_ = colour;
+  MarkDirty();
+}
+
+void Control::SetFont(Font font) {
+  if (font == font_) return;
+  font_ = std::move(font);
+  MarkDirty();
+}
+
+void Control::SetAlignment(Align align) {
+  if (align == align_) return;
+  align_ = align;
+  MarkDirty();
+}
+
+void Control::SetWordWrap(bool wrap) {
+  if (wrap == wordWrap_) return;
+  wordWrap_ = wrap;
+  MarkDirty();
+}
+
+void Control::SetCaption(std::string_view caption) {
+  if (caption == caption_) return;
+  caption_.assign(caption);
+  MarkDirty();
+}
+
+std::string Control::ToolTip() const { return toolTipIsDigits_ ? DigitSetText(toolTipDigits_) : toolTip_; }
+
+void Control::SetToolTip(std::string_view tip) {
+  if (!toolTipIsDigits_ && tip == toolTip_) return;
+  toolTipIsDigits_ = false;
+  toolTip_.assign(tip);
+  MarkDirty();
+}
+
+void Control::SetToolTipDigits(std::uint16_t digits) {
+  if (toolTipIsDigits_ && digits == toolTipDigits_) return;
+  toolTipIsDigits_ = true;
+  toolTipDigits_ = digits;
+  toolTip_.clear();
+  MarkDirty();
+}
+
+void Control::SetFocus() { window_.SetFocusTo(*this); }
+
+bool Control::HasFocus() const { return window_.Focused() == this; }
+
+void Control::Refresh() {
+  if (ControlObserver* observer = window_.Observer()) observer->Repaint(*this);
+}
+
+void Control::RaiseKeyPress(int keyAscii) {
+  if (KeyPress) KeyPress(keyAscii);
+}
+
+void TextBox::TypedText(std::string_view text) {
+  // The widget already shows it; only the model follows.
+  if (text != Caption()) SetCaption(text);
+}
+
+void CheckBox::SetValue(int value) {
+  if (value == value_) return;
+  value_ = value;
+  MarkDirty();
+  RaiseClick();
+}
+
+void ComboBox::AddItem(std::string item) {
+  items_.push_back(std::move(item));
+  MarkDirty();
+}
+
+void ComboBox::Clear() {
+  if (items_.empty() && Text().empty()) return;
+  items_.clear();
+  SetText("");
+  MarkDirty();
+}
+
+void ComboBox::ChooseItem(int index) {
+  if (index < 0 || index >= ListCount()) return;
+  SetText(items_[static_cast<std::size_t>(index)]);
+  RaiseClick();
+}
+
+void DriveList::SetDrive(std::string drive) {
+  if (drive == drive_) return;
+  drive_ = std::move(drive);
+  MarkDirty();
+  RaiseChange();
+}
+
+void FolderList::SetPath(std::string path) {
+  if (path == path_) return;
+  path_ = std::move(path);
+  MarkDirty();
+  RaiseChange();
+}
+
+void FileList::SetPath(std::string path) {
+  if (path == path_) return;
+  path_ = std::move(path);
+  MarkDirty();
+}
+
+void FileList::SetPattern(std::string pattern) {
+  pattern_ = std::move(pattern);
+  MarkDirty();
+}
+
+void FileList::SetFileName(std::string name) {
+  if (name == fileName_) return;
+  fileName_ = std::move(name);
+  MarkDirty();
+}
+
+void FileList::SetFiles(std::vector<std::string> files) {
+  files_ = std::move(files);
+  MarkDirty();
+}
+
+void Line::Set(int x1, int y1, int x2, int y2, int widthPixels) {
+  x1_ = x1;
+  y1_ = y1;
+  x2_ = x2;
+  y2_ = y2;
+  borderWidth_ = widthPixels;
+  Move(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
+}
+
+Window::Window(std::string name, std::string caption, int widthTwips, int heightTwips)
+    : name_(std::move(name)), caption_(std::move(caption)), width_(widthTwips), height_(heightTwips) {}
+
+void Window::Notify() {
+  if (observer_) observer_->WindowChanged(*this);
+}
+
+void Window::SetBackColour(Colour colour) {
+  if (back_ && *back_ == colour) return;
+  back_ = colour;
+  Notify();
+}
+
+void Window::Show() {
+  visible_ = true;
+  ++frontRequests_;
+  Notify();
+}
+
+void Window::Hide() {
+  if (!visible_) return;
+  visible_ = false;
+  Notify();
+}
+
+void Window::BringToFront() {
+  ++frontRequests_;
+  Notify();
+}
+
+void Window::SetFocusTo(Control& control) {
+  focused_ = &control;
+  if (observer_) observer_->Focus(control);
+}
+
+}  // namespace kvx

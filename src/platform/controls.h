@@ -1,0 +1,355 @@
+// controls.h: toolkit-free controls that hold every property the program reads or writes, and its events.
+//
+// Behaviour code sets and reads these; the Qt binding mirrors them to widgets. A property change marks the
+// control dirty and tells the window's observer once, so a loop that changes a caption a million times
+// costs the toolkit nothing until the binding next syncs.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kvx {
+
+struct Colour {
+  std::uint8_t r = 0, g = 0, b = 0;
+  friend bool operator==(Colour, Colour) = default;
+};
+
+namespace colour {
+inline constexpr Colour Cyan{0, 255, 255};
+inline constexpr Colour White{255, 255, 255};
+inline constexpr Colour Yellow{255, 255, 0};
+inline constexpr Colour Green{0, 255, 0};
+inline constexpr Colour Red{255, 0, 0};
+inline constexpr Colour Blue{0, 0, 255};
+inline constexpr Colour Black{0, 0, 0};
+inline constexpr Colour Grey{0xC0, 0xC0, 0xC0};
+inline constexpr Colour LightYellow{0xFF, 0xFF, 0xC0};
+inline constexpr Colour DarkBlue{0x00, 0x00, 0xC0};
+}  // namespace colour
+
+// The text of a set of digits, bit d-1 standing for digit d, in ascending order: {3, 7} gives "37".
+std::string DigitSetText(std::uint16_t digits);
+
+struct Font {
+  std::string face;   // empty: the toolkit's default face
+  double points = 0;  // 0: the toolkit's default size
+  bool bold = false;
+  bool italic = false;
+  friend bool operator==(const Font&, const Font&) = default;
+};
+
+enum class ControlKind { Label, TextBox, CommandButton, CheckBox, ComboBox, DriveList, FolderList, FileList, Shape, Line };
+enum class Align { Left, Centre };
+
+class Window;
+class Control;
+
+// Told when a control needs its widget brought up to date, painted at once, or focused.
+class ControlObserver {
+ public:
+  virtual ~ControlObserver() = default;
+  virtual void Changed(Control& control) = 0;
+  virtual void Repaint(Control& control) = 0;
+  virtual void Focus(Control& control) = 0;
+  virtual void WindowChanged(Window& window) = 0;
+};
+
+class Control {
+ public:
+  Control(Window& window, ControlKind kind, std::string name, int index = 0);
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+  virtual ~Control() = default;
+
+  ControlKind Kind() const { return kind_; }
+  const std::string& Name() const { return name_; }
+  int Index() const { return index_; }  // place in a control array, 0 when it is not in one
+  Window& Owner() const { return window_; }
+
+  // Place and size in twips.
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void Move(int left, int top, int width, int height);
+  void SetWidth(int width);
+  void SetHeight(int height);
+
+  bool Visible() const { return visible_; }
+  void SetVisible(bool visible);
+
+  // No back colour means the window's own.
+  std::optional<Colour> BackColour() const { return back_; }
+  void SetBackColour(Colour colour);
+  Colour ForeColour() const { return fore_; }
+  void SetForeColour(Colour colour);
+
+  const Font& GetFont() const { return font_; }
+  void SetFont(Font font);
+  Align Alignment() const { return align_; }
+  void SetAlignment(Align align);
+  bool WordWrap() const { return wordWrap_; }
+  void SetWordWrap(bool wrap);
+
+  // The caption of a label, button or check box, the text of a text box or combo box.
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string_view caption);
+  const std::string& Text() const { return caption_; }
+  void SetText(std::string_view text) { SetCaption(text); }
+
+  // A tool tip is either a text or, for the choices grid, a digit set shown as its text.
+  std::string ToolTip() const;
+  void SetToolTip(std::string_view tip);
+  void SetToolTipDigits(std::uint16_t digits);
+
+  void SetFocus();
+  bool HasFocus() const;
+  // Repaint at once (the binding coalesces this to one paint a frame).
+  void Refresh();
+
+  // The binding clears this once it has pushed the control's state to its widget.
+  bool Dirty() const { return dirty_; }
+  void ClearDirty() { dirty_ = false; }
+
+  // Events. Handlers are set by the program; the binding and tests raise them.
+  std::function<void()> Click;
+  std::function<void()> DblClick;
+  std::function<void()> MouseUp;
+  std::function<void()> Change;
+  std::function<void(int& keyAscii)> KeyPress;
+
+  void RaiseClick() { Raise(Click); }
+  void RaiseDblClick() { Raise(DblClick); }
+  void RaiseMouseUp() { Raise(MouseUp); }
+  void RaiseChange() { Raise(Change); }
+  void RaiseKeyPress(int keyAscii);
+
+ protected:
+  void MarkDirty();
+  static void Raise(const std::function<void()>& handler) {
+    if (handler) handler();
+  }
+
+ private:
+  Window& window_;
+  ControlKind kind_;
+  std::string name_;
+  int index_;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  bool visible_ = true;
+  std::optional<Colour> back_;
+  Colour fore_ = colour::Black;
+  Font font_;
+  Align align_ = Align::Left;
+  bool wordWrap_ = false;
+  std::string caption_;
+  std::string toolTip_;
+  std::uint16_t toolTipDigits_ = 0;
+  bool toolTipIsDigits_ = false;
+  bool dirty_ = false;
+};
+
+class Label : public Control {
+ public:
+  Label(Window& window, std::string name, int index = 0) : Control(window, ControlKind::Label, std::move(name), index) {}
+};
+
+class TextBox : public Control {
+ public:
+  TextBox(Window& window, std::string name, int index = 0)
+      : Control(window, ControlKind::TextBox, std::move(name), index) {}
+  bool MultiLine() const { return multiLine_; }
+  bool Border() const { return border_; }
+  bool ReadOnly() const { return readOnly_; }
+  void SetMultiLine(bool v) { multiLine_ = v; }
+  void SetBorder(bool v) { border_ = v; }
+  void SetReadOnly(bool v) { readOnly_ = v; }
+  // A person typed: the widget's text becomes the model's without raising anything else.
+  void TypedText(std::string_view text);
+
+ private:
+  bool multiLine_ = false;
+  bool border_ = true;
+  bool readOnly_ = false;
+};
+
+class CommandButton : public Control {
+ public:
+  CommandButton(Window& window, std::string name, int index = 0)
+      : Control(window, ControlKind::CommandButton, std::move(name), index) {}
+};
+
+// A check box's Click is raised by every change of its value, by a person or by code.
+class CheckBox : public Control {
+ public:
+  CheckBox(Window& window, std::string name, int index = 0)
+      : Control(window, ControlKind::CheckBox, std::move(name), index) {}
+  int Value() const { return value_; }
+  void SetValue(int value);
+  bool TextOnLeft() const { return textOnLeft_; }
+  void SetTextOnLeft(bool v) { textOnLeft_ = v; }
+
+ private:
+  int value_ = 0;
+  bool textOnLeft_ = false;
+};
+
+class ComboBox : public Control {
+ public:
+  ComboBox(Window& window, std::string name, int index = 0)
+      : Control(window, ControlKind::ComboBox, std::move(name), index) {}
+  const std::vector<std::string>& Items() const { return items_; }
+  int ListCount() const { return static_cast<int>(items_.size()); }
+  bool Sorted() const { return sorted_; }
+  void SetSorted(bool v) { sorted_ = v; }
+  void AddItem(std::string item);
+  void Clear();
+  // A person chose an item: it becomes the text, then Click is raised.
+  void ChooseItem(int index);
+
+ private:
+  std::vector<std::string> items_;
+  bool sorted_ = false;
+};
+
+// Setting the drive to a different one raises Change, also when code sets it.
+class DriveList : public Control {
+ public:
+  DriveList(Window& window, std::string name, int index = 0)
+      : Control(window, ControlKind::DriveList, std::move(name), index) {}
+  const std::string& Drive() const { return drive_; }
+  void SetDrive(std::string drive);
+
+ private:
+  std::string drive_;
+};
+
+// Setting the path to a different one raises Change, also when code sets it.
+class FolderList : public Control {
+ public:
+  FolderList(Window& window, std::string name, int index = 0)
+      : Control(window, ControlKind::FolderList, std::move(name), index) {}
+  const std::string& Path() const { return path_; }
+  void SetPath(std::string path);
+
+ private:
+  std::string path_;
+};
+
+class FileList : public Control {
+ public:
+  FileList(Window& window, std::string name, int index = 0)
+      : Control(window, ControlKind::FileList, std::move(name), index) {}
+  const std::string& Path() const { return path_; }
+  void SetPath(std::string path);
+  const std::string& Pattern() const { return pattern_; }
+  void SetPattern(std::string pattern);
+  // The selected file's name, "" when none is selected.
+  const std::string& FileName() const { return fileName_; }
+  void SetFileName(std::string name);
+  // The names of the files of the folder that match the pattern, as last read.
+  const std::vector<std::string>& Files() const { return files_; }
+  void SetFiles(std::vector<std::string> files);
+
+ private:
+  std::string path_;
+  std::string pattern_ = "*.*";
+  std::string fileName_;
+  std::vector<std::string> files_;
+};
+
+enum class ShapeKind { Rectangle, RoundedRectangle };
+
+class Shape : public Control {
+ public:
+  Shape(Window& window, std::string name, int index = 0) : Control(window, ControlKind::Shape, std::move(name), index) {}
+  ShapeKind Form() const { return form_; }
+  void SetForm(ShapeKind form) { form_ = form; }
+  Colour BorderColour() const { return borderColour_; }
+  void SetBorderColour(Colour c) { borderColour_ = c; }
+  int BorderWidth() const { return borderWidth_; }  // pixels
+  void SetBorderWidth(int w) { borderWidth_ = w; }
+
+ private:
+  ShapeKind form_ = ShapeKind::Rectangle;
+  Colour borderColour_ = colour::Black;
+  int borderWidth_ = 1;
+};
+
+// A straight line from (x1, y1) to (x2, y2) in twips.
+class Line : public Control {
+ public:
+  Line(Window& window, std::string name, int index = 0) : Control(window, ControlKind::Line, std::move(name), index) {}
+  void Set(int x1, int y1, int x2, int y2, int widthPixels);
+  int X1() const { return x1_; }
+  int Y1() const { return y1_; }
+  int X2() const { return x2_; }
+  int Y2() const { return y2_; }
+  int BorderWidth() const { return borderWidth_; }
+
+ private:
+  int x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0, borderWidth_ = 1;
+};
+
+// A top-level window: its controls (owned by the window class that derives from it), caption, size and state.
+class Window {
+ public:
+  Window(std::string name, std::string caption, int widthTwips, int heightTwips);
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  virtual ~Window() = default;
+
+  const std::string& Name() const { return name_; }
+  const std::string& Caption() const { return caption_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  std::optional<Colour> BackColour() const { return back_; }
+  void SetBackColour(Colour colour);
+  bool Resizable() const { return false; }
+
+  bool Visible() const { return visible_; }
+  // Shows the window (not modal) and brings it to the front.
+  void Show();
+  void Hide();
+  // Asks the binding to bring the window to the front, as showing it does.
+  void BringToFront();
+  std::uint64_t FrontRequests() const { return frontRequests_; }
+
+  const std::vector<Control*>& Controls() const { return controls_; }
+  Control* Focused() const { return focused_; }
+  Control* DefaultButton() const { return defaultButton_; }
+  void SetDefaultButton(Control* button) { defaultButton_ = button; }
+
+  ControlObserver* Observer() const { return observer_; }
+  void SetObserver(ControlObserver* observer) { observer_ = observer; }
+
+  // Raised when the window is closed from its title bar.
+  std::function<void()> Unload;
+
+  // Called by the binding when a person moves the focus.
+  void FocusMovedTo(Control* control) { focused_ = control; }
+
+ private:
+  friend class Control;
+  void Add(Control* control) { controls_.push_back(control); }
+  void SetFocusTo(Control& control);
+  void Notify();
+
+  std::string name_;
+  std::string caption_;
+  int width_, height_;
+  std::optional<Colour> back_;
+  bool visible_ = false;
+  std::uint64_t frontRequests_ = 0;
+  std::vector<Control*> controls_;
+  Control* focused_ = nullptr;
+  Control* defaultButton_ = nullptr;
+  ControlObserver* observer_ = nullptr;
+};
+
+}  // namespace kvx

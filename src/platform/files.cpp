@@ -1,0 +1,170 @@
+// files.cpp: numbered text files over std::fstream, each failure a numbered RunTimeError.
+#include "platform/files.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/errors.h"
+
+namespace kvx {
+
+namespace fs = std::filesystem;
+
+struct TextFiles::Open_ {
+  std::fstream stream;
+  FileMode mode;
+  std::string path;
+};
+
+namespace {
+
+// The error number for a file that would not open, from what the file system says about it.
+int OpenFailure(const fs::path& path, bool forWriting) {
+  std::error_code ec;
+  const fs::path parent = path.parent_path();
+  if (!parent.empty() && !fs::is_directory(parent, ec)) return err::PathNotFound;
+  if (fs::is_directory(path, ec)) return err::PathFileAccess;
+  if (!forWriting && !fs::exists(path, ec)) return err::FileNotFound;
+  if (errno == EACCES || errno == EROFS) return err::PermissionDenied;
+  return err::PathFileAccess;
+}
+
+}  // namespace
+
+TextFiles::TextFiles(std::function<std::string()> currentFolder) : currentFolder_(std::move(currentFolder)) {}
+
+TextFiles::~TextFiles() = default;
+
+std::string TextFiles::Resolve(const std::string& path) const {
+  const fs::path p(path);
+  if (p.is_absolute() || !currentFolder_) return path;
+  return (fs::path(currentFolder_()) / p).string();
+}
+
+void TextFiles::Open(int n, const std::string& path, FileMode mode) {
+  if (n < 1 || n > kMaxNumber) throw RunTimeError(err::BadFileNameOrNumber);
+  if (files_[n]) throw RunTimeError(err::FileAlreadyOpen);
+  if (path.empty()) throw RunTimeError(err::FileNotFound);
+  const fs::path full(Resolve(path));
+  auto file = std::make_unique<Open_>();
+  file->mode = mode;
+  file->path = full.string();
+  std::ios::openmode how = std::ios::binary;
+  std::error_code ec;
+  switch (mode) {
+    case FileMode::Input:
+    case FileMode::Binary:
+      if (fs::is_directory(full, ec)) throw RunTimeError(err::PathFileAccess);
+      how |= std::ios::in;
+      break;
+    case FileMode::Output:
+      how |= std::ios::out | std::ios::trunc;
+      break;
+  }
+  errno = 0;
+  file->stream.open(full, how);
+  if (!file->stream.is_open()) throw RunTimeError(OpenFailure(full, mode == FileMode::Output));
+  files_[n] = std::move(file);
+}
+
+bool TextFiles::IsOpen(int n) const { return n >= 1 && n <= kMaxNumber && files_[n] != nullptr; }
+
+TextFiles::Open_& TextFiles::Get(int n) {
+  if (!IsOpen(n)) throw RunTimeError(err::BadFileNameOrNumber);
+  return *files_[n];
+}
+
+std::string TextFiles::LineInput(int n) {
+  Open_& file = Get(n);
+  if (file.mode == FileMode::Output) throw RunTimeError(err::BadFileNameOrNumber);
+  std::fstream& in = file.stream;
+  if (in.peek() == std::char_traits<char>::eof()) throw RunTimeError(err::InputPastEnd);
+  std::string line;
+  for (;;) {
+    const int c = in.get();
+    if (c == std::char_traits<char>::eof()) break;
+    if (c == '\r') {
+      if (in.peek() == '\n') in.get();
+      break;
+    }
+    line.push_back(static_cast<char>(c));
+  }
+  in.clear(in.rdstate() & ~std::ios::failbit);
+  if (in.bad()) throw RunTimeError(err::DeviceIO);
+  return line;
+}
+
+bool TextFiles::Eof(int n) {
+  Open_& file = Get(n);
+  if (file.mode == FileMode::Output) return true;
+  return file.stream.peek() == std::char_traits<char>::eof();
+}
+
+std::int64_t TextFiles::Lof(int n) {
+  Open_& file = Get(n);
+  file.stream.flush();
+  std::error_code ec;
+  const auto size = fs::file_size(file.path, ec);
+  if (ec) throw RunTimeError(err::DeviceIO);
+  return static_cast<std::int64_t>(size);
+}
+
+void TextFiles::Print(int n, std::string_view text, bool lineEnd) {
+  Open_& file = Get(n);
+  if (file.mode != FileMode::Output) throw RunTimeError(err::BadFileNameOrNumber);
+  file.stream.write(text.data(), static_cast<std::streamsize>(text.size()));
+  if (lineEnd) file.stream.write("\r\n", 2);
+  if (!file.stream) throw RunTimeError(err::DeviceIO);
+}
+
+void TextFiles::Close(int n) {
+  if (!IsOpen(n)) return;
+  std::unique_ptr<Open_> file = std::move(files_[n]);
+  file->stream.close();
+  if (file->stream.fail() && file->mode == FileMode::Output) throw RunTimeError(err::DeviceIO);
+}
+
+void TextFiles::CloseAll() {
+  for (auto& file : files_) {
+    if (file) {
+      file->stream.close();
+      file.reset();
+    }
+  }
+}
+
+bool TextFiles::Exists(const std::string& path) const {
+  std::error_code ec;
+  return fs::is_regular_file(Resolve(path), ec);
+}
+
+std::int64_t TextFiles::FileLen(const std::string& path) const {
+  std::error_code ec;
+  const auto size = fs::file_size(Resolve(path), ec);
+  if (ec) throw RunTimeError(fs::exists(Resolve(path), ec) ? err::PathFileAccess : err::FileNotFound);
+  return static_cast<std::int64_t>(size);
+}
+
+std::string TextFiles::FileDateTime(const std::string& path) const {
+  std::error_code ec;
+  const auto when = fs::last_write_time(Resolve(path), ec);
+  if (ec) throw RunTimeError(err::FileNotFound);
+  const auto system = std::chrono::time_point_cast<std::chrono::system_clock::duration>(std::chrono::file_clock::to_sys(when));
+  const std::time_t t = std::chrono::system_clock::to_time_t(system);
+  std::tm local{};
+#ifdef _WIN32
+  localtime_s(&local, &t);
+#else
+  localtime_r(&t, &local);
+#endif
+  char buffer[80];
+  std::snprintf(buffer, sizeof buffer, "%02d-%02d-%04d %02d:%02d:%02d", local.tm_mon + 1, local.tm_mday,
+                local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec);
+  return buffer;
+}
+
+}  // namespace kvx

@@ -1,0 +1,54 @@
+// files.h: numbered text files as the program uses them: lines ending at CR (optionally followed by LF),
+// an end-of-file test, the length, writes with or without CR LF, and closing all at once.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace kvx {
+
+enum class FileMode { Input, Output, Binary };
+
+class TextFiles {
+ public:
+  static constexpr int kMaxNumber = 255;
+
+  // Relative names are resolved against the folder this gives (the program's current folder).
+  explicit TextFiles(std::function<std::string()> currentFolder);
+  ~TextFiles();
+  TextFiles(const TextFiles&) = delete;
+  TextFiles& operator=(const TextFiles&) = delete;
+
+  // Opens path as file number n. Input needs an existing readable file (53 when missing); Output creates
+  // or empties it; Binary opens an existing file for byte access. Failures throw RunTimeError.
+  void Open(int n, const std::string& path, FileMode mode);
+  bool IsOpen(int n) const;
+  // A line without its end: the characters up to a CR, which is dropped with one LF right after it.
+  // A lone LF is a character of the line. Reading at the end of the file throws 62.
+  std::string LineInput(int n);
+  bool Eof(int n);
+  std::int64_t Lof(int n);
+  void Print(int n, std::string_view text, bool lineEnd = true);
+  void Close(int n);
+  void CloseAll();
+
+  // The full path a name stands for: relative names lie in the current folder.
+  std::string Resolve(const std::string& path) const;
+  bool Exists(const std::string& path) const;
+  std::int64_t FileLen(const std::string& path) const;
+  // The file's last change as "mm-dd-yyyy hh:mm:ss".
+  std::string FileDateTime(const std::string& path) const;
+
+ private:
+  struct Open_;
+  Open_& Get(int n);
+  std::function<std::string()> currentFolder_;
+  std::array<std::unique_ptr<Open_>, kMaxNumber + 1> files_;
+};
+
+}  // namespace kvx

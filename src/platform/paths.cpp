@@ -1,0 +1,77 @@
+// paths.cpp: host differences in paths, in one place.
+#include "platform/paths.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+namespace kvx::paths {
+
+bool IgnoresCase() {
+#ifdef _WIN32
+  return true;
+#else
+  return false;
+#endif
+}
+
+char Separator() {
+#ifdef _WIN32
+  return '\\';
+#else
+  return '/';
+#endif
+}
+
+std::string DefaultDriveRoot() {
+#ifdef _WIN32
+  return "C:\\";
+#else
+  return "/";
+#endif
+}
+
+std::vector<std::string> DriveRoots() {
+#ifdef _WIN32
+  std::vector<std::string> roots;
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    const std::string root = std::string(1, letter) + ":\\";
+    std::error_code ec;
+    if (std::filesystem::exists(root, ec)) roots.push_back(root);
+  }
+  return roots;
+#else
+  return {"/"};
+#endif
+}
+
+std::string Join(const std::string& folder, const std::string& name) {
+  if (folder.empty()) return name;
+  const char last = folder.back();
+  if (last == '/' || last == '\\') return folder + name;
+  return folder + Separator() + name;
+}
+
+std::string FileName(const std::string& path) {
+  const auto cut = path.find_last_of("/\\");
+  return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+std::string Upper(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
+}
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+std::string CaseForHost(const std::string& path, bool upper) {
+  if (!IgnoresCase()) return path;
+  return upper ? Upper(path) : Lower(path);
+}
+
+}  // namespace kvx::paths

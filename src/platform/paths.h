@@ -1,0 +1,25 @@
+// paths.h: the host's path rules: joining a folder and a name, drive roots, and whether names ignore case.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kvx::paths {
+
+// True where the file system ignores the case of names (Windows); there the program's upper-casing of a
+// chosen path and lower-casing of a copy's path are harmless, elsewhere they would lose the file.
+bool IgnoresCase();
+char Separator();
+// The root of the default drive: "C:\" on Windows, "/" elsewhere.
+std::string DefaultDriveRoot();
+std::vector<std::string> DriveRoots();
+// folder + separator + name, with a single separator where the folder is a root that ends in one.
+std::string Join(const std::string& folder, const std::string& name);
+// The name without its folder.
+std::string FileName(const std::string& path);
+// Upper or lower case, applied only where the file system ignores case.
+std::string CaseForHost(const std::string& path, bool upper);
+std::string Upper(std::string text);
+std::string Lower(std::string text);
+
+}  // namespace kvx::paths

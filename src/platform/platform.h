@@ -1,0 +1,74 @@
+// platform.h: the services every window needs: messages, questions, beep, the editor, the current folder,
+// date and time texts, the random source, yield, and the numbered text files.
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "platform/files.h"
+
+namespace kvx {
+
+enum class MessageKind { Plain, Warning, Information, Error, Question };
+enum class Buttons { YesNo, RetryCancel };
+enum class Answer { Yes, No, Retry, Cancel };
+enum class EditorWindow { Normal, Maximised };
+
+struct DateTime {
+  int year = 2006, month = 3, day = 29, hour = 0, minute = 0, second = 0;
+};
+
+// "03-29-2006" and "14:05:09", whatever the locale.
+std::string DateText(const DateTime& when);
+std::string TimeText(const DateTime& when);
+
+// One fixed sequence of values in [0, 1), never seeded by the program, so every run deals the same games.
+// Values are single precision, 24 random bits each.
+class RandomSource {
+ public:
+  float Next();
+
+ private:
+  std::mt19937 engine_;  // default seed: the same sequence on every host
+};
+
+class Platform {
+ public:
+  Platform();
+  virtual ~Platform() = default;
+  Platform(const Platform&) = delete;
+  Platform& operator=(const Platform&) = delete;
+
+  // A modal box titled "Sudoku" with an OK button.
+  virtual void ShowMessage(std::string_view text, MessageKind kind) = 0;
+  // A modal box titled "Sudoku" with Yes/No or Retry/Cancel; returns the button pressed.
+  virtual Answer Ask(std::string_view text, Buttons buttons, MessageKind icon) = 0;
+  virtual void Beep() = 0;
+  // Starts the host's text editor on the file, the path passed as one argument; returns at once.
+  virtual void OpenInEditor(const std::string& path, EditorWindow window) = 0;
+  // The full path of the working folder.
+  virtual std::string CurrentFolder() = 0;
+  virtual DateTime Now() = 0;
+  // Handles pending window events; throws ProgramEnded once the program is ending.
+  virtual void Yield() = 0;
+  // Ends the program at once, closing every window.
+  virtual void EndProgram() = 0;
+
+  std::string DateText() { return kvx::DateText(Now()); }
+  std::string TimeText() { return kvx::TimeText(Now()); }
+  float Random() { return random_.Next(); }
+  TextFiles& Files() { return files_; }
+
+ private:
+  RandomSource random_;
+  TextFiles files_;
+};
+
+}  // namespace kvx
+
+namespace kvx {
+// The host's local date and time.
+DateTime SystemNow();
+}  // namespace kvx

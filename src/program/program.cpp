@@ -1,0 +1,108 @@
+// program.cpp: building the subsystems and wiring the controls' events.
+#include "program/program.h"
+
+namespace kvx {
+
+Program::Program(Platform& p)
+    : platform(p),
+      errorWindow(errorForm, errors, p, main, files.ChosenFilePath),
+      ops(board, main),
+      choices(board, main),
+      rules(board, main, p, choices),
+      games(board, main, p, ops, files),
+      digits(board, main, ops, files),
+      checking(board, main, p),
+      puzzles(board, main, p, choices, files, errors, errorWindow),
+      answers(board, main, p, files, errors, errorWindow),
+      solver(board, main, p, ops, choices, rules, puzzles, answers, files, errors, errorWindow) {
+  Wire();
+}
+
+std::function<void()> Program::Guard(std::function<void()> handler) {
+  return [this, handler = std::move(handler)] {
+    try {
+      handler();
+    } catch (const RunTimeError& error) {
+      platform.Files().CloseAll();
+      errorWindow.Report(error);
+    } catch (const ProgramEnded&) {
+    } catch (const SolveAbandoned&) {
+    }
+  };
+}
+
+std::function<void()> Program::Abandoning(std::function<void()> handler) {
+  return Guard([this, handler = std::move(handler)] {
+    solver.AbandonPaused();
+    handler();
+  });
+}
+
+void Program::Wire() {
+  const auto assessAndShow = [this] {
+    choices.FirstAssessment();
+    choices.ShowAvailable();
+  };
+  games.AssessAndShow = assessAndShow;
+  digits.AssessAndShow = assessAndShow;
+  digits.WriteAnswersFile = [this] { answers.WriteAnswersFile(true); };
+
+  main.Unload = [this] { Unload(); };
+  for (int b = 1; b <= topo::kBoxes; ++b) {
+    main.H1(b).Click = Guard([this, b] { digits.H1_Click(b); });
+    main.H3(b).Click = Guard([this, b] { digits.H3_Click(b); });
+  }
+  main.Command1.Click = Abandoning([this] { games.Command1_Click(); });
+  main.Command1.KeyPress = [this](int& key) {
+    // A digit changes the board, so it ends a paused solve first; any other key only moves the focus.
+    auto handler = key >= '0' && key <= '9' ? Abandoning([this, &key] { digits.Command1_KeyPress(key); })
+                                            : Guard([this, &key] { digits.Command1_KeyPress(key); });
+    handler();
+  };
+  main.RndBlanks.Click = Abandoning([this] { games.RndBlanks_Click(); });
+  main.Check1.Click = Abandoning([this] { digits.Check1_Click(); });
+  main.Check1.MouseUp = Abandoning([this] { digits.Check1_MouseUp(); });
+  main.CheckResults.Click = Guard([this] { checking.CheckResults_Click(); });
+  main.Answers.Click = Guard([this] { checking.Answers_Click(); });
+  main.ShowBoxNos.Click = Guard([this] { ops.ShowBoxNos_Click(); });
+  main.AlternateColour.Click = Guard([this] { ops.AlternateColour_Click(); });
+  main.ClearBoxCol.Click = Guard([this] { ops.ClearColours(); });
+  main.Workings.Click = Guard([this] { choices.Workings_Click(); });
+  main.HideChoices.Click = Guard([this] { choices.HideChoices_Click(); });
+  main.Solvit.Click = Abandoning([this] { solver.Solvit_Click(); });
+  main.StepMode.Click = Guard([this] { solver.StepMode_Click(); });
+  main.StepIt.Click = Guard([this] { solver.StepIt_Click(); });
+  main.Text1.KeyPress = [this](int& key) {
+    auto handler = key == 13 ? Abandoning([this, &key] { solver.Text1_KeyPress(key); })
+                             : Guard([this, &key] { solver.Text1_KeyPress(key); });
+    handler();
+  };
+  main.EditPuzzle.Click = Guard([this] { puzzles.EditPuzzle_Click(); });
+  main.SelectedFile.Click = Guard([this] { puzzles.SelectedFile_Click(); });
+
+  errorForm.Exit.Click = Guard([this] { errorWindow.Exit_Click(); });
+  errorForm.Label7.DblClick = Guard([this] { errorWindow.Label7_DblClick(); });
+}
+
+void Program::Load() {
+  board.IntAnswersFileName.clear();
+  board.PermGiven = 0;
+  board.PermMode = 0;
+  board.ChoicesShown = 0;
+  board.BoxColour = colour::Cyan;
+  board.PuzzleFileLoaded = 0;
+  files.DirWindowPrepared = false;
+  board.ActiveBox = 1;
+  board.ActiveChoiceBox = 1;
+  for (int b = 1; b <= topo::kBoxes; ++b) {
+    main.H1(b).SetHeight(375);
+    main.H3(b).SetWidth(495);
+  }
+  Guard([this] { games.MakeInternalGame(); })();
+  // Digits are keyed while Set New Game has the focus, from the first key on.
+  main.Command1.SetFocus();
+}
+
+void Program::Unload() { platform.EndProgram(); }
+
+}  // namespace kvx

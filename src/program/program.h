@@ -1,0 +1,66 @@
+// program.h: Program, the composition root: it owns the state, the windows and every subsystem, and wires
+// the controls' events to their handlers.
+#pragma once
+
+#include <functional>
+
+#include "board/board_ops.h"
+#include "board/board_state.h"
+#include "board/checking.h"
+#include "board/digit_entry.h"
+#include "board/internal_game.h"
+#include "board/sudoku_main.h"
+#include "choices/assessment.h"
+#include "choices/rules.h"
+#include "filewindow/file_selection.h"
+#include "messages/error_window.h"
+#include "platform/platform.h"
+#include "puzzlefiles/puzzle_files.h"
+#include "solver/answers_files.h"
+#include "solver/solver.h"
+
+namespace kvx {
+
+class Program {
+ public:
+  explicit Program(Platform& platform);
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  // The main window's Load event: the initial state and the first internal game.
+  void Load();
+  // The main window's Unload event: the program ends at once, also from inside a step pause.
+  void Unload();
+
+  // Every top-level window, for the binding.
+  std::vector<Window*> Windows() { return {&main, &errorForm}; }
+
+  Platform& platform;
+  BoardState board;
+  FileSelectionState files;
+  ErrorState errors;
+
+  SudokuMain main;
+  SudokuShowError errorForm;
+
+  ErrorWindow errorWindow;
+  BoardOps ops;
+  Choices choices;
+  Rules rules;
+  InternalGames games;
+  DigitEntry digits;
+  Checking checking;
+  PuzzleFiles puzzles;
+  AnswersFiles answers;
+  Solver solver;
+
+ private:
+  void Wire();
+  // Runs a handler as the event loop would: a failure nobody handled goes to the error window, and the
+  // unwinding of an ended program or an abandoned solve stops here.
+  std::function<void()> Guard(std::function<void()> handler);
+  // As Guard, for handlers that first end a paused solve because they change the board or start a solve.
+  std::function<void()> Abandoning(std::function<void()> handler);
+};
+
+}  // namespace kvx

@@ -1,0 +1,41 @@
+// puzzle_files.h: loading a puzzle file into the board, validating its answers, and opening it in the editor.
+#pragma once
+
+#include "board/board_state.h"
+#include "board/sudoku_main.h"
+#include "choices/assessment.h"
+#include "filewindow/file_selection.h"
+#include "messages/error_window.h"
+#include "platform/platform.h"
+
+namespace kvx {
+
+class PuzzleFiles {
+ public:
+  PuzzleFiles(BoardState& board, SudokuMain& main, Platform& platform, Choices& choices, FileSelectionState& files,
+              ErrorState& errors, ErrorWindow& errorWindow)
+      : board_(board),
+        main_(main),
+        platform_(platform),
+        choices_(choices),
+        files_(files),
+        errors_(errors),
+        errorWindow_(errorWindow) {}
+
+  // Loads the file at SelectedPuzzlePath; true when the load ran to its end.
+  bool LoadIt_Click();
+  void ValidateAnswers();
+  void EditPuzzle_Click();
+  void SelectedFile_Click();
+
+ private:
+  BoardState& board_;
+  SudokuMain& main_;
+  Platform& platform_;
+  Choices& choices_;
+  FileSelectionState& files_;
+  ErrorState& errors_;
+  ErrorWindow& errorWindow_;
+};
+
+}  // namespace kvx

@@ -1,0 +1,32 @@
+// answers_files.h: the answers file written when a puzzle ends with no blank box.
+#pragma once
+
+#include "board/board_state.h"
+#include "board/sudoku_main.h"
+#include "filewindow/file_selection.h"
+#include "messages/error_window.h"
+#include "platform/platform.h"
+
+namespace kvx {
+
+class AnswersFiles {
+ public:
+  AnswersFiles(BoardState& board, SudokuMain& main, Platform& platform, FileSelectionState& files, ErrorState& errors,
+               ErrorWindow& errorWindow)
+      : board_(board), main_(main), platform_(platform), files_(files), errors_(errors), errorWindow_(errorWindow) {}
+
+  // Writes the answers file of the puzzle on the board: the puzzle file's when one is loaded, else the
+  // internal game's, with the empty line before its footer when completed by hand. False when it failed,
+  // which has then been reported through the error window.
+  bool WriteAnswersFile(bool byHand);
+
+ private:
+  BoardState& board_;
+  SudokuMain& main_;
+  Platform& platform_;
+  FileSelectionState& files_;
+  ErrorState& errors_;
+  ErrorWindow& errorWindow_;
+};
+
+}  // namespace kvx

@@ -1,0 +1,132 @@
+// assessment_test.cpp: the choices of blank boxes, their records, and their display in the right-hand grid.
+#include <gtest/gtest.h>
+
+#include "choices/assessment.h"
+#include "support/test_support.h"
+
+namespace kvx {
+namespace {
+
+using test::ProgramTest;
+using test::SetBoard;
+
+constexpr const char* kEmpty =
+    "........."
+    "........."
+    "........."
+    "........."
+    "........."
+    "........."
+    "........."
+    "........."
+    ".........";
+
+TEST(AssessmentRecordTest, LayoutOfTheRecord) {
+  EXPECT_EQ(AssessmentRecord(5, topo::Bit(3) | topo::Bit(7)), "2   BSq 05  0 0 3 0 0 0 7 0 0 ");
+  EXPECT_EQ(AssessmentRecord(81, topo::kAllDigits), "9   BSq 81  1 2 3 4 5 6 7 8 9 ");
+  EXPECT_EQ(AssessmentRecord(9, 0), "0   BSq 09  0 0 0 0 0 0 0 0 0 ");
+}
+
+class AssessmentTest : public ProgramTest {};
+
+TEST_F(AssessmentTest, EmptyBoardGivesEveryDigitEverywhere) {
+  SetBoard(program, kEmpty);
+  const auto records = program.choices.AssessmentRecords();
+  ASSERT_EQ(records.size(), 81u);
+  EXPECT_EQ(records[80], "9   BSq 81  1 2 3 4 5 6 7 8 9 ");
+  for (int b = 1; b <= 81; ++b) EXPECT_EQ(program.board.ChoicesText(b), "123456789");
+}
+
+TEST_F(AssessmentTest, FullBoardHasNoRecordsAndNoChoices) {
+  SetBoard(program,
+           "534678912672195348198342567859761423426853791713924856961537284287419635345286179");
+  EXPECT_TRUE(program.choices.AssessmentRecords().empty());
+  for (int b = 1; b <= 81; ++b) {
+    EXPECT_EQ(program.board.ChoicesText(b), "");
+    EXPECT_EQ(program.main.H3(b).ToolTip(), "");
+  }
+}
+
+TEST_F(AssessmentTest, SquareRowAndColumnEliminateTogether) {
+  // Box 5 (row 1, column 5) sees 1 2 4 in its row, 5 6 in its column and 8 9 in its square: 3 and 7 are left.
+  SetBoard(program,
+           "12.4....."
+           "...8....."
+           "....9...."
+           "....5...."
+           "....6...."
+           "........."
+           "........."
+           "........."
+           ".........");
+  EXPECT_EQ(program.board.ChoicesText(5), "37");
+  const auto records = program.choices.AssessmentRecords();
+  EXPECT_NE(std::find(records.begin(), records.end(), "2   BSq 05  0 0 3 0 0 0 7 0 0 "), records.end());
+  EXPECT_EQ(program.board.ChoicesText(1), "");  // a filled box has no choices
+}
+
+TEST_F(AssessmentTest, BlankBoxWithNoDigitLeftGetsTheEmptyText) {
+  SetBoard(program,
+           ".12345678"
+           "9........"
+           "........."
+           "........."
+           "........."
+           "........."
+           "........."
+           "........."
+           ".........");
+  EXPECT_EQ(program.board.ChoicesText(1), "");
+  EXPECT_EQ(program.choices.AssessmentRecords().front(), "0   BSq 01  0 0 0 0 0 0 0 0 0 ");
+}
+
+TEST_F(AssessmentTest, ShowAvailableWritesTextsOnlyWhileChoicesAreShown) {
+  SetBoard(program, kEmpty);
+  program.main.H3(4).SetText("note");
+  program.choices.ShowAvailable();
+  EXPECT_EQ(program.main.H3(4).Text(), "note");
+  EXPECT_EQ(program.main.H3(4).ToolTip(), "123456789");
+  program.board.ChoicesShown = 1;
+  program.choices.ShowAvailable();
+  EXPECT_EQ(program.main.H3(4).Text(), "123456789");
+}
+
+TEST_F(AssessmentTest, ShowChoicesAssessesFirstAndLeavesToolTips) {
+  program.main.HideChoices.RaiseClick();
+  program.board.BoxValue.Set(1, 0);  // a change not yet assessed
+  const std::string tipBefore = program.main.H3(2).ToolTip();
+  program.main.Workings.RaiseClick();
+  EXPECT_EQ(program.board.ChoicesShown, 1);
+  for (int b = 1; b <= 81; ++b) EXPECT_EQ(program.main.H3(b).Text(), program.board.ChoicesText(b));
+  EXPECT_NE(program.board.ChoicesText(1), "");
+  EXPECT_EQ(program.main.H3(2).ToolTip(), tipBefore);
+}
+
+TEST_F(AssessmentTest, HideExtrasEmptiesTheGridAndResetsBothGridsColours) {
+  program.main.Workings.RaiseClick();
+  program.main.H1(3).SetBackColour(colour::Yellow);
+  program.main.H1(4).SetBackColour(colour::Red);
+  program.main.H3(5).SetBackColour(colour::White);
+  const std::string tip = program.main.H3(3).ToolTip();
+  program.main.HideChoices.RaiseClick();
+  EXPECT_EQ(program.board.ChoicesShown, 0);
+  for (int b = 1; b <= 81; ++b) {
+    EXPECT_EQ(program.main.H3(b).Text(), "");
+    EXPECT_EQ(program.main.H1(b).BackColour(), colour::Cyan);
+    EXPECT_EQ(program.main.H3(b).BackColour(), colour::Cyan);
+  }
+  EXPECT_EQ(program.main.H3(3).ToolTip(), tip);
+}
+
+TEST_F(AssessmentTest, LocateBoxIgnoresWhatIsNotABox) {
+  program.choices.locate = {23, 0, 0};
+  program.choices.LocateBox();
+  EXPECT_EQ(program.choices.locate.CurrentRow, 3);
+  EXPECT_EQ(program.choices.locate.CurrentColumn, 5);
+  program.choices.locate.CurrentBox = 82;
+  program.choices.LocateBox();
+  EXPECT_EQ(program.choices.locate.CurrentRow, 3);
+}
+
+}  // namespace
+}  // namespace kvx

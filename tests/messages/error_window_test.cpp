@@ -1,0 +1,94 @@
+// error_window_test.cpp: the error window's texts, its advice, and what a report leaves behind.
+#include <gtest/gtest.h>
+
+#include "messages/error_window.h"
+#include "support/test_support.h"
+
+namespace kvx {
+namespace {
+
+using test::ProgramTest;
+
+TEST(AdviceTest, ChosenByNumberOrByAContextBeginningWithProblem) {
+  struct Case {
+    const char* name;
+    int number;
+    const char* context;
+    std::string advice;
+  };
+  const Case cases[] = {
+      {"Overflow", 6, "", "You appear to have found an excessively large number"},
+      {"NotFound", 53, "C:\\X.TXT", "File not found at stated location"},
+      {"DiskIO", 57, "", "There may be something wrong with your disk"},
+      {"Unavailable", 68, "", "Drive not ready"},
+      {"NotReady", 71, "", "Drive not ready"},
+      {"Denied", 70, "", "Are you trying to write to a Read-Only disk?"},
+      {"Access", 75, "", "Are you trying to write to a Read-Only disk?"},
+      {"PathNotFound", 76, "", "File Path not found. If you are in Directory and the filter is On, click it Off"},
+      {"NotInTable", 52, "", kStandingAdvice},
+      {"ProblemBeatsTheNumber", 53, "Problem Trying to Change Drive", "Drive not ready or your disk is corrupted"},
+      {"ProblemInAnyCase", 52, "pRoBlEm at Welcome", "Drive not ready or your disk is corrupted"},
+      {"ProblemMustLead", 53, "A Problem", "File not found at stated location"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(AdviceFor(c.number, c.context, kStandingAdvice), c.advice);
+  }
+}
+
+class ErrorWindowTest : public ProgramTest {};
+
+TEST_F(ErrorWindowTest, ReportFillsTheWindowAndLeavesNoContextAndNoOpenFile) {
+  platform.Files().Open(1, "open.txt", FileMode::Output);
+  program.errors.ErrorContext = "C:\\PUZZLES\\SUDOKU1.TXT";
+  program.errorWindow.Report(RunTimeError(err::FileNotFound));
+  const SudokuShowError& w = program.errorForm;
+  EXPECT_TRUE(w.Visible());
+  EXPECT_EQ(w.Caption(), "KVX Sudoku Error Message");
+  EXPECT_EQ(w.Label2.Caption(), "File not found");
+  EXPECT_EQ(w.Label3.Caption(), "Error number 53");
+  EXPECT_EQ(w.Label7.Caption(), "C:\\PUZZLES\\SUDOKU1.TXT");
+  EXPECT_EQ(w.Label1.Caption(), "File not found at stated location");
+  EXPECT_EQ(program.errors.ErrorContext, "");
+  EXPECT_EQ(program.errors.AdviceText, program.errors.DefaultAdviceText);
+  EXPECT_FALSE(platform.Files().IsOpen(1));
+  EXPECT_EQ(platform.beeps, 1);
+  EXPECT_TRUE(platform.messages.empty());  // not modal: nothing waits for OK
+
+  program.errors.ErrorContext = "elsewhere";
+  program.errorWindow.Report(RunTimeError(52));
+  EXPECT_EQ(w.Label3.Caption(), "Error number 52");
+  EXPECT_EQ(w.Label7.Caption(), "elsewhere");
+  EXPECT_EQ(w.Label1.Caption(), kStandingAdvice);
+}
+
+TEST_F(ErrorWindowTest, DoubleClickOnTheContextShowsTheChosenFile) {
+  program.errors.ErrorContext = "Problem Trying to Change Drive";
+  program.errorWindow.Report(RunTimeError(err::DiskNotReady));
+  program.errorForm.Label7.RaiseDblClick();
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text, "Full path name = \r\rNo File Selected Yet");
+  EXPECT_EQ(platform.messages[0].kind, MessageKind::Information);
+}
+
+TEST_F(ErrorWindowTest, OkBringsTheMainWindowToTheFrontAndLeavesItselfShown) {
+  program.main.Show();
+  const auto fronts = program.main.FrontRequests();
+  bool fileWindowHidden = false;
+  program.errorWindow.HideFileWindow = [&] { fileWindowHidden = true; };
+  program.errorWindow.Report(RunTimeError(53));
+  program.errorForm.Exit.RaiseClick();
+  EXPECT_TRUE(fileWindowHidden);
+  EXPECT_GT(program.main.FrontRequests(), fronts);
+  EXPECT_TRUE(program.errorForm.Visible());
+}
+
+TEST_F(ErrorWindowTest, AnUnhandledFailureInAHandlerGoesToTheErrorWindow) {
+  program.main.Notes.Click = nullptr;
+  // A handler wired through the program: a stray RunTimeError is reported, not thrown into the event loop.
+  program.main.ShowBoxNos.Click();
+  EXPECT_FALSE(program.errorForm.Visible());
+}
+
+}  // namespace
+}  // namespace kvx

@@ -1,0 +1,115 @@
+// files_test.cpp: numbered text files: line ends, end of file, lengths, writes and their error numbers.
+#include <gtest/gtest.h>
+
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "support/test_support.h"
+
+namespace kvx {
+namespace {
+
+using test::ReadBytes;
+using test::TempFolder;
+using test::WriteBytes;
+
+struct LinesCase {
+  const char* name;
+  std::string bytes;
+  std::vector<std::string> lines;
+};
+
+class LineInputTest : public ::testing::TestWithParam<LinesCase> {};
+
+TEST_P(LineInputTest, ReadsLinesAsWritten) {
+  TempFolder folder;
+  WriteBytes(folder.Path() / "f.txt", GetParam().bytes);
+  TextFiles files([&] { return folder.Path().string(); });
+  files.Open(1, "f.txt", FileMode::Input);
+  std::vector<std::string> lines;
+  while (!files.Eof(1)) lines.push_back(files.LineInput(1));
+  EXPECT_EQ(lines, GetParam().lines);
+  EXPECT_THROW(
+      {
+        try {
+          files.LineInput(1);
+        } catch (const RunTimeError& e) {
+          EXPECT_EQ(e.number, err::InputPastEnd);
+          throw;
+        }
+      },
+      RunTimeError);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LineInputTest,
+    ::testing::Values(LinesCase{"CrLf", "ab\r\ncd\r\n", {"ab", "cd"}},
+                      LinesCase{"CrAlone", "ab\rcd\r", {"ab", "cd"}},
+                      LinesCase{"LoneLfIsACharacter", "ab\ncd\r\nef", {"ab\ncd", "ef"}},
+                      LinesCase{"LastLineWithoutEnd", "ab\r\ncd", {"ab", "cd"}},
+                      LinesCase{"EmptyLines", "\r\n\r\nx\r\n", {"", "", "x"}},
+                      LinesCase{"CrThenCrLf", "a\r\r\nb\r\n", {"a", "", "b"}},
+                      LinesCase{"EmptyFile", "", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextFilesTest, WritesWithAndWithoutLineEnds) {
+  TempFolder folder;
+  TextFiles files([&] { return folder.Path().string(); });
+  files.Open(2, "out.txt", FileMode::Output);
+  files.Print(2, "##");
+  files.Print(2, "**", false);
+  files.Print(2, "5\t4");
+  EXPECT_EQ(files.Lof(2), 11);
+  files.CloseAll();
+  EXPECT_FALSE(files.IsOpen(2));
+  EXPECT_EQ(ReadBytes(folder.Path() / "out.txt"), "##\r\n**5\t4\r\n");
+}
+
+TEST(TextFilesTest, FailuresCarryTheirNumbers) {
+  TempFolder folder;
+  TextFiles files([&] { return folder.Path().string(); });
+  auto numberOf = [](auto&& action) {
+    try {
+      action();
+    } catch (const RunTimeError& e) {
+      return e.number;
+    }
+    return 0;
+  };
+  EXPECT_EQ(numberOf([&] { files.Open(1, "missing.txt", FileMode::Input); }), err::FileNotFound);
+  EXPECT_EQ(numberOf([&] { files.Open(1, (folder.Path() / "no/such/x.txt").string(), FileMode::Output); }),
+            err::PathNotFound);
+  EXPECT_EQ(numberOf([&] { files.LineInput(3); }), err::BadFileNameOrNumber);
+  files.Open(1, "a.txt", FileMode::Output);
+  EXPECT_EQ(numberOf([&] { files.Open(1, "b.txt", FileMode::Output); }), err::FileAlreadyOpen);
+  EXPECT_EQ(numberOf([&] { files.FileLen("missing.txt"); }), err::FileNotFound);
+}
+
+TEST(TextFilesTest, LengthAndDateOfAFile) {
+  TempFolder folder;
+  WriteBytes(folder.Path() / "f.txt", "123456789\r\n");
+  TextFiles files([&] { return folder.Path().string(); });
+  EXPECT_EQ(files.FileLen("f.txt"), 11);
+  const std::string when = files.FileDateTime("f.txt");
+  ASSERT_EQ(when.size(), 19u) << when;
+  EXPECT_EQ(when[2], '-');
+  EXPECT_EQ(when[13], ':');
+}
+
+TEST(DateTimeTextTest, TwoDigitFieldsWhateverTheLocale) {
+  EXPECT_EQ(DateText({2006, 3, 29, 14, 5, 9}), "03-29-2006");
+  EXPECT_EQ(TimeText({2006, 3, 29, 14, 5, 9}), "14:05:09");
+  EXPECT_EQ(TimeText({2006, 12, 1, 0, 0, 0}), "00:00:00");
+}
+
+TEST(RandomSourceTest, SameSequenceEveryRunAndInRange) {
+  RandomSource a, b;
+  for (int i = 0; i < 1000; ++i) {
+    const float x = a.Next();
+    EXPECT_EQ(x, b.Next());
+    EXPECT_GE(x, 0.0f);
+    EXPECT_LT(x, 1.0f);
+  }
+}
+
+}  // namespace
+}  // namespace kvx

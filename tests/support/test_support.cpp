@@ -1,0 +1,84 @@
+// test_support.cpp: temporary folders, byte files and board strings for the tests.
+#include "test_support.h"
+
+#include <cctype>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+
+namespace kvx::test {
+
+namespace fs = std::filesystem;
+
+TempFolder::TempFolder() {
+  std::random_device seed;
+  std::mt19937_64 gen(seed());
+  for (;;) {
+    path_ = fs::temp_directory_path() / ("kvx-test-" + std::to_string(gen()));
+    if (fs::create_directory(path_)) break;
+  }
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ec;
+  fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
+  fs::remove_all(path_, ec);
+}
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path.string());
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+void WriteBytes(const fs::path& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+std::string CrLfLines(std::initializer_list<std::string_view> lines) {
+  std::string text;
+  for (std::string_view line : lines) {
+    text.append(line);
+    text.append("\r\n");
+  }
+  return text;
+}
+
+BoxArray<int> DecodeBoard(std::string_view board) {
+  BoxArray<int> digits{};
+  int b = 0;
+  for (char c : board) {
+    if (std::isspace(static_cast<unsigned char>(c))) continue;
+    if (++b > topo::kBoxes) throw std::invalid_argument("a board has more than 81 boxes");
+    digits[static_cast<std::size_t>(b)] = (c >= '1' && c <= '9') ? c - '0' : 0;
+  }
+  if (b != topo::kBoxes) throw std::invalid_argument("a board needs 81 boxes, got " + std::to_string(b));
+  return digits;
+}
+
+std::string EncodeBoard(const Grid& grid) {
+  std::string text;
+  for (int b = 1; b <= topo::kBoxes; ++b) text.push_back(grid.Blank(b) ? '.' : static_cast<char>('0' + grid[b]));
+  return text;
+}
+
+void SetBoard(Program& program, std::string_view board) {
+  const BoxArray<int> digits = DecodeBoard(board);
+  for (int b = 1; b <= topo::kBoxes; ++b) {
+    const int d = digits[static_cast<std::size_t>(b)];
+    program.board.BoxValue.Set(b, d);
+    program.board.BoxGiven[static_cast<std::size_t>(b)] = d;
+    program.main.H1(b).SetCaption(d ? std::string(1, static_cast<char>('0' + d)) : std::string());
+    program.main.H1(b).SetForeColour(d ? colour::Blue : colour::Black);
+  }
+  program.board.AnswersMissing = 1;
+  program.choices.FirstAssessment();
+  program.choices.ShowAvailable();
+}
+
+}  // namespace kvx::test

@@ -1,0 +1,58 @@
+// test_support.h: a program on the headless platform in a folder of its own, and boards as compact strings.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "board/board_state.h"
+#include "platform/headless/headless_platform.h"
+#include "program/program.h"
+
+namespace kvx::test {
+
+// A fresh temporary folder, removed again at the end.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::filesystem::path& Path() const { return path_; }
+  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+std::string ReadBytes(const std::filesystem::path& path);
+void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
+// Joins lines with CR LF after each.
+std::string CrLfLines(std::initializer_list<std::string_view> lines);
+
+// 81 characters, row by row: "1".."9" a digit, anything else a blank box. Whitespace is skipped, so a board
+// may be written as nine rows.
+BoxArray<int> DecodeBoard(std::string_view board);
+// The board's digits as 81 characters, "." for a blank box.
+std::string EncodeBoard(const Grid& grid);
+
+// Puts a board into the program as a puzzle with no answers known: givens in blue, then assessed and shown.
+void SetBoard(Program& program, std::string_view board);
+
+// A program that has run its Load, on the headless platform, with its current folder a fresh folder.
+class ProgramTest : public ::testing::Test {
+ protected:
+  ProgramTest() : platform(folder.Path().string()), program(platform) { program.Load(); }
+
+  std::string Read(const std::string& name) const { return ReadBytes(folder.Path() / name); }
+  void Write(const std::string& name, std::string_view bytes) const { WriteBytes(folder.Path() / name, bytes); }
+  std::string PathOf(const std::string& name) const { return (folder.Path() / name).string(); }
+
+  TempFolder folder;
+  HeadlessPlatform platform;
+  Program program;
+};
+
+}  // namespace kvx::test
