@@ -28,6 +28,11 @@ class DigitEntry {
   void Check1_MouseUp();
 
  private:
+  // No blank box is left: "ALL DONE!" and the answers file, whether or not the digits are right.
+  void CompletionStep();
+  // PlaceKeyDigit from a Key Press ? event; the choices follow when the active box changed.
+  void PlaceKeyDigitAgain();
+
   BoardState& board_;
   SudokuMain& main_;
   BoardOps& ops_;

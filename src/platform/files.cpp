@@ -73,6 +73,13 @@ void TextFiles::Open(int n, const std::string& path, FileMode mode) {
 
 bool TextFiles::IsOpen(int n) const { return n >= 1 && n <= kMaxNumber && files_[n] != nullptr; }
 
+int TextFiles::FreeFile() const {
+  for (int n = 1; n <= kMaxNumber; ++n) {
+    if (!IsOpen(n)) return n;
+  }
+  throw RunTimeError(67, "Too many files");
+}
+
 TextFiles::Open_& TextFiles::Get(int n) {
   if (!IsOpen(n)) throw RunTimeError(err::BadFileNameOrNumber);
   return *files_[n];

@@ -28,6 +28,8 @@ class TextFiles {
   // or empties it; Binary opens an existing file for byte access. Failures throw RunTimeError.
   void Open(int n, const std::string& path, FileMode mode);
   bool IsOpen(int n) const;
+  // The lowest file number not in use, so a handler's own file never collides with one another holds open.
+  int FreeFile() const;
   // A line without its end: the characters up to a CR, which is dropped with one LF right after it.
   // A lone LF is a character of the line. Reading at the end of the file throws 62.
   std::string LineInput(int n);

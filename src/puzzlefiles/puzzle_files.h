@@ -12,8 +12,8 @@ namespace kvx {
 
 class PuzzleFiles {
  public:
-  PuzzleFiles(BoardState& board, SudokuMain& main, Platform& platform, Choices& choices, FileSelectionState& files,
-              ErrorState& errors, ErrorWindow& errorWindow)
+  PuzzleFiles(BoardState& board, SudokuMain& main, Platform& platform, Choices& choices,
+              FileSelectionState& files, ErrorState& errors, ErrorWindow& errorWindow)
       : board_(board),
         main_(main),
         platform_(platform),
@@ -22,13 +22,20 @@ class PuzzleFiles {
         errors_(errors),
         errorWindow_(errorWindow) {}
 
-  // Loads the file at SelectedPuzzlePath; true when the load ran to its end.
+  // Loads the file at SelectedPuzzlePath; true when the load ran to its end. A load that stops early says
+  // why in a message naming the file, and leaves on the board what was read before it stopped.
   bool LoadIt_Click();
+  // Every digit missing from a row or a column of the answers is a problem; any problem shows one message.
   void ValidateAnswers();
   void EditPuzzle_Click();
   void SelectedFile_Click();
 
  private:
+  // Puts box character value v (0 for a blank box) into box b as a given.
+  void PutGiven(int box, int v);
+  // Closes every file and tells the person why the file at path did not load; always false.
+  bool RefuseLoad(const std::string& path, const std::string& reason, bool boardTouched);
+
   BoardState& board_;
   SudokuMain& main_;
   Platform& platform_;

@@ -1,8 +1,121 @@
-// answers_files.cpp: the answers files.
+// answers_files.cpp: the answers file of a puzzle file and of an internal game, each written whole or not at
+// all.
 #include "solver/answers_files.h"
+
+#include <cctype>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
 
 namespace kvx {
 
-bool AnswersFiles::WriteAnswersFile(bool) { return false; }
+namespace {
+
+namespace fs = std::filesystem;
+
+// A text read as a number: its leading digits after any blanks, 0 when it starts with no digit.
+int ReadAsNumber(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  int value = 0;
+  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
+    value = value * 10 + (text[i] - '0');
+  return value;
+}
+
+// Nine rows of nine entries; an entry that reads as 0 becomes `zero`.
+void AppendRows(std::vector<std::string>& lines, const BoxArray<std::string>& entries, const char* zero) {
+  for (int r = 1; r <= 9; ++r) {
+    std::string row;
+    for (int c = 1; c <= 9; ++c) {
+      const int v = ReadAsNumber(entries[static_cast<std::size_t>(topo::BoxAt(r, c))]);
+      row += v == 0 ? std::string(zero) : std::to_string(v);
+    }
+    lines.push_back(std::move(row));
+  }
+}
+
+}  // namespace
+
+BoxArray<std::string> AnswersFiles::Captions() const {
+  BoxArray<std::string> captions;
+  for (int b = 1; b <= topo::kBoxes; ++b) captions[static_cast<std::size_t>(b)] = main_.H1(b).Caption();
+  return captions;
+}
+
+std::vector<std::string> AnswersFiles::PuzzleFileAnswers() {
+  TextFiles& io = platform_.Files();
+  std::vector<std::string> lines;
+  // The puzzle lines are read before anything is created, so a puzzle file that has moved or is short of nine
+  // lines leaves no answers file behind.
+  errors_.ErrorContext = files_.SelectedPuzzlePath;
+  const int in = io.FreeFile();
+  io.Open(in, files_.SelectedPuzzlePath, FileMode::Input);
+  for (int line = 1; line <= 9; ++line) lines.push_back(io.LineInput(in));
+  io.Close(in);
+  errors_.ErrorContext.clear();
+
+  AppendRows(lines, Captions(), " ");
+  lines.emplace_back();
+  lines.push_back("Solved answers to " + files_.SelectedFileName + " " + platform_.DateText() + " " +
+                  platform_.TimeText());
+  return lines;
+}
+
+std::vector<std::string> AnswersFiles::InternalAnswers(bool byHand) {
+  std::string code(1, static_cast<char>('A' + board_.BlanksPatternNo));
+  for (int k = 1; k <= 9; ++k) code += std::to_string(board_.DigitOrder[static_cast<std::size_t>(k)]);
+  board_.IntAnswersFileName = "AnsIntProg" + code + ".txt";
+
+  std::vector<std::string> lines;
+  AppendRows(lines, board_.StartGrid, " ");
+  AppendRows(lines, Captions(), "0");
+  if (byHand) lines.emplace_back();
+  lines.push_back("Solved answers to IntProg" + code + " " + platform_.DateText() + " " +
+                  platform_.TimeText());
+  return lines;
+}
+
+void AnswersFiles::WriteWhole(const std::string& name, const std::vector<std::string>& lines) {
+  TextFiles& io = platform_.Files();
+  const fs::path target(io.Resolve(name));
+  const fs::path partial = fs::path(target).concat(".partial");
+  errors_.ErrorContext = target.string();
+  try {
+    const int out = io.FreeFile();
+    io.Open(out, partial.string(), FileMode::Output);
+    for (const std::string& line : lines) io.Print(out, line);
+    io.Close(out);
+    std::error_code ec;
+    fs::rename(partial, target, ec);
+    if (ec) {
+      throw RunTimeError(ec == std::errc::permission_denied || ec == std::errc::read_only_file_system
+                             ? err::PermissionDenied
+                             : err::PathFileAccess);
+    }
+  } catch (const RunTimeError&) {
+    io.CloseAll();
+    std::error_code ec;
+    fs::remove(partial, ec);
+    throw;
+  }
+  errors_.ErrorContext.clear();
+}
+
+bool AnswersFiles::WriteAnswersFile(bool byHand) {
+  try {
+    if (!files_.SelectedPuzzlePath.empty()) {
+      WriteWhole("Answers" + files_.SelectedFileName, PuzzleFileAnswers());
+    } else {
+      const std::vector<std::string> lines = InternalAnswers(byHand);
+      WriteWhole(board_.IntAnswersFileName, lines);
+    }
+    return true;
+  } catch (const RunTimeError& error) {
+    // The context names the puzzle file or the answers file, whichever step failed.
+    errorWindow_.Report(error);
+    return false;
+  }
+}
 
 }  // namespace kvx

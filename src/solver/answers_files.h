@@ -1,6 +1,9 @@
 // answers_files.h: the answers file written when a puzzle ends with no blank box.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "board/board_state.h"
 #include "board/sudoku_main.h"
 #include "filewindow/file_selection.h"
@@ -11,9 +14,14 @@ namespace kvx {
 
 class AnswersFiles {
  public:
-  AnswersFiles(BoardState& board, SudokuMain& main, Platform& platform, FileSelectionState& files, ErrorState& errors,
-               ErrorWindow& errorWindow)
-      : board_(board), main_(main), platform_(platform), files_(files), errors_(errors), errorWindow_(errorWindow) {}
+  AnswersFiles(BoardState& board, SudokuMain& main, Platform& platform, FileSelectionState& files,
+               ErrorState& errors, ErrorWindow& errorWindow)
+      : board_(board),
+        main_(main),
+        platform_(platform),
+        files_(files),
+        errors_(errors),
+        errorWindow_(errorWindow) {}
 
   // Writes the answers file of the puzzle on the board: the puzzle file's when one is loaded, else the
   // internal game's, with the empty line before its footer when completed by hand. False when it failed,
@@ -21,6 +29,15 @@ class AnswersFiles {
   bool WriteAnswersFile(bool byHand);
 
  private:
+  // The captions of the puzzle grid as the game ends.
+  BoxArray<std::string> Captions() const;
+  // The lines of the puzzle file's answers file; throws when the puzzle file cannot give its nine lines.
+  std::vector<std::string> PuzzleFileAnswers();
+  // The lines of the internal game's answers file, naming it in IntAnswersFileName.
+  std::vector<std::string> InternalAnswers(bool byHand);
+  // Writes the lines to name whole, through a temporary file in the same folder, or leaves no file changed.
+  void WriteWhole(const std::string& name, const std::vector<std::string>& lines);
+
   BoardState& board_;
   SudokuMain& main_;
   Platform& platform_;

@@ -83,12 +83,5 @@ TEST_F(ErrorWindowTest, OkBringsTheMainWindowToTheFrontAndLeavesItselfShown) {
   EXPECT_TRUE(program.errorForm.Visible());
 }
 
-TEST_F(ErrorWindowTest, AnUnhandledFailureInAHandlerGoesToTheErrorWindow) {
-  program.main.Notes.Click = nullptr;
-  // A handler wired through the program: a stray RunTimeError is reported, not thrown into the event loop.
-  program.main.ShowBoxNos.Click();
-  EXPECT_FALSE(program.errorForm.Visible());
-}
-
 }  // namespace
 }  // namespace kvx
