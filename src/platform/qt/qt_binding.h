@@ -1,0 +1,102 @@
+// qt_binding.h: one window's controls mirrored to Qt widgets, and the widgets' events raised on the controls.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include "platform/controls.h"
+
+namespace kvx::qt {
+
+class QtPlatform;
+
+// Twips to pixels at 96 dots per inch; Qt scales pixels further on high-dpi screens.
+constexpr int Pixels(int twips) {
+  return (twips + 7) / 15;
+}
+
+// Binds one window to one fixed-size top-level widget with one child widget per control. Changes the model
+// makes are queued and pushed when control returns to the event loop, at every Yield and on Refresh().
+class QtBinding : public QObject, public ControlObserver {
+ public:
+  QtBinding(QtPlatform& platform, Window& window);
+  ~QtBinding() override;
+  QtBinding(const QtBinding&) = delete;
+  QtBinding& operator=(const QtBinding&) = delete;
+
+  Window& ModelWindow() const { return window_; }
+  QWidget* TopWidget() const { return top_.get(); }
+  // The widget that shows the control (for a check box, the box itself), or nullptr.
+  QWidget* WidgetOf(const Control& control) const;
+
+  // Pushes every queued change to the widgets.
+  void Sync();
+  void HideWidget();
+
+  void Changed(Control& control) override;
+  void Repaint(Control& control) override;
+  void Focus(Control& control) override;
+  void WindowChanged(Window& window) override;
+
+  // Runs an event handler of the model: no exception ever passes into Qt.
+  void Raise(const std::function<void()>& event);
+
+  // How many paints Refresh() has done (the rest were coalesced), for tests.
+  std::uint64_t Paints() const { return paints_; }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  struct Bound {
+    Control* control = nullptr;
+    QWidget* widget = nullptr;  // the child placed at the control's place; owned by the top widget
+    QWidget* focusable = nullptr;
+    Clock::time_point lastPaint{};
+    bool paintPending = false;
+  };
+
+  Bound& Entry(const Control& control);
+  void Build();
+  void BuildControl(Bound& bound);
+  void Push(Bound& bound);
+  void PushGeometry(Bound& bound);
+  void PushKind(Bound& bound);
+  void Paint(Bound& bound, Clock::time_point now);
+  void PaintPending();
+  void PostSync();
+  void ShowWindow();
+
+  QtPlatform& platform_;
+  Window& window_;
+  std::unique_ptr<QWidget> top_;
+  std::vector<Bound> bound_;
+  std::unordered_map<const Control*, std::size_t> index_;
+  std::unordered_map<const QWidget*, Control*> byWidget_;
+  const Control* lastControl_ = nullptr;
+  Bound* lastBound_ = nullptr;
+
+  std::vector<Control*> queue_;
+  bool syncPosted_ = false;
+  bool centred_ = false;
+  std::uint64_t frontSeen_ = 0;
+
+  // Refresh() coalescing: the clock is read once every clockEvery_ calls of a burst.
+  QTimer paintTimer_;
+  int clockEvery_ = 64;
+  int callsToClock_ = 0;
+  Clock::time_point lastClockRead_{};
+  std::uint64_t paints_ = 0;
+};
+
+// Binds every window, in order; the bindings must be destroyed before the windows.
+std::vector<std::unique_ptr<QtBinding>> BindAll(QtPlatform& platform, const std::vector<Window*>& windows);
+
+}  // namespace kvx::qt

@@ -1,0 +1,215 @@
+// qt_platform.cpp: message boxes, the editor, the working folder and the step-mode wait on a Qt desktop.
+#include "platform/qt/qt_platform.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "platform/errors.h"
+#include "platform/qt/qt_binding.h"
+
+namespace kvx::qt {
+
+namespace {
+
+constexpr const char* kTitle = "Sudoku";
+// A text taller than this share of the screen goes into the scrolling dialog.
+constexpr double kTallShare = 0.6;
+
+QMessageBox::Icon IconFor(MessageKind kind) {
+  switch (kind) {
+    case MessageKind::Plain:
+      return QMessageBox::NoIcon;
+    case MessageKind::Warning:
+      return QMessageBox::Warning;
+    case MessageKind::Information:
+      return QMessageBox::Information;
+    case MessageKind::Error:
+      return QMessageBox::Critical;
+    case MessageKind::Question:
+      return QMessageBox::Question;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QRect ScreenArea(QWidget* parent) {
+  QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+QPixmap StandardPixmap(QMessageBox::Icon icon, QWidget* widget) {
+  QStyle::StandardPixmap pixmap = QStyle::SP_MessageBoxInformation;
+  switch (icon) {
+    case QMessageBox::Warning:
+      pixmap = QStyle::SP_MessageBoxWarning;
+      break;
+    case QMessageBox::Critical:
+      pixmap = QStyle::SP_MessageBoxCritical;
+      break;
+    case QMessageBox::Question:
+      pixmap = QStyle::SP_MessageBoxQuestion;
+      break;
+    default:
+      break;
+  }
+  const int size = widget->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, widget);
+  return widget->style()->standardIcon(pixmap, nullptr, widget).pixmap(size, size);
+}
+
+// The message in a read-only text area that scrolls, with the icon and the buttons of a message box.
+std::unique_ptr<QDialog> MakeScrollingDialog(const QString& text, QMessageBox::Icon icon,
+                                             QMessageBox::StandardButtons buttons, QWidget* parent) {
+  auto dialog = std::make_unique<QDialog>(parent);
+  dialog->setWindowTitle(kTitle);
+  auto* layout = new QVBoxLayout(dialog.get());
+  auto* row = new QHBoxLayout;
+  layout->addLayout(row);
+  if (icon != QMessageBox::NoIcon) {
+    auto* iconLabel = new QLabel(dialog.get());
+    iconLabel->setPixmap(StandardPixmap(icon, iconLabel));
+    iconLabel->setAlignment(Qt::AlignTop);
+    row->addWidget(iconLabel);
+  }
+  auto* area = new QPlainTextEdit(dialog.get());
+  area->setObjectName("messageText");
+  area->setReadOnly(true);
+  area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  area->setPlainText(text);
+  row->addWidget(area, 1);
+  auto* box =
+      new QDialogButtonBox(QDialogButtonBox::StandardButtons(static_cast<int>(buttons)), dialog.get());
+  layout->addWidget(box);
+  QDialog* raw = dialog.get();
+  QObject::connect(box, &QDialogButtonBox::clicked, raw,
+                   [raw, box](QAbstractButton* b) { raw->done(static_cast<int>(box->standardButton(b))); });
+  if (QPushButton* first =
+          box->buttons().isEmpty() ? nullptr : qobject_cast<QPushButton*>(box->buttons().first())) {
+    first->setDefault(true);
+  }
+
+  // As wide as the longest line needs and as tall as the screen allows.
+  const QRect screen = ScreenArea(parent);
+  const QFontMetrics metrics(area->font());
+  int widest = 0;
+  for (const QString& line : text.split('\n')) widest = std::max(widest, metrics.horizontalAdvance(line));
+  const int width = std::clamp(widest + 80, 360, screen.width() * 8 / 10);
+  const int height = screen.height() * 7 / 10;
+  dialog->resize(width, height);
+  dialog->setMaximumSize(screen.width() * 9 / 10, screen.height() * 9 / 10);
+  return dialog;
+}
+
+}  // namespace
+
+QString DisplayText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c != '\r' && c != '\n') {
+      out.push_back(c);
+      continue;
+    }
+    out.push_back('\n');
+    const char pair = c == '\r' ? '\n' : '\r';
+    if (i + 1 < text.size() && text[i + 1] == pair) ++i;
+  }
+  return QString::fromStdString(out);
+}
+
+std::unique_ptr<QDialog> MakeMessageDialog(std::string_view text, QMessageBox::Icon icon,
+                                           QMessageBox::StandardButtons buttons, QWidget* parent) {
+  const QString shown = DisplayText(text);
+  const QRect screen = ScreenArea(parent);
+  const QFontMetrics metrics(QApplication::font("QMessageBox"));
+  // A message box wraps its text at about this width; a summary may be one line of thousands of numbers.
+  constexpr int kBoxTextWidth = 500;
+  const QRect needed = metrics.boundingRect(QRect(0, 0, kBoxTextWidth, 1 << 20), Qt::TextWordWrap, shown);
+  if (needed.height() > screen.height() * kTallShare || needed.width() > screen.width() * kTallShare) {
+    return MakeScrollingDialog(shown, icon, buttons, parent);
+  }
+  auto box = std::make_unique<QMessageBox>(icon, kTitle, shown, buttons, parent);
+  box->setTextFormat(Qt::PlainText);
+  return box;
+}
+
+int QtPlatform::Exec(std::string_view text, QMessageBox::Icon icon, QMessageBox::StandardButtons buttons) {
+  SyncAll();
+  auto dialog = MakeMessageDialog(text, icon, buttons, QApplication::activeWindow());
+  return dialog->exec();
+}
+
+void QtPlatform::ShowMessage(std::string_view text, MessageKind kind) {
+  Exec(text, IconFor(kind), QMessageBox::Ok);
+}
+
+Answer QtPlatform::Ask(std::string_view text, Buttons buttons, MessageKind icon) {
+  const bool yesNo = buttons == Buttons::YesNo;
+  const int pressed =
+      Exec(text, IconFor(icon),
+           yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Retry | QMessageBox::Cancel);
+  // Closing the box from its title bar counts as the refusing button.
+  if (yesNo) return pressed == QMessageBox::Yes ? Answer::Yes : Answer::No;
+  return pressed == QMessageBox::Retry ? Answer::Retry : Answer::Cancel;
+}
+
+void QtPlatform::Beep() {
+  QApplication::beep();
+}
+
+void QtPlatform::OpenInEditor(const std::string& path, EditorWindow) {
+  const QString absolute = QDir(QDir::currentPath()).absoluteFilePath(QString::fromStdString(path));
+#ifdef _WIN32
+  const bool started = QProcess::startDetached("notepad.exe", {QDir::toNativeSeparators(absolute)});
+#else
+  const bool started = QDesktopServices::openUrl(QUrl::fromLocalFile(absolute));
+#endif
+  // An editor that cannot be started is a failure the caller reports, as a missing program would be.
+  if (!started) throw RunTimeError(err::FileNotFound);
+}
+
+std::string QtPlatform::CurrentFolder() {
+  return QDir::toNativeSeparators(QDir::currentPath()).toStdString();
+}
+
+void QtPlatform::Yield() {
+  if (ended_) throw ProgramEnded{};
+  SyncAll();
+  // Sleeps until the next event rather than spinning while a step pause waits.
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  if (ended_) throw ProgramEnded{};
+}
+
+void QtPlatform::EndProgram() {
+  ended_ = true;
+  for (QtBinding* binding : bindings_) binding->HideWidget();
+  QCoreApplication::quit();
+}
+
+void QtPlatform::Register(QtBinding* binding) {
+  bindings_.push_back(binding);
+}
+
+void QtPlatform::Unregister(QtBinding* binding) {
+  std::erase(bindings_, binding);
+}
+
+void QtPlatform::SyncAll() {
+  for (QtBinding* binding : bindings_) binding->Sync();
+}
+
+}  // namespace kvx::qt

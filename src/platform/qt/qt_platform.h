@@ -1,0 +1,56 @@
+// qt_platform.h: the platform services on a Qt desktop: message boxes, questions, the editor, the working
+// folder and the waits of step mode, with every bound window kept in step with its controls.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QDialog>
+#include <QMessageBox>
+
+#include "platform/platform.h"
+
+namespace kvx::qt {
+
+class QtBinding;
+
+// A message's line breaks (CR LF, LF CR, a lone CR or LF) as the toolkit shows them: one LF each.
+QString DisplayText(std::string_view text);
+
+// The box a message or question is shown in: a standard message box, or, for a text too tall for the
+// screen, a dialog of the same buttons whose text scrolls. exec() returns the QMessageBox::StandardButton
+// pressed (0 when it was closed from its title bar).
+std::unique_ptr<QDialog> MakeMessageDialog(std::string_view text, QMessageBox::Icon icon,
+                                           QMessageBox::StandardButtons buttons, QWidget* parent = nullptr);
+
+class QtPlatform : public Platform {
+ public:
+  QtPlatform() = default;
+
+  void ShowMessage(std::string_view text, MessageKind kind) override;
+  Answer Ask(std::string_view text, Buttons buttons, MessageKind icon) override;
+  void Beep() override;
+  void OpenInEditor(const std::string& path, EditorWindow window) override;
+  std::string CurrentFolder() override;
+  DateTime Now() override { return SystemNow(); }
+  void Yield() override;
+  void EndProgram() override;
+
+  bool Ended() const { return ended_; }
+
+  // Bindings register themselves for the lifetime of their window's widget.
+  void Register(QtBinding* binding);
+  void Unregister(QtBinding* binding);
+  // Pushes every queued control change of every bound window to its widgets.
+  void SyncAll();
+
+ private:
+  int Exec(std::string_view text, QMessageBox::Icon icon, QMessageBox::StandardButtons buttons);
+
+  bool ended_ = false;
+  std::vector<QtBinding*> bindings_;
+};
+
+}  // namespace kvx::qt

@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# main_window_e2e.sh: starts the built program under Xvfb in a fresh folder, clicks and types as a person
+# would, and checks what the screen shows. Usage: main_window_e2e.sh PROGRAM CLOSE_WINDOW SCREENSHOT_DIR
+set -euo pipefail
+
+program=$1
+close_window=$2
+shots=$3
+readonly caption="KVX Sudoku 29MAR06"
+
+for tool in Xvfb xdotool import convert; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  if [[ -n $app_pid ]] && kill -0 "$app_pid" 2>/dev/null; then kill "$app_pid" 2>/dev/null || true; fi
+  if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  if [[ -f $work/program.log ]]; then sed 's/^/program: /' "$work/program.log"; fi
+  exit 1
+}
+
+# Xvfb picks a free display itself and writes its number.
+mkdir "$work/run"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [[ -s $work/display ]] && break
+  sleep 0.1
+done
+[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+DISPLAY=":$(head -n1 "$work/display")"
+export DISPLAY
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+
+(cd "$work/run" && exec "$program") >"$work/program.log" 2>&1 &
+app_pid=$!
+
+window=$(timeout 30 xdotool search --sync --onlyvisible --name "^${caption}\$" | head -n1) ||
+  fail "no window titled \"$caption\""
+echo "window $window on $DISPLAY"
+
+px() { echo $((($1 + 7) / 15)); }
+# The centre of a control placed at left, top, width, height twips, in window pixels.
+click_twips() {
+  xdotool mousemove --window "$window" "$(px $(($1 + $3 / 2)))" "$(px $(($2 + $4 / 2)))" click 1
+}
+shot() {
+  import -window "$window" "$1"
+}
+# Puzzle box b's inside (its 1-pixel rim left out) and the right-hand box b's, as crop geometries.
+h1_area() {
+  local r=$((($1 - 1) / 9)) c=$((($1 - 1) % 9))
+  echo "19x19+$(($(px $((240 + 480 * c))) + 3))+$(($(px $((360 + 480 * r))) + 3))"
+}
+h3_area() {
+  local r=$((($1 - 1) / 9)) c=$((($1 - 1) % 9))
+  echo "27x19+$(($(px $((4800 + 600 * c))) + 3))+$(($(px $((360 + 480 * r))) + 3))"
+}
+colours() { convert "$1" -crop "$2" +repage -format '%k' info:; }
+channel_min() { convert "$1" -crop "$2" +repage -channel "$3" -separate -format '%[fx:int(100*minima)]' info:; }
+corner() {
+  local x=${2#*+}
+  local y=${x#*+}
+  x=${x%+*}
+  convert "$1" -format "%[fx:int(255*p{$x,$y}.r+0.5)],%[fx:int(255*p{$x,$y}.g+0.5)],%[fx:int(255*p{$x,$y}.b+0.5)]" info:
+}
+
+mkdir -p "$shots"
+shot "$work/start.png"
+blank=0
+given=0
+for b in $(seq 81); do
+  n=$(colours "$work/start.png" "$(h1_area "$b")")
+  if [[ $n == 1 && $blank == 0 ]]; then blank=$b; fi
+  if [[ $n != 1 && $given == 0 ]]; then given=$b; fi
+done
+[[ $blank -gt 0 && $given -gt 0 ]] || fail "the first game shows no blank or no given box"
+other_blank=0
+for b in $(seq 81); do
+  if [[ $b != "$blank" && $(colours "$work/start.png" "$(h1_area "$b")") == 1 ]]; then
+    other_blank=$b
+    break
+  fi
+done
+echo "given box $given, blank box $blank, another blank box $other_blank"
+
+# Waits up to about ten seconds for the screen to satisfy a check, taking a new screenshot into $screen each try.
+screen="$work/screen.png"
+wait_for() {
+  local what=$1
+  shift
+  for _ in $(seq 40); do
+    shot "$screen"
+    if "$@"; then return 0; fi
+    sleep 0.25
+  done
+  fail "$what"
+}
+numbers_shown() { [[ $(colours "$screen" "$(h3_area 81)") -gt 1 ]]; }
+numbers_replaced() { [[ $(colours "$screen" "$(h3_area "$given")") == 1 ]]; }
+box_active() { [[ $(corner "$screen" "$(h1_area "$blank")") == "255,255,0" ]]; }
+digit_typed() { [[ $(channel_min "$screen" "$(h1_area "$blank")" B) -lt 35 ]]; }
+
+click_twips 1920 5400 735 615 # " Show Box Nos"
+wait_for "Show Box Nos left the right-hand grid empty" numbers_shown
+click_twips 2760 5400 735 615 # "Show Choices"
+wait_for "Show Choices did not replace the box numbers" numbers_replaced
+r=$(((blank - 1) / 9))
+c=$(((blank - 1) % 9))
+click_twips $((240 + 480 * c)) $((360 + 480 * r)) 375 375
+wait_for "the clicked box $blank did not turn yellow" box_active
+xdotool key 5
+wait_for "the typed digit did not appear in box $blank" digit_typed
+final="$shots/main_window_e2e.png"
+cp "$screen" "$final"
+
+# The given box: blue digits on cyan.
+[[ $(corner "$final" "$(h1_area "$given")") == "0,255,255" ]] || fail "given box $given is not cyan"
+[[ $(channel_min "$final" "$(h1_area "$given")" G) -lt 35 ]] || fail "given box $given shows no digit"
+[[ $(channel_min "$final" "$(h1_area "$given")" B) -gt 80 ]] || fail "given box $given's digit is not blue"
+# The typed box: a black digit on the box colour.
+[[ $(corner "$final" "$(h1_area "$blank")") == "0,255,255" ]] || fail "typed box $blank is not cyan"
+[[ $(channel_min "$final" "$(h1_area "$blank")" B) -lt 35 ]] || fail "typed box $blank shows no black digit"
+# The choices replaced the box numbers: a filled box shows none, a blank box shows its choices.
+[[ $(colours "$final" "$(h3_area "$given")") == 1 ]] || fail "the right-hand box of given box $given is not empty"
+[[ $(colours "$final" "$(h3_area "$blank")") == 1 ]] || fail "the right-hand box of typed box $blank is not empty"
+if [[ $other_blank -gt 0 ]]; then
+  [[ $(colours "$final" "$(h3_area "$other_blank")") -gt 1 ]] || fail "blank box $other_blank shows no choices"
+fi
+
+# Steps that need a solve (Solve It and the answers file it writes into $work/run) belong here, while the
+# window is still open.
+
+"$close_window" "$window" || fail "could not ask the window to close"
+for _ in $(seq 100); do
+  kill -0 "$app_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$app_pid" 2>/dev/null; then fail "the program still runs after its window closed"; fi
+status=0
+wait "$app_pid" || status=$?
+app_pid=""
+[[ $status == 0 ]] || fail "the program ended with status $status"
+echo "PASS: screenshot in $final"
