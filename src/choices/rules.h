@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -37,8 +38,20 @@ class Rules {
   std::string TrackRuleText;
   int TrackDigit = 0;
   int TrackBox = 0;
+  // The count and last box of each digit 1..9 in the unit scanned last.
+  std::array<int, 10> UnitDigitCount{};
+  std::array<int, 10> UnitDigitBox{};
+  // Set whenever a rule writes a digit into the puzzle grid's captions, so a search can undo what a perm
+  // showed; the solver clears it.
+  bool CaptionsWritten = false;
 
  private:
+  // The unit scan over the boxes of a unit in the rule's order; gives the digits confined to one box.
+  std::uint16_t ScanUnit(const std::array<std::uint8_t, 9>& boxes);
+  // Shows the placement of digit d in box b: the caption under Show Choices, and in step mode the yellow
+  // box, the caption of TrackIt and the pause.
+  void ShowPlacement(const char* ruleText, int digit, int box, bool choicesBoxToo);
+
   BoardState& board_;
   SudokuMain& main_;
   Platform& platform_;

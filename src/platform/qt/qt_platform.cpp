@@ -149,6 +149,17 @@ std::unique_ptr<QDialog> MakeMessageDialog(std::string_view text, QMessageBox::I
 
 int QtPlatform::Exec(std::string_view text, QMessageBox::Icon icon, QMessageBox::StandardButtons buttons) {
   SyncAll();
+  if (!inAdvance_.empty()) {
+    const Answer answer = inAdvance_.front();
+    inAdvance_.pop_front();
+    answered_.emplace_back(text);
+    switch (answer) {
+      case Answer::Yes: return buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
+      case Answer::No: return QMessageBox::No;
+      case Answer::Retry: return QMessageBox::Retry;
+      case Answer::Cancel: return QMessageBox::Cancel;
+    }
+  }
   auto dialog = MakeMessageDialog(text, icon, buttons, QApplication::activeWindow());
   return dialog->exec();
 }

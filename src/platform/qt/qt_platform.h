@@ -2,6 +2,7 @@
 // folder and the waits of step mode, with every bound window kept in step with its controls.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,6 +41,12 @@ class QtPlatform : public Platform {
 
   bool Ended() const { return ended_; }
 
+  // An answer given before its question is asked, as a widget test gives it: a message or question
+  // with an answer waiting is not shown, and the answer is used once (a message takes any as its OK).
+  void AnswerInAdvance(Answer answer) { inAdvance_.push_back(answer); }
+  // The texts of the messages and questions answered in advance, in the order they came.
+  const std::vector<std::string>& AnsweredInAdvance() const { return answered_; }
+
   // Bindings register themselves for the lifetime of their window's widget.
   void Register(QtBinding* binding);
   void Unregister(QtBinding* binding);
@@ -50,6 +57,8 @@ class QtPlatform : public Platform {
   int Exec(std::string_view text, QMessageBox::Icon icon, QMessageBox::StandardButtons buttons);
 
   bool ended_ = false;
+  std::deque<Answer> inAdvance_;
+  std::vector<std::string> answered_;
   std::vector<QtBinding*> bindings_;
 };
 

@@ -1,0 +1,125 @@
+// solve_window_test.cpp: Solve It clicked in the real window on a puzzle that needs the search, the questions
+// answered, and the files it writes compared with the ones kvx-sudoku-solve writes for the same puzzle.
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "platform/qt/qt_binding.h"
+#include "platform/qt/qt_platform.h"
+#include "program/program.h"
+
+namespace {
+
+constexpr const char* kFixture = "SudokuStall20.txt";
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return "(missing " + path.toUtf8() + ")";
+  return file.readAll();
+}
+
+// The bytes after the first line, which names the date and time of the run.
+QByteArray AfterFirstLine(const QByteArray& bytes) {
+  return bytes.mid(bytes.indexOf("\r\n") + 2);
+}
+// The bytes before the last line, which names the date and time of the run.
+QByteArray BeforeLastLine(const QByteArray& bytes) {
+  return bytes.left(bytes.lastIndexOf("\r\n", bytes.size() - 3) + 2);
+}
+
+}  // namespace
+
+class SolveWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QApplication::setStyle(QStyleFactory::create("Fusion")); }
+
+  void searchInTheWindow_writesWhatTheToolWrites() {
+    QTemporaryDir windowFolder, toolFolder;
+    QVERIFY(windowFolder.isValid() && toolFolder.isValid());
+    const QString fixture = QString(KVX_FIXTURES_DIR) + "/solver/" + kFixture;
+    QVERIFY(QFile::copy(fixture, windowFolder.filePath(kFixture)));
+    QVERIFY(QFile::copy(fixture, toolFolder.filePath(kFixture)));
+
+    // The tool first, in its own folder.
+    QProcess tool;
+    tool.setWorkingDirectory(toolFolder.path());
+    tool.start(KVX_SOLVE_TOOL, {"--json", kFixture});
+    QVERIFY(tool.waitForFinished(60000));
+    QCOMPARE(tool.exitCode(), 0);
+    const QByteArray toolReport = tool.readAllStandardOutput();
+
+    QVERIFY(QDir::setCurrent(windowFolder.path()));
+    kvx::qt::QtPlatform platform;
+    kvx::Program program(platform);
+    auto bindings = kvx::qt::BindAll(platform, program.Windows());
+    program.Load();
+    program.main.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(bindings.front()->TopWidget()));
+
+    const std::string path = QDir::toNativeSeparators(windowFolder.filePath(kFixture)).toStdString();
+    program.files.SelectedPuzzlePath = path;
+    program.files.SelectedFileName = kFixture;
+    program.files.ChosenFilePath = path;
+    program.files.ListSelectedFileName = kFixture;
+    auto* solveIt = qobject_cast<QPushButton*>(bindings.front()->WidgetOf(program.main.Solvit));
+    QVERIFY(solveIt);
+    // The first solve pays the window's one-off costs (fonts, first paints); the figure is the best of three.
+    // Timed inside the click, as the tool times its solve: the mouse events around it are not the solve's.
+    qint64 solveNs = 0;
+    program.main.Solvit.Click = [handler = program.main.Solvit.Click, &solveNs] {
+      QElapsedTimer timer;
+      timer.start();
+      handler();
+      solveNs = timer.nsecsElapsed();
+    };
+    qint64 bestUs = -1;
+    for (int run = 0; run < 3; ++run) {
+      QVERIFY(program.puzzles.LoadIt_Click());
+      QCoreApplication::processEvents();
+      for (int i = 0; i < 3; ++i) platform.AnswerInAdvance(kvx::Answer::Yes);  // warning, grid copy, summary
+      QTest::mouseClick(solveIt, Qt::LeftButton);
+      bestUs = bestUs < 0 ? solveNs / 1000 : std::min(bestUs, solveNs / 1000);
+      QCoreApplication::processEvents();
+    }
+    qInfo("Solve It in the window, best of three: %lld us; the tool: %s", static_cast<long long>(bestUs),
+          toolReport.trimmed().constData());
+
+    const auto& asked = platform.AnsweredInAdvance();
+    QCOMPARE(asked.size(), std::size_t{9});
+    QVERIFY(QString::fromStdString(asked[0]).startsWith("1048576 Perms to do"));
+    QVERIFY(QString::fromStdString(asked[1]).startsWith("Do you wish to take a copy"));
+    QVERIFY(QString::fromStdString(asked[2]).startsWith("Be warned"));
+    QCOMPARE(qobject_cast<QLabel*>(bindings.front()->WidgetOf(program.main.Label6))->text(),
+             QString("ALL DONE!"));
+    QVERIFY(bindings.front()->WidgetOf(program.main.Label9)->isVisible());
+    QVERIFY(bindings.front()->WidgetOf(program.main.Command1)->isVisible());
+
+    const QDir window(windowFolder.path()), fromTool(toolFolder.path());
+    QCOMPARE(AfterFirstLine(ReadAll(window.filePath("PermsSudoku.txt"))),
+             AfterFirstLine(ReadAll(fromTool.filePath("PermsSudoku.txt"))));
+    for (const char* name : {"SudokuStatus.txt", "PermOptions.txt", "PermSudokuStall20.txt",
+                             "PermSudokuStall20[2].txt", "SudokuStall20[2].txt"}) {
+      QCOMPARE(ReadAll(window.filePath(name)), ReadAll(fromTool.filePath(name)));
+    }
+    QCOMPARE(BeforeLastLine(ReadAll(window.filePath("AnswersSudokuStall20.txt"))),
+             BeforeLastLine(ReadAll(fromTool.filePath("AnswersSudokuStall20.txt"))));
+    bindings.clear();
+    QDir::setCurrent(QDir::tempPath());
+  }
+};
+
+QTEST_MAIN(SolveWindowTest)
+#include "solve_window_test.moc"

@@ -1,0 +1,301 @@
+// perm_search_test.cpp: the permutation search: perm counts and the warning, perm digits, the conflict
+// screen, possible solutions, what the search leaves behind, and keyed Perm values.
+#include <filesystem>
+#include <set>
+
+#include "solver/solver_fixtures.h"
+
+namespace kvx {
+namespace {
+
+using test::ProgramTest;
+
+class PermSearchTest : public ProgramTest {
+ protected:
+  void Solve(std::initializer_list<Answer> answers) {
+    platform.answers = answers;
+    program.main.Solvit.RaiseClick();
+  }
+  // The record lines of the records file: every line after the "before perms" line.
+  std::vector<std::string> RecordLines() {
+    const auto lines = test::Lines(Read(kRecordsFileName));
+    std::vector<std::string> records;
+    bool seen = false;
+    for (const std::string& line : lines) {
+      if (seen) records.push_back(line);
+      seen = seen || line.ends_with("before perms");
+    }
+    return records;
+  }
+  // The perm number of a record line.
+  static long long PermOf(const std::string& line) {
+    const std::size_t start = line.find_first_not_of("#*");
+    return std::stoll(line.substr(start, line.find('\t') - start));
+  }
+  void KeyPermValue(const std::string& text) {
+    program.main.Text1.SetText(text);
+    program.main.Text1.RaiseKeyPress(13);
+  }
+  Solver& solver() { return program.solver; }
+};
+
+TEST_F(PermSearchTest, WarningOnlyAboveSixteenPerms) {
+  struct Case {
+    const char* name;
+    const char* board;
+    int twoChoiceBoxes;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"None", test::kNoTwoChoice, 0}, {"Four", test::kRectangle, 4}, {"Five", test::kFiveBoxes, 5}}) {
+    SCOPED_TRACE(c.name);
+    test::SetBoard(program, c.board);
+    platform.questions.clear();
+    platform.beeps = 0;
+    program.main.Label11.SetVisible(false);
+    Solve({Answer::No});  // the warning where there is one, else the summary
+    EXPECT_EQ(solver().perm.DualBoxCount, c.twoChoiceBoxes);
+    ASSERT_EQ(platform.questions.size(), 1u);
+    const auto& question = platform.questions[0];
+    if (c.twoChoiceBoxes < 5) {
+      EXPECT_TRUE(question.text.starts_with("Be warned"));
+      EXPECT_TRUE(program.main.Label6.Visible());
+      continue;
+    }
+    EXPECT_EQ(question.text, "32 Perms to do which may take take some time\n\r\rDo you wish to continue?");
+    EXPECT_EQ(question.icon, MessageKind::Warning);
+    EXPECT_EQ(platform.beeps, 1);
+    // Declined: the records stop after the box pairs and their empty line, and the solve ends quietly.
+    EXPECT_EQ(test::Lines(Read(kRecordsFileName)).size(), 9u + 5u);
+    EXPECT_FALSE(program.main.Label6.Visible());
+    EXPECT_FALSE(program.main.Label11.Visible());
+    EXPECT_TRUE(program.main.Command1.Visible());
+    EXPECT_TRUE(program.main.Rules.Visible());
+  }
+}
+
+TEST_F(PermSearchTest, PermDigitsFollowTheBinaryDigitsLowestBoxMostSignificant) {
+  test::SetBoard(program, std::string(81, '.'));
+  PermState& perm = solver().perm;
+  perm.DualBoxCount = 3;
+  perm.DualBoxes[1] = {1, 2, 10};
+  perm.DualBoxes[2] = {3, 4, 20};
+  perm.DualBoxes[3] = {5, 6, 30};
+  struct Case {
+    long long number;
+    const char* binary;
+    int box10, box20, box30;
+  };
+  for (const Case& c : std::vector<Case>{{5, "101", 2, 3, 6}, {9, "001", 1, 3, 6}, {0, "000", 1, 3, 5}}) {
+    SCOPED_TRACE(c.number);
+    perm.PermNumber = c.number;
+    solver().PermToBinary();
+    solver().ApplyPerm();
+    EXPECT_EQ(perm.PermBinary, c.binary);
+    EXPECT_EQ(program.board.BoxValue[10], c.box10);
+    EXPECT_EQ(program.board.BoxValue[20], c.box20);
+    EXPECT_EQ(program.board.BoxValue[30], c.box30);
+    EXPECT_EQ(program.rules.ProgressFlag, 1);
+  }
+  // A digit 0 or a box outside the board is skipped.
+  test::SetBoard(program, std::string(81, '.'));
+  perm.DualBoxCount = 2;
+  perm.DualBoxes[1] = {0, 0, 10};
+  perm.DualBoxes[2] = {7, 8, 0};
+  perm.PermNumber = 0;
+  solver().PermToBinary();
+  solver().ApplyPerm();
+  EXPECT_EQ(program.rules.ProgressFlag, 0);
+  EXPECT_EQ(test::EncodeBoard(program.board.BoxValue), std::string(81, '.'));
+}
+
+TEST_F(PermSearchTest, ConflictScreenDropsEveryPermAfterTheFirstThatRepeatsInARowOrColumn) {
+  struct Case {
+    const char* name;
+    const char* board;
+    int boxes;
+    std::initializer_list<Answer> answers;
+  };
+  for (const Case& c : std::vector<Case>{{"Three", test::kThreeBoxes, 3, {Answer::No}},
+                                         {"Five", test::kFiveBoxes, 5, {Answer::Yes, Answer::No}}}) {
+    SCOPED_TRACE(c.name);
+    test::SetBoard(program, c.board);
+    Solve(c.answers);
+    // What a literal check says: the grid the search started from plus each perm's digits, rows and
+    // columns only.
+    const auto lines = test::Lines(Read(kRecordsFileName));
+    ASSERT_EQ(lines[7], "box pair");
+    const Grid base = solver().perm.PermBaseGrid;
+    std::set<long long> expected{0};
+    for (long long p = 1; p < (1LL << c.boxes); ++p) {
+      Grid grid = base;
+      for (int k = 1; k <= c.boxes; ++k) {
+        const std::string& pair = lines[static_cast<std::size_t>(7 + k)];
+        grid.Set(std::stoi(pair.substr(0, 2)), (p >> (c.boxes - k)) & 1 ? pair[6] - '0' : pair[5] - '0');
+      }
+      bool repeats = false;
+      for (int unit = topo::kRowUnit; unit < topo::kSquareUnit; ++unit) {
+        for (int d = 1; d <= 9; ++d) repeats = repeats || grid.Count(unit, d) > 1;
+      }
+      if (!repeats) expected.insert(p);
+    }
+    std::set<long long> recorded;
+    for (const std::string& line : RecordLines()) recorded.insert(PermOf(line));
+    EXPECT_EQ(recorded, expected);
+    EXPECT_LT(recorded.size(), std::size_t{1} << c.boxes);
+  }
+}
+
+TEST_F(PermSearchTest, FullGridThatRepeatsADigitIsNoPossibleSolution) {
+  test::SetBoard(program, test::kRectangle);
+  Solve({Answer::No});
+  EXPECT_EQ(RecordLines(),
+            (std::vector<std::string>{"0\t0\t\t0\t0000", "##**6\t0\t\t0\t0110", "##**9\t0\t\t0\t1001"}));
+  EXPECT_EQ(program.main.Label9.Caption(), "Possible solution at Perm 9");
+  EXPECT_TRUE(program.main.Label14.Visible());
+  // The grid shows the last possible solution: perm 9, the rectangle's other way round.
+  std::string perm9 = test::kSolved;
+  for (const auto& [index, digit] :
+       std::vector<std::pair<std::size_t, char>>{{32, '3'}, {35, '1'}, {41, '1'}, {44, '3'}}) {
+    perm9[index] = digit;
+  }
+  EXPECT_EQ(test::ShownGrid(program), perm9);
+  EXPECT_EQ(solver().perm.SolutionsFound, 2);
+  const std::string summary = platform.questions.back().text;
+  EXPECT_NE(summary.find("at:\n\r\rPerm 6\n\rPerm 9\n\r\n\r\rDo you wish"), std::string::npos);
+}
+
+TEST_F(PermSearchTest, CaptionsWrittenByAPermAreUndoneWithIt) {
+  test::SetBoard(program, test::kThreeBoxes);
+  program.main.Workings.RaiseClick();  // Show Choices: the rules write every placement into the grid
+  Solve({Answer::No});
+  const std::string shown = test::ShownGrid(program);
+  Grid grid;
+  for (int b = 1; b <= topo::kBoxes; ++b) {
+    const char c = shown[static_cast<std::size_t>(b - 1)];
+    grid.Set(b, c == '.' ? 0 : c - '0');
+  }
+  for (int unit = 0; unit < topo::kUnits; ++unit) {
+    for (int d = 1; d <= 9; ++d) EXPECT_LE(grid.Count(unit, d), 1) << "unit " << unit << " digit " << d;
+  }
+  if (solver().perm.SolutionsFound == 0) {
+    EXPECT_EQ(shown, test::EncodeBoard(solver().perm.PermBaseGrid));
+  }
+}
+
+TEST_F(PermSearchTest, BoardAfterTheSearchIsAsTheLiteralStepsLeaveIt) {
+  test::SetBoard(program, test::kFiveBoxes);
+  Solve({Answer::Yes, Answer::No});
+  const PermState& perm = solver().perm;
+  const long long last = perm.PermNumber - 1;
+  bool lastRecorded = false;
+  for (const std::string& line : RecordLines()) lastRecorded = lastRecorded || PermOf(line) == last;
+  Grid expected = perm.PermBaseGrid;
+  if (!lastRecorded) {
+    for (int k = 1; k <= perm.DualBoxCount; ++k) {
+      const DualBox& entry = perm.DualBoxes[static_cast<std::size_t>(k)];
+      expected.Set(entry.Box, (last >> (perm.DualBoxCount - k)) & 1 ? entry.SecondDigit : entry.FirstDigit);
+    }
+    EXPECT_GT(program.board.ConflictCount, 0);
+  }
+  EXPECT_EQ(test::EncodeBoard(program.board.BoxValue), test::EncodeBoard(expected));
+  const auto choices = program.board.BoxChoices;
+  if (lastRecorded) {
+    for (int b = 1; b <= topo::kBoxes; ++b) EXPECT_EQ(choices[static_cast<std::size_t>(b)], 0) << b;
+  } else {
+    program.choices.FirstAssessment();
+    EXPECT_EQ(choices, program.board.BoxChoices);
+  }
+  EXPECT_EQ(perm.PermNumber, 32);
+}
+
+TEST_F(PermSearchTest, MoreThanTwentyTwoChoiceBoxesSearchesTheFirstTwenty) {
+  test::SetBoard(program, test::kTwentyTwoBoxes);
+  Solve({Answer::No});
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_NE(platform.messages[0].text.find("22 boxes"), std::string::npos);
+  EXPECT_NE(platform.messages[0].text.find("first 20"), std::string::npos);
+  EXPECT_TRUE(platform.questions[0].text.starts_with("1048576 Perms"));
+  const auto lines = test::Lines(Read(kRecordsFileName));
+  ASSERT_EQ(lines.size(), 29u);
+  EXPECT_EQ(lines[27].size(), 7u);
+  EXPECT_EQ(lines[28], "");
+  EXPECT_EQ(solver().perm.DualBoxCount, 20);
+}
+
+TEST_F(PermSearchTest, KeyedValueRunsThatPermAloneOnlyItsLowestBinaryDigitsCounting) {
+  std::vector<std::string> grids;
+  for (const char* value : {"9", "1"}) {
+    test::SetBoard(program, test::kThreeBoxes);
+    platform.questions.clear();
+    KeyPermValue(value);
+    EXPECT_TRUE(platform.questions.empty());
+    const auto records = RecordLines();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(PermOf(records[0]), std::stoll(value));
+    EXPECT_TRUE(records[0].ends_with("\t001"));
+    EXPECT_EQ(program.main.Label3.Caption(), value);
+    EXPECT_EQ(program.board.PermGiven, 0);
+    EXPECT_EQ(program.main.Text1.Text(), "");
+    grids.push_back(test::ShownGrid(program));
+  }
+  EXPECT_EQ(grids[0], grids[1]);
+}
+
+TEST_F(PermSearchTest, KeyedValuesReadAsTheirLeadingNumber) {
+  struct Case {
+    const char* text;
+    long long value;
+  };
+  for (const Case& c : std::vector<Case>{{"-5", 0}, {"7.9", 7}, {" 12abc", 12}}) {
+    SCOPED_TRACE(c.text);
+    test::SetBoard(program, test::kThreeBoxes);
+    KeyPermValue(c.text);
+    EXPECT_EQ(solver().perm.GivenPermValue, c.value);
+    EXPECT_EQ(PermOf(RecordLines().at(0)), c.value);
+  }
+  test::SetBoard(program, test::kThreeBoxes);
+  std::filesystem::remove(PathOf(kRecordsFileName));
+  KeyPermValue("99999999999");
+  EXPECT_TRUE(program.errorForm.Visible());
+  EXPECT_EQ(program.errorForm.Label3.Caption(), "Error number 6");
+  EXPECT_EQ(program.board.PermGiven, 0);
+  EXPECT_FALSE(std::filesystem::exists(PathOf(kRecordsFileName)));
+
+  // Enter with an empty text and any other key do nothing.
+  program.main.Text1.SetText("");
+  program.main.Text1.RaiseKeyPress(13);
+  program.main.Text1.RaiseKeyPress('5');
+  EXPECT_FALSE(std::filesystem::exists(PathOf(kRecordsFileName)));
+}
+
+TEST_F(PermSearchTest, KeyedValueForALoadedPuzzleWithoutAPermListSaysToRunItFirst) {
+  Write("SudokuThree.txt", test::PuzzleFileText(test::kThreeBoxes));
+  ASSERT_TRUE(test::LoadFile(program, PathOf("SudokuThree.txt"), "SudokuThree.txt"));
+  KeyPermValue("3");
+  EXPECT_EQ(platform.beeps, 1);
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text,
+            "Puzzle must be run in full first, then load the created secondary file\n\rand give a Perm value "
+            "to use");
+  EXPECT_EQ(platform.messages[0].kind, MessageKind::Warning);
+  EXPECT_EQ(program.main.Text1.Text(), "");
+  EXPECT_FALSE(program.main.Label6.Visible());
+  EXPECT_EQ(program.board.PermGiven, 0);
+  EXPECT_FALSE(std::filesystem::exists(PathOf(kRecordsFileName)));
+}
+
+TEST_F(PermSearchTest, PermListWithTooManyLinesOrBoxesOffTheBoardIsReadSafely) {
+  Write("SudokuThree.txt", test::PuzzleFileText(test::kThreeBoxes));
+  std::string list;
+  for (int line = 1; line <= 20; ++line) list += "99   12\r\n";
+  list += "03   99\r\n03   99\r\n";  // lines 21 and 22 would overwrite the given 1 of box 3
+  Write("PermSudokuThree.txt", list);
+  ASSERT_TRUE(test::LoadFile(program, PathOf("SudokuThree.txt"), "SudokuThree.txt"));
+  KeyPermValue("0");
+  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_EQ(program.board.BoxValue[3], 1);
+  EXPECT_EQ(RecordLines().size(), 1u);
+}
+
+}  // namespace
+}  // namespace kvx

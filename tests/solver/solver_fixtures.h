@@ -1,0 +1,69 @@
+// solver_fixtures.h: boards and helpers shared by the solver's tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/test_support.h"
+
+namespace kvx::test {
+
+// A solved grid.
+inline constexpr const char* kSolved =
+    "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+// The solved grid with boxes 33, 36, 42 and 45 blank: four two-choice boxes of 1 and 3 in rows 4 and 5,
+// columns 6 and 9. Perm 0 puts 1 in all four; perms 6 and 9 are the two solutions.
+inline constexpr const char* kRectangle =
+    "534678912672195348198342567859760420426850790713924856961537284287419635345286179";
+// The solved grid with box 1 blank and box 2 changed to 5: box 1 has no choice left, no box has two.
+inline constexpr const char* kNoTwoChoice =
+    "054678912672195348198342567859761423426853791713924856961537284287419635345286179";
+// Rules stall with three two-choice boxes; four of the eight perms repeat a digit in a row or column.
+inline constexpr const char* kThreeBoxes =
+    "001820067007003000940007000000000000000001305500000108095400000000100000070030080";
+// Rules stall with five two-choice boxes.
+inline constexpr const char* kFiveBoxes =
+    "007802600000040090000030040080000000000100200310200070001700000208010907000400016";
+// Rules stall with 22 two-choice boxes.
+inline constexpr const char* kTwentyTwoBoxes =
+    "030400007001060005027080403150074082000900000700000000910026000000003009364709058";
+
+// The board as a puzzle file of nine CR LF lines, blanks as "0".
+inline std::string PuzzleFileText(const std::string& board) {
+  std::string text;
+  for (int r = 0; r < 9; ++r) text += board.substr(static_cast<std::size_t>(9 * r), 9) + "\r\n";
+  return text;
+}
+
+// Opens the file as the file selection window does, then loads it.
+inline bool LoadFile(Program& program, const std::string& path, const std::string& name) {
+  program.files.SelectedPuzzlePath = path;
+  program.files.SelectedFileName = name;
+  program.files.ChosenFilePath = path;
+  program.files.ListSelectedFileName = name;
+  return program.puzzles.LoadIt_Click();
+}
+
+// The lines of a CR LF file.
+inline std::vector<std::string> Lines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end = bytes.find("\r\n"); end != std::string::npos; end = bytes.find("\r\n", start)) {
+    lines.push_back(bytes.substr(start, end - start));
+    start = end + 2;
+  }
+  if (start < bytes.size()) lines.push_back(bytes.substr(start));
+  return lines;
+}
+
+// The grid the captions of the puzzle grid show, "." for an empty box.
+inline std::string ShownGrid(Program& program) {
+  std::string grid;
+  for (int b = 1; b <= topo::kBoxes; ++b) {
+    const std::string& c = program.main.H1(b).Caption();
+    grid += c.empty() ? '.' : c[0];
+  }
+  return grid;
+}
+
+}  // namespace kvx::test
