@@ -227,8 +227,14 @@ class LineWidget : public QWidget {
 void FitCaption(QLabel* label, QFont font, const QString& caption, QSize area) {
   constexpr double kSmallest = 6.0;
   while (font.pointSizeF() > kSmallest) {
-    const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, area.width(), 10000),
-                                                         Qt::AlignCenter | Qt::TextWordWrap, caption);
+    const QFontMetrics metrics(font);
+    // One line that fits needs no wrapping to measure: the common case, and the cheap one.
+    if (!caption.contains('\n') && metrics.horizontalAdvance(caption) <= area.width() &&
+        metrics.height() <= area.height()) {
+      break;
+    }
+    const QRect needed = metrics.boundingRect(QRect(0, 0, area.width(), 10000),
+                                              Qt::AlignCenter | Qt::TextWordWrap, caption);
     if (needed.width() <= area.width() && needed.height() <= area.height()) break;
     font.setPointSizeF(font.pointSizeF() - 0.5);
   }
@@ -728,9 +734,10 @@ void QtBinding::PaintPending() {
 }
 
 void QtBinding::Focus(Control& control) {
-  // The control may have just been shown: its widget must be visible before it can take the focus.
-  Sync();
+  // The control may have just been shown: its widget must be visible before it can take the focus. Only
+  // it is pushed now; the rest waits for the event loop, so a solve's focus moves cost no widget work.
   Bound& bound = Entry(control);
+  if (control.Dirty()) Push(bound);
   if (bound.focusable) bound.focusable->setFocus(Qt::OtherFocusReason);
 }
 

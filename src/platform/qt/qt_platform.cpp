@@ -148,7 +148,7 @@ std::unique_ptr<QDialog> MakeMessageDialog(std::string_view text, QMessageBox::I
 }
 
 int QtPlatform::Exec(std::string_view text, QMessageBox::Icon icon, QMessageBox::StandardButtons buttons) {
-  SyncAll();
+  // A message answered in advance is never shown, so the window need not be brought up to date for it.
   if (!inAdvance_.empty()) {
     const Answer answer = inAdvance_.front();
     inAdvance_.pop_front();
@@ -160,6 +160,7 @@ int QtPlatform::Exec(std::string_view text, QMessageBox::Icon icon, QMessageBox:
       case Answer::Cancel: return QMessageBox::Cancel;
     }
   }
+  SyncAll();
   auto dialog = MakeMessageDialog(text, icon, buttons, QApplication::activeWindow());
   return dialog->exec();
 }
