@@ -113,6 +113,9 @@ numbers_shown() { [[ $(colours "$screen" "$(h3_area 81)") -gt 1 ]]; }
 numbers_replaced() { [[ $(colours "$screen" "$(h3_area "$given")") == 1 ]]; }
 box_active() { [[ $(corner "$screen" "$(h1_area "$blank")") == "255,255,0" ]]; }
 digit_typed() { [[ $(channel_min "$screen" "$(h1_area "$blank")" B) -lt 35 ]]; }
+not_typed() { [[ $(colours "$screen" "$(h1_area "$blank")") == 1 ]]; }
+# The inside of the "ALL DONE!" label, away from its caption.
+label6_area() { echo "4x4+$(($(px 4800) + 3))+$(($(px 4800) + 3))"; }
 
 click_twips 1920 5400 735 615 # " Show Box Nos"
 wait_for "Show Box Nos left the right-hand grid empty" numbers_shown
@@ -141,8 +144,22 @@ if [[ $other_blank -gt 0 ]]; then
   [[ $(colours "$final" "$(h3_area "$other_blank")") -gt 1 ]] || fail "blank box $other_blank shows no choices"
 fi
 
-# Steps that need a solve (Solve It and the answers file it writes into $work/run) belong here, while the
-# window is still open.
+# Key 0 empties the box again, then Solve It: the first game of every run falls to the rules alone, so the
+# solve finishes with no question, shows "ALL DONE!" and writes the internal game's answers file.
+xdotool key 0
+wait_for "key 0 did not empty box $blank" not_typed
+click_twips 1080 5400 735 615 # "Solve It"
+all_done() { [[ $(corner "$screen" "$(label6_area)") == "0,255,0" ]]; }
+wait_for "Solve It did not show ALL DONE!" all_done
+solved="$shots/main_window_e2e_solved.png"
+cp "$screen" "$solved"
+answers=("$work"/run/AnsIntProg*.txt)
+[[ -f ${answers[0]} ]] || fail "Solve It wrote no answers file into the program's folder"
+echo "answers file $(basename "${answers[0]}")"
+# Lines 10 to 18 hold the solved grid: nine rows of nine digits, and the box left blank shows its digit.
+grid=$(sed -n '10,18p' "${answers[0]}" | tr -d '\r')
+[[ $(grep -cE '^[1-9]{9}$' <<<"$grid") == 9 ]] || fail "the answers file holds no full grid: $grid"
+[[ $(channel_min "$solved" "$(h1_area "$blank")" B) -lt 35 ]] || fail "box $blank shows no digit after the solve"
 
 "$close_window" "$window" || fail "could not ask the window to close"
 for _ in $(seq 100); do

@@ -18,6 +18,9 @@ struct LinesCase {
   std::vector<std::string> lines;
 };
 
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const LinesCase& c, std::ostream* os) { *os << c.name; }
+
 class LineInputTest : public ::testing::TestWithParam<LinesCase> {};
 
 TEST_P(LineInputTest, ReadsLinesAsWritten) {
