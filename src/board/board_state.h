@@ -43,6 +43,16 @@ struct BoardState {
   // Problems found by the answers validation of a load, or repeated digits found by the search's check.
   int ConflictCount = 0;
 
+  // BlankCount: the blank boxes; UnusedCount: the boxes whose choices text is not empty.
+  void CountBlanks() {
+    BlankCount = 0;
+    UnusedCount = 0;
+    for (int b = 1; b <= topo::kBoxes; ++b) {
+      if (BoxValue.Blank(b)) ++BlankCount;
+      if (BoxChoices[static_cast<std::size_t>(b)] != 0) ++UnusedCount;
+    }
+  }
+
   std::string ChoicesText(int box) const { return DigitSetText(BoxChoices[static_cast<std::size_t>(box)]); }
 };
 

@@ -51,14 +51,7 @@ void DigitEntry::PlaceKeyDigit() {
   }
 }
 
-void DigitEntry::CountBlanks() {
-  board_.UnusedCount = 0;
-  board_.BlankCount = 0;
-  for (int b = 1; b <= topo::kBoxes; ++b) {
-    if (board_.BoxChoices[static_cast<std::size_t>(b)] != 0) ++board_.UnusedCount;
-    if (board_.BoxValue.Blank(b)) ++board_.BlankCount;
-  }
-}
+void DigitEntry::CountBlanks() { board_.CountBlanks(); }
 
 void DigitEntry::PlaceKeyDigitAgain() {
   const int before = board_.BoxValue[board_.ActiveBox];

@@ -90,35 +90,24 @@ void Rules::OnlySingleForSquare() {
   }
 }
 
-void Rules::OnlySingleForColumn() {
+void Rules::OnlySingleForLine(int firstUnit, const char* ruleText) {
   ProgressFlag = 0;
-  for (int c = 1; c <= 9; ++c) {
-    const std::uint16_t confined =
-        ScanUnit(topo::kUnitTable.boxes[static_cast<std::size_t>(topo::kColumnUnit + c - 1)]);
+  for (int line = 0; line < 9; ++line) {
+    const std::uint16_t confined = ScanUnit(topo::kUnitTable.boxes[static_cast<std::size_t>(firstUnit + line)]);
     if (confined == 0) continue;
+    // Only the lowest confined digit of the first line that has one; the digit goes in after it is shown.
     const int d = std::countr_zero(confined) + 1;
     const int b = UnitDigitBox[static_cast<std::size_t>(d)];
-    ShowPlacement("Only single for column ", d, b, false);
+    ShowPlacement(ruleText, d, b, false);
     board_.BoxValue.Set(b, d);
     ProgressFlag = 1;
     return;
   }
 }
 
-void Rules::OnlySingleForRow() {
-  ProgressFlag = 0;
-  for (int r = 1; r <= 9; ++r) {
-    const std::uint16_t confined =
-        ScanUnit(topo::kUnitTable.boxes[static_cast<std::size_t>(topo::kRowUnit + r - 1)]);
-    if (confined == 0) continue;
-    const int d = std::countr_zero(confined) + 1;
-    const int b = UnitDigitBox[static_cast<std::size_t>(d)];
-    ShowPlacement("Only single for row, digit ", d, b, false);
-    board_.BoxValue.Set(b, d);
-    ProgressFlag = 1;
-    return;
-  }
-}
+void Rules::OnlySingleForColumn() { OnlySingleForLine(topo::kColumnUnit, "Only single for column "); }
+
+void Rules::OnlySingleForRow() { OnlySingleForLine(topo::kRowUnit, "Only single for row, digit "); }
 
 void Rules::TrackPlacement() {
   LocateState& at = choices_.locate;

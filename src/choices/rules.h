@@ -48,6 +48,8 @@ class Rules {
  private:
   // The unit scan over the boxes of a unit in the rule's order; gives the digits confined to one box.
   std::uint16_t ScanUnit(const std::array<std::uint8_t, 9>& boxes);
+  // The column or row rule over the nine units from firstUnit on.
+  void OnlySingleForLine(int firstUnit, const char* ruleText);
   // Shows the placement of digit d in box b: the caption under Show Choices, and in step mode the yellow
   // box, the caption of TrackIt and the pause.
   void ShowPlacement(const char* ruleText, int digit, int box, bool choicesBoxToo);

@@ -66,6 +66,10 @@ void Solver::Solvit_Click() {
   // An abandoned solve throws out of here: the action that abandoned it has already put these back, and
   // may since have hidden some of them again.
   AutoSolve();
+  ShowSolveItControls();
+}
+
+void Solver::ShowSolveItControls() {
   main_.Check1.SetVisible(true);
   main_.Command1.SetVisible(true);
   main_.RndBlanks.SetVisible(true);
@@ -135,20 +139,7 @@ void Solver::AbandonPaused() {
                      static_cast<Control*>(&main_.Label7)}) {
     c->SetVisible(false);
   }
-  main_.Check1.SetVisible(true);
-  main_.Command1.SetVisible(true);
-  main_.RndBlanks.SetVisible(true);
-  main_.Rules.SetVisible(true);
-  main_.Command1.SetFocus();
-}
-
-void Solver::CountBlanks() {
-  board_.BlankCount = 0;
-  board_.UnusedCount = 0;
-  for (int b = 1; b <= topo::kBoxes; ++b) {
-    if (board_.BoxValue.Blank(b)) ++board_.BlankCount;
-    if (board_.BoxChoices[static_cast<std::size_t>(b)] != 0) ++board_.UnusedCount;
-  }
+  ShowSolveItControls();
 }
 
 void Solver::RuleLoop() {
@@ -156,7 +147,7 @@ void Solver::RuleLoop() {
     choices_.FirstAssessment();
     lastTriedDropped_ = false;
     choices_.ShowAvailable();
-    CountBlanks();
+    board_.CountBlanks();
     if (board_.BlankCount == 0) return;
     rules_.SingleAvailable();
     if (rules_.ProgressFlag > 0) continue;
@@ -190,7 +181,7 @@ void Solver::AutoSolve() {
     ops_.PaintAllBoxes();
     for (;;) {
       RuleLoop();
-      CountBlanks();
+      board_.CountBlanks();
       if (board_.PermMode > 0) RecordPerm();
       if (board_.BlankCount == 0 && board_.PermMode == 0) break;
       if (board_.PermMode == 0) {

@@ -75,12 +75,9 @@ class Solver {
   PermState perm;
 
  private:
-  enum class Outcome { Finish, Ended };
-
-  // Steps 3 to 8 of the rule loop; returns at the stall point.
+  // Assesses and runs the four rules until they stall (the first stall of a solve gets one more pass) or no
+  // box is blank; returns at the stall point.
   void RuleLoop();
-  // BlankCount and UnusedCount from the board as it stands.
-  void CountBlanks();
   // Records the perm just run at the stall point.
   void RecordPerm();
   // Moves on to the next perm that passes the conflict check; false when every perm has been tried.
@@ -89,6 +86,8 @@ class Solver {
   // the two-choice box (1..n) whose digit makes the first repeat.
   int PermConflictDepth(long long p) const;
   void Finish();
+  // What Solve It hid comes back, and the focus goes to Set New Game.
+  void ShowSolveItControls();
   // The grid copy question and files; false when the solve ends there.
   bool OfferGridCopy();
   void WriteGridCopy(const std::string& copyPath);
