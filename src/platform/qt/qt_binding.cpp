@@ -690,46 +690,43 @@ void QtBinding::Changed(Control& control) {
   PostSync();
 }
 
-void QtBinding::Paint(Bound& bound, Clock::time_point now) {
+void QtBinding::Paint(Bound& bound) {
   if (bound.control->Dirty()) Push(bound);
   bound.widget->repaint();
-  bound.lastPaint = now;
   bound.paintPending = false;
   ++paints_;
 }
 
 void QtBinding::Repaint(Control& control) {
   Bound& bound = Entry(control);
-  if (bound.paintPending) {
-    // Inside a burst: the paint is owed already, so only now and then ask the clock whether it is due.
-    if (--callsToClock_ > 0) return;
+  if (!bound.paintPending) {
+    // A paint is owed from now on and comes within a frame: a burst of refreshes costs one paint a frame,
+    // and one shorter than a frame only the last state's, by the timer or by a later refresh.
     const auto now = Clock::now();
-    const auto sinceLastRead = now - lastClockRead_;
-    if (sinceLastRead < 250us && clockEvery_ < (1 << 16)) {
-      clockEvery_ *= 2;
-    } else if (sinceLastRead > 2ms && clockEvery_ > 1) {
-      clockEvery_ /= 2;
-    }
+    bound.paintPending = true;
+    bound.owedSince = now;
     lastClockRead_ = now;
     callsToClock_ = clockEvery_;
-    if (now - bound.lastPaint >= kFrame) Paint(bound, now);
+    if (!paintTimer_.isActive()) paintTimer_.start();
     return;
   }
+  // Inside a burst only now and then ask the clock whether the paint is due.
+  if (--callsToClock_ > 0) return;
   const auto now = Clock::now();
-  if (now - bound.lastPaint >= kFrame) {
-    Paint(bound, now);
-    return;
+  const auto sinceLastRead = now - lastClockRead_;
+  if (sinceLastRead < 250us && clockEvery_ < (1 << 16)) {
+    clockEvery_ *= 2;
+  } else if (sinceLastRead > 2ms && clockEvery_ > 1) {
+    clockEvery_ /= 2;
   }
-  bound.paintPending = true;
   lastClockRead_ = now;
   callsToClock_ = clockEvery_;
-  if (!paintTimer_.isActive()) paintTimer_.start();
+  if (now - bound.owedSince >= kFrame) Paint(bound);
 }
 
 void QtBinding::PaintPending() {
-  const auto now = Clock::now();
   for (Bound& bound : bound_) {
-    if (bound.paintPending) Paint(bound, now);
+    if (bound.paintPending) Paint(bound);
   }
 }
 

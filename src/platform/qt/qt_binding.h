@@ -59,7 +59,7 @@ class QtBinding : public QObject, public ControlObserver {
     Control* control = nullptr;
     QWidget* widget = nullptr;  // the child placed at the control's place; owned by the top widget
     QWidget* focusable = nullptr;
-    Clock::time_point lastPaint{};
+    Clock::time_point owedSince{};  // the first Refresh since the control was last painted
     bool paintPending = false;
   };
 
@@ -69,7 +69,7 @@ class QtBinding : public QObject, public ControlObserver {
   void Push(Bound& bound);
   void PushGeometry(Bound& bound);
   void PushKind(Bound& bound);
-  void Paint(Bound& bound, Clock::time_point now);
+  void Paint(Bound& bound);
   void PaintPending();
   void PostSync();
   void ShowWindow();
