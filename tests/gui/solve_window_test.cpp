@@ -14,6 +14,7 @@
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "platform/qt/qt_binding.h"
 #include "platform/qt/qt_platform.h"
@@ -116,6 +117,52 @@ class SolveWindowTest : public QObject {
     }
     QCOMPARE(BeforeLastLine(ReadAll(window.filePath("AnswersSudokuStall20.txt"))),
              BeforeLastLine(ReadAll(fromTool.filePath("AnswersSudokuStall20.txt"))));
+    bindings.clear();
+    QDir::setCurrent(QDir::tempPath());
+  }
+
+  // Step mode in the real window: every placement waits inside the window's own event loop until Step is
+  // clicked, and the window keeps answering meanwhile.
+  void stepMode_waitsForEveryStepClick() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QDir::setCurrent(folder.path()));
+    kvx::qt::QtPlatform platform;
+    kvx::Program program(platform);
+    auto bindings = kvx::qt::BindAll(platform, program.Windows());
+    program.Load();
+    program.main.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(bindings.front()->TopWidget()));
+    const auto button = [&](kvx::Control& control) {
+      return qobject_cast<QPushButton*>(bindings.front()->WidgetOf(control));
+    };
+    QTest::mouseClick(button(program.main.StepMode), Qt::LeftButton);
+    QCOMPARE(program.board.InStepMode, 1);
+
+    // Clicks Step whenever a pause shows its label, as a person would; counts what each pause showed.
+    int stepClicks = 0;
+    QStringList captions;
+    QTimer stepper;
+    stepper.setInterval(1);
+    QObject::connect(&stepper, &QTimer::timeout, [&] {
+      QWidget* pause = bindings.front()->WidgetOf(program.main.Label7);
+      if (!pause->isVisible()) return;
+      captions << qobject_cast<QLabel*>(bindings.front()->WidgetOf(program.main.TrackIt))->text();
+      ++stepClicks;
+      QTest::mouseClick(button(program.main.StepIt), Qt::LeftButton);
+    });
+    stepper.start();
+    QTest::mouseClick(button(program.main.Solvit), Qt::LeftButton);
+    stepper.stop();
+
+    int blanksAtStart = 0;
+    for (int b = 1; b <= 81; ++b) blanksAtStart += program.board.StartGrid[static_cast<std::size_t>(b)].empty();
+    QCOMPARE(stepClicks, blanksAtStart);  // the first game falls to the rules, one pause per placement
+    QCOMPARE(program.board.StepCount, blanksAtStart);
+    QCOMPARE(program.main.Label8.Caption(), std::to_string(blanksAtStart));
+    QVERIFY(captions.front().contains(" to box "));
+    QVERIFY(program.main.Label6.Visible());
+    QVERIFY(bindings.front()->WidgetOf(program.main.Command1)->isVisible());
     bindings.clear();
     QDir::setCurrent(QDir::tempPath());
   }
