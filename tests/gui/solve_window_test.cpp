@@ -39,6 +39,17 @@ QByteArray BeforeLastLine(const QByteArray& bytes) {
   return bytes.left(bytes.lastIndexOf("\r\n", bytes.size() - 3) + 2);
 }
 
+// One Program in its real window, loaded and shown, in the current folder.
+struct WindowProgram {
+  WindowProgram() : bindings(kvx::qt::BindAll(platform, program.Windows())) {
+    program.Load();
+    program.main.Show();
+  }
+  kvx::qt::QtPlatform platform;
+  kvx::Program program{platform};
+  std::vector<std::unique_ptr<kvx::qt::QtBinding>> bindings;
+};
+
 }  // namespace
 
 class SolveWindowTest : public QObject {
@@ -63,12 +74,11 @@ class SolveWindowTest : public QObject {
     const QByteArray toolReport = tool.readAllStandardOutput();
 
     QVERIFY(QDir::setCurrent(windowFolder.path()));
-    kvx::qt::QtPlatform platform;
-    kvx::Program program(platform);
-    auto bindings = kvx::qt::BindAll(platform, program.Windows());
-    program.Load();
-    program.main.Show();
-    QVERIFY(QTest::qWaitForWindowExposed(bindings.front()->TopWidget()));
+    WindowProgram shown;
+    QVERIFY(QTest::qWaitForWindowExposed(shown.bindings.front()->TopWidget()));
+    kvx::qt::QtPlatform& platform = shown.platform;
+    kvx::Program& program = shown.program;
+    auto& bindings = shown.bindings;
 
     const std::string path = QDir::toNativeSeparators(windowFolder.filePath(kFixture)).toStdString();
     program.files.SelectedPuzzlePath = path;
@@ -127,12 +137,10 @@ class SolveWindowTest : public QObject {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     QVERIFY(QDir::setCurrent(folder.path()));
-    kvx::qt::QtPlatform platform;
-    kvx::Program program(platform);
-    auto bindings = kvx::qt::BindAll(platform, program.Windows());
-    program.Load();
-    program.main.Show();
-    QVERIFY(QTest::qWaitForWindowExposed(bindings.front()->TopWidget()));
+    WindowProgram shown;
+    QVERIFY(QTest::qWaitForWindowExposed(shown.bindings.front()->TopWidget()));
+    kvx::Program& program = shown.program;
+    auto& bindings = shown.bindings;
     const auto button = [&](kvx::Control& control) {
       return qobject_cast<QPushButton*>(bindings.front()->WidgetOf(control));
     };
