@@ -4,17 +4,14 @@
 #include <cstdint>
 #include <string>
 
+#include "board/text_number.h"
+
 namespace kvx {
 
 namespace {
 
 constexpr int kPuzzleLines = 9;
 constexpr int kAnswerLines = 9;
-
-// "1" to "9" give their digit; every other character ("0", a blank, ".", a letter) a blank box.
-int BoxCharValue(char c) {
-  return c >= '1' && c <= '9' ? c - '0' : 0;
-}
 
 std::string Plural(int n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
@@ -97,7 +94,7 @@ bool PuzzleFiles::LoadIt_Click() {
                                 MessageKind::Error);
           return false;
         }
-        PutGiven(count, BoxCharValue(c));
+        PutGiven(count, DigitValue(c));
       }
     }
 
@@ -128,7 +125,7 @@ bool PuzzleFiles::LoadIt_Click() {
                                   ") hold more than 81 box characters.",
                               true);
           }
-          board_.BoxAnswer[static_cast<std::size_t>(count)] = BoxCharValue(c);
+          board_.BoxAnswer[static_cast<std::size_t>(count)] = DigitValue(c);
         }
       }
     }

@@ -2,10 +2,11 @@
 // all.
 #include "solver/answers_files.h"
 
-#include <cctype>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+
+#include "board/text_number.h"
 
 namespace kvx {
 
@@ -13,22 +14,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A text read as a number: its leading digits after any blanks, 0 when it starts with no digit.
-int ReadAsNumber(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  int value = 0;
-  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
-    value = value * 10 + (text[i] - '0');
-  return value;
-}
-
 // Nine rows of nine entries; an entry that reads as 0 becomes `zero`.
 void AppendRows(std::vector<std::string>& lines, const BoxArray<std::string>& entries, const char* zero) {
   for (int r = 1; r <= 9; ++r) {
     std::string row;
     for (int c = 1; c <= 9; ++c) {
-      const int v = ReadAsNumber(entries[static_cast<std::size_t>(topo::BoxAt(r, c))]);
+      const long long v = ReadAsNumber(entries[static_cast<std::size_t>(topo::BoxAt(r, c))]);
       row += v == 0 ? std::string(zero) : std::to_string(v);
     }
     lines.push_back(std::move(row));

@@ -1,9 +1,9 @@
 // result_files.cpp: the files a search leaves behind: SudokuStatus.txt, the grid copy "[2].txt", the perm
 // lists, and the summary of possible solutions with PermOptions.txt.
 #include <algorithm>
-#include <cctype>
 #include <optional>
 
+#include "board/text_number.h"
 #include "platform/paths.h"
 #include "solver/solver.h"
 
@@ -19,16 +19,6 @@ std::string GridRow(const Grid& grid, int row, char blank) {
     if (d != 0) text[static_cast<std::size_t>(c - 1)] = static_cast<char>('0' + d);
   }
   return text;
-}
-
-// The leading number of a line is greater than 0.
-bool BeginsWithNumber(const std::string& line) {
-  std::size_t i = 0;
-  while (i < line.size() && line[i] == ' ') ++i;
-  long long value = 0;
-  for (; i < line.size() && std::isdigit(static_cast<unsigned char>(line[i])) && value < 1000000; ++i)
-    value = value * 10 + (line[i] - '0');
-  return value > 0;
 }
 
 // Writes every line with CR LF to a file created anew.
@@ -118,7 +108,7 @@ void Solver::WritePermLists(const std::string& copyPath) {
   for (int line = 1; line <= 8 && !io.Eof(in); ++line) io.LineInput(in);
   while (!io.Eof(in)) {
     std::string line = io.LineInput(in);
-    if (!BeginsWithNumber(line)) break;
+    if (ReadAsNumber(line) <= 0) break;
     pairs.push_back(std::move(line));
   }
   io.Close(in);

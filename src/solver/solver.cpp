@@ -1,28 +1,19 @@
 // solver.cpp: Solve It, step mode, the Perm value entry, the rule loop, the stall point and the finish.
 #include "solver/solver.h"
 
-#include <cctype>
 #include <limits>
+
+#include "board/text_number.h"
 
 namespace kvx {
 
 namespace {
 
-// The leading number of a text after any blanks, 0 when it starts with no digit; too large for a signed
-// 32-bit value is an overflow, as converting it would be.
+// A keyed value too large for a signed 32-bit number is an overflow, as converting it would be.
 long long LeadingNumber(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  long long value = 0;
-  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-    value = value * 10 + (text[i] - '0');
-    if (value > std::numeric_limits<std::int32_t>::max()) throw RunTimeError(err::Overflow);
-  }
+  const long long value = ReadAsNumber(text);
+  if (value > std::numeric_limits<std::int32_t>::max()) throw RunTimeError(err::Overflow);
   return value;
-}
-
-int DigitValue(char c) {
-  return c >= '1' && c <= '9' ? c - '0' : 0;
 }
 
 }  // namespace
