@@ -22,6 +22,8 @@ inline long long ReadAsNumber(std::string_view text) {
 }
 
 // The digit a box character stands for: "1" to "9" give 1 to 9, every other character 0, a blank box.
-constexpr int DigitValue(char c) { return c >= '1' && c <= '9' ? c - '0' : 0; }
+constexpr int DigitValue(char c) {
+  return c >= '1' && c <= '9' ? c - '0' : 0;
+}
 
 }  // namespace kvx
