@@ -35,12 +35,12 @@ void BM_FullSearch(benchmark::State& state) {
   for (auto _ : state) {
     if (!program.puzzles.LoadIt_Click()) throw std::runtime_error("the fixture did not load");
     program.main.Solvit.RaiseClick();
-    benchmark::DoNotOptimize(program.solver.perm.PermNumber);
+    benchmark::DoNotOptimize(program.search.perm.PermNumber);
   }
-  if (program.solver.perm.PermNumber != (1 << 20)) state.SkipWithError("the search did not run to its end");
-  state.counters["perms"] = static_cast<double>(program.solver.perm.PermNumber);
-  state.counters["reached rules"] = static_cast<double>(program.solver.perm.PermsTried);
-  state.counters["solutions"] = static_cast<double>(program.solver.perm.SolutionsFound);
+  if (program.search.perm.PermNumber != (1 << 20)) state.SkipWithError("the search did not run to its end");
+  state.counters["perms"] = static_cast<double>(program.search.perm.PermNumber);
+  state.counters["reached rules"] = static_cast<double>(program.search.perm.PermsTried);
+  state.counters["solutions"] = static_cast<double>(program.search.perm.SolutionsFound);
   fs::remove_all(folder);
 }
 BENCHMARK(BM_FullSearch)->Unit(benchmark::kMillisecond);

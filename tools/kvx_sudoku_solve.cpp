@@ -147,7 +147,7 @@ int SolveFile(const Options& options, const std::string& file) {
     std::cerr << "kvx-sudoku-solve: " << program.errorForm.Label2.Caption() << " ("
               << program.errorForm.Label3.Caption() << ") " << program.errorForm.Label7.Caption() << "\n";
   }
-  const kvx::PermState& perm = program.solver.perm;
+  const kvx::PermState& perm = program.search.perm;
   std::string grid;
   bool filled = true;
   for (int b = 1; b <= kvx::topo::kBoxes; ++b) {

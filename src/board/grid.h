@@ -17,6 +17,8 @@ class Grid {
   bool Blank(int box) const { return value_[static_cast<std::size_t>(box)] == 0; }
   // The text of the box: "" for a blank box, else its digit.
   std::string Text(int box) const;
+  // Row r (1..9) as nine characters, `blank` standing for an empty box.
+  std::string RowText(int row, char blank) const;
   // Puts digit 0..9 into box b (0 empties it).
   void Set(int box, int digit);
   void Clear() { *this = Grid{}; }
@@ -40,6 +42,15 @@ class Grid {
 inline std::string Grid::Text(int box) const {
   const int d = (*this)[box];
   return d == 0 ? std::string() : std::string(1, static_cast<char>('0' + d));
+}
+
+inline std::string Grid::RowText(int row, char blank) const {
+  std::string text(9, blank);
+  for (int c = 1; c <= 9; ++c) {
+    const int d = (*this)[topo::BoxAt(row, c)];
+    if (d != 0) text[static_cast<std::size_t>(c - 1)] = static_cast<char>('0' + d);
+  }
+  return text;
 }
 
 inline void Grid::Set(int box, int digit) {

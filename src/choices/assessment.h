@@ -29,6 +29,11 @@ class Choices {
   void FirstAssessment();
   // Every box's choices as its tool tip, and as its text while Show Choices is in force.
   void ShowAvailable();
+  // What follows every change of the board outside the search: the assessment, then its display.
+  void AssessAndShow() {
+    FirstAssessment();
+    ShowAvailable();
+  }
   // Show Choices: assess, show every box's choices in the right-hand grid, and keep showing them.
   void Workings_Click();
   // Hide Extras: empty the right-hand grid, paint both grids in the box colour, stop showing choices.

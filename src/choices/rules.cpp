@@ -13,6 +13,17 @@ char DigitChar(int digit) {
 
 }  // namespace
 
+bool SolvesUnderWay::Paused() const {
+  for (const bool abandoned : abandoned_) {
+    if (!abandoned) return true;
+  }
+  return false;
+}
+
+void SolvesUnderWay::AbandonAll() {
+  for (auto&& abandoned : abandoned_) abandoned = true;
+}
+
 std::uint16_t Rules::ScanUnit(const std::array<std::uint8_t, 9>& boxes) {
   UnitDigitCount.fill(0);
   std::uint16_t once = 0, twice = 0;
@@ -127,7 +138,7 @@ void Rules::WaitForStep() {
   main_.Label8.SetCaption(std::to_string(board_.StepCount));
   while (!board_.StepReleased) {
     platform_.Yield();
-    if (Abandoned && Abandoned()) throw SolveAbandoned{};
+    if (Solves.InnermostAbandoned()) throw SolveAbandoned{};
   }
 }
 

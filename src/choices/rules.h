@@ -3,8 +3,8 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
+#include <vector>
 
 #include "board/board_state.h"
 #include "board/sudoku_main.h"
@@ -16,6 +16,22 @@ namespace kvx {
 // Thrown out of a step pause when the paused solve has been abandoned by another action.
 struct SolveAbandoned {};
 
+// The solves under way, innermost last: a step pause lets other clicks in, and one of them may start a solve
+// of its own. An action that changes the board abandons every solve under way; the pause of an abandoned
+// solve then ends by throwing SolveAbandoned.
+class SolvesUnderWay {
+ public:
+  void Enter() { abandoned_.push_back(false); }
+  void Leave() { abandoned_.pop_back(); }
+  // True while a solve that has not been abandoned is under way (it can only be waiting at a pause).
+  bool Paused() const;
+  void AbandonAll();
+  bool InnermostAbandoned() const { return !abandoned_.empty() && abandoned_.back(); }
+
+ private:
+  std::vector<bool> abandoned_;
+};
+
 class Rules {
  public:
   Rules(BoardState& board, SudokuMain& main, Platform& platform, Choices& choices)
@@ -26,13 +42,13 @@ class Rules {
   void OnlySingleForColumn();
   void OnlySingleForRow();
   void TrackPlacement();
-  // The step pause: yields to the window until Step is pressed. Throws SolveAbandoned when Abandoned says so.
+  // The step pause: yields to the window until Step is pressed. Throws SolveAbandoned once the solve that
+  // waits has been abandoned.
   void WaitForStep();
   void SquareFirstBox();
 
-  // Asked after every yield of a pause; set by the solver.
-  std::function<bool()> Abandoned;
-
+  SolvesUnderWay Solves;
+  // 1 when the rule run last placed a digit.
   int ProgressFlag = 0;
   int CurrentSquare = 0;
   std::string TrackRuleText;

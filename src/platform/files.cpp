@@ -7,6 +7,9 @@
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 #include "platform/errors.h"
 
@@ -31,6 +34,31 @@ int OpenFailure(const fs::path& path, bool forWriting) {
   if (!forWriting && !fs::exists(path, ec)) return err::FileNotFound;
   if (errno == EACCES || errno == EROFS) return err::PermissionDenied;
   return err::PathFileAccess;
+}
+
+// One line as the program reads lines: the characters up to a CR, which is dropped with one LF right after
+// it; a lone LF is a character of the line. False at the end of the file.
+bool ReadLine(std::istream& in, std::string& line) {
+  line.clear();
+  if (in.peek() == std::char_traits<char>::eof()) return false;
+  for (;;) {
+    const int c = in.get();
+    if (c == std::char_traits<char>::eof()) break;
+    if (c == '\r') {
+      if (in.peek() == '\n') in.get();
+      break;
+    }
+    line.push_back(static_cast<char>(c));
+  }
+  in.clear(in.rdstate() & ~std::ios::failbit);
+  if (in.bad()) throw RunTimeError(err::DeviceIO);
+  return true;
+}
+
+// The error number of a rename that failed.
+int RenameFailure(const std::error_code& ec) {
+  return ec == std::errc::permission_denied || ec == std::errc::read_only_file_system ? err::PermissionDenied
+                                                                                       : err::PathFileAccess;
 }
 
 }  // namespace
@@ -88,20 +116,8 @@ TextFiles::Open_& TextFiles::Get(int n) {
 std::string TextFiles::LineInput(int n) {
   Open_& file = Get(n);
   if (file.mode == FileMode::Output) throw RunTimeError(err::BadFileNameOrNumber);
-  std::fstream& in = file.stream;
-  if (in.peek() == std::char_traits<char>::eof()) throw RunTimeError(err::InputPastEnd);
   std::string line;
-  for (;;) {
-    const int c = in.get();
-    if (c == std::char_traits<char>::eof()) break;
-    if (c == '\r') {
-      if (in.peek() == '\n') in.get();
-      break;
-    }
-    line.push_back(static_cast<char>(c));
-  }
-  in.clear(in.rdstate() & ~std::ios::failbit);
-  if (in.bad()) throw RunTimeError(err::DeviceIO);
+  if (!ReadLine(file.stream, line)) throw RunTimeError(err::InputPastEnd);
   return line;
 }
 
@@ -141,6 +157,58 @@ void TextFiles::CloseAll() {
       file->stream.close();
       file.reset();
     }
+  }
+}
+
+void TextFiles::ReadLines(const std::string& path, const std::function<bool(std::string& line)>& take) const {
+  if (path.empty()) throw RunTimeError(err::FileNotFound);
+  const fs::path full(Resolve(path));
+  std::error_code ec;
+  if (fs::is_directory(full, ec)) throw RunTimeError(err::PathFileAccess);
+  errno = 0;
+  std::ifstream in(full, std::ios::binary);
+  if (!in.is_open()) throw RunTimeError(OpenFailure(full, false));
+  std::string line;
+  while (ReadLine(in, line)) {
+    if (!take(line)) break;
+  }
+}
+
+std::vector<std::string> TextFiles::ReadLines(const std::string& path, std::size_t maxLines) const {
+  std::vector<std::string> lines;
+  if (maxLines == 0) return lines;
+  ReadLines(path, [&](std::string& line) {
+    lines.push_back(std::move(line));
+    return lines.size() < maxLines;
+  });
+  return lines;
+}
+
+void TextFiles::ReplaceWhole(const std::string& path, const std::vector<std::string>& lines) const {
+  if (path.empty()) throw RunTimeError(err::FileNotFound);
+  const fs::path target(Resolve(path));
+  const fs::path partial = fs::path(target).concat(".partial");
+  std::error_code ec;
+  if (fs::is_directory(target, ec)) throw RunTimeError(err::PathFileAccess);
+#ifndef _WIN32
+  // A file the person made read-only stays as it is, as writing it in place would have left it.
+  if (fs::exists(target, ec) && ::access(target.c_str(), W_OK) != 0) throw RunTimeError(err::PermissionDenied);
+#endif
+  try {
+    errno = 0;
+    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+    if (!out.is_open()) throw RunTimeError(OpenFailure(partial, true));
+    for (const std::string& line : lines) {
+      out.write(line.data(), static_cast<std::streamsize>(line.size()));
+      out.write("\r\n", 2);
+    }
+    out.close();
+    if (!out) throw RunTimeError(err::DeviceIO);
+    fs::rename(partial, target, ec);
+    if (ec) throw RunTimeError(RenameFailure(ec));
+  } catch (const RunTimeError&) {
+    fs::remove(partial, ec);
+    throw;
   }
 }
 

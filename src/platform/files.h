@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kvx {
 
@@ -38,6 +39,15 @@ class TextFiles {
   void Print(int n, std::string_view text, bool lineEnd = true);
   void Close(int n);
   void CloseAll();
+
+  // Reads a file from its start, line by line as LineInput reads them, handing each line to `take` until it
+  // returns false or the file ends; the file is opened and closed here. Failures throw RunTimeError.
+  void ReadLines(const std::string& path, const std::function<bool(std::string& line)>& take) const;
+  // The first maxLines lines of a file (all of them when it has fewer).
+  std::vector<std::string> ReadLines(const std::string& path, std::size_t maxLines) const;
+  // Writes the lines, each followed by CR LF, to a temporary file beside path and renames it over path, so
+  // the file holds either all of its old bytes or all of the new ones. The temporary is removed on failure.
+  void ReplaceWhole(const std::string& path, const std::vector<std::string>& lines) const;
 
   // The full path a name stands for: relative names lie in the current folder.
   std::string Resolve(const std::string& path) const;

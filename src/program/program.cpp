@@ -9,12 +9,13 @@ Program::Program(Platform& p)
       ops(board, main),
       choices(board, main),
       rules(board, main, p, choices),
-      games(board, main, p, ops, files),
-      digits(board, main, ops, files),
-      checking(board, main, p),
-      puzzles(board, main, p, choices, files, errors, errorWindow),
+      puzzles(board, main, p, choices, files),
       answers(board, main, p, files, errors, errorWindow),
-      solver(board, main, p, ops, choices, rules, puzzles, answers, files, errors, errorWindow) {
+      games(board, main, p, ops, choices, files),
+      digits(board, main, ops, choices, answers, files),
+      checking(board, main, p),
+      search(board, main, p, choices, rules, files, errors),
+      solver(board, main, p, ops, choices, rules, search, puzzles, answers, files, errors, errorWindow) {
   Wire();
 }
 
@@ -39,14 +40,6 @@ std::function<void()> Program::Abandoning(std::function<void()> handler) {
 }
 
 void Program::Wire() {
-  const auto assessAndShow = [this] {
-    choices.FirstAssessment();
-    choices.ShowAvailable();
-  };
-  games.AssessAndShow = assessAndShow;
-  digits.AssessAndShow = assessAndShow;
-  digits.WriteAnswersFile = [this] { answers.WriteAnswersFile(true); };
-
   main.Unload = [this] { Unload(); };
   for (int b = 1; b <= topo::kBoxes; ++b) {
     main.H1(b).Click = Guard([this, b] { digits.H1_Click(b); });

@@ -6,17 +6,18 @@
 
 #include "board/board_ops.h"
 #include "board/board_state.h"
-#include "board/checking.h"
-#include "board/digit_entry.h"
-#include "board/internal_game.h"
 #include "board/sudoku_main.h"
 #include "choices/assessment.h"
 #include "choices/rules.h"
 #include "filewindow/file_selection.h"
 #include "messages/error_window.h"
 #include "platform/platform.h"
+#include "play/checking.h"
+#include "play/digit_entry.h"
+#include "play/internal_game.h"
+#include "puzzlefiles/answers_files.h"
 #include "puzzlefiles/puzzle_files.h"
-#include "solver/answers_files.h"
+#include "solver/perm_search.h"
 #include "solver/solver.h"
 
 namespace kvx {
@@ -47,11 +48,12 @@ class Program {
   BoardOps ops;
   Choices choices;
   Rules rules;
+  PuzzleFiles puzzles;
+  AnswersFiles answers;
   InternalGames games;
   DigitEntry digits;
   Checking checking;
-  PuzzleFiles puzzles;
-  AnswersFiles answers;
+  PermSearch search;
   Solver solver;
 
  private:

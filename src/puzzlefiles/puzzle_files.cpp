@@ -5,6 +5,8 @@
 #include <string>
 
 #include "board/text_number.h"
+#include "choices/assessment.h"
+#include "platform/errors.h"
 
 namespace kvx {
 
@@ -131,8 +133,7 @@ bool PuzzleFiles::LoadIt_Click() {
     }
 
     if (board_.AnswersMissing == 0) ValidateAnswers();
-    choices_.FirstAssessment();
-    choices_.ShowAvailable();
+    choices_.AssessAndShow();
     // The choices are shown on a fresh load whether or not Show Choices is in force.
     for (int b = 1; b <= topo::kBoxes; ++b) main_.H3(b).SetText(board_.ChoicesText(b));
     io.Close(n);

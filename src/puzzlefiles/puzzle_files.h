@@ -1,26 +1,22 @@
 // puzzle_files.h: loading a puzzle file into the board, validating its answers, and opening it in the editor.
 #pragma once
 
+#include <string>
+
 #include "board/board_state.h"
 #include "board/sudoku_main.h"
-#include "choices/assessment.h"
 #include "filewindow/file_selection.h"
-#include "messages/error_window.h"
 #include "platform/platform.h"
 
 namespace kvx {
 
+class Choices;
+
 class PuzzleFiles {
  public:
   PuzzleFiles(BoardState& board, SudokuMain& main, Platform& platform, Choices& choices,
-              FileSelectionState& files, ErrorState& errors, ErrorWindow& errorWindow)
-      : board_(board),
-        main_(main),
-        platform_(platform),
-        choices_(choices),
-        files_(files),
-        errors_(errors),
-        errorWindow_(errorWindow) {}
+              FileSelectionState& files)
+      : board_(board), main_(main), platform_(platform), choices_(choices), files_(files) {}
 
   // Loads the file at SelectedPuzzlePath; true when the load ran to its end. A load that stops early says
   // why in a message naming the file, and leaves on the board what was read before it stopped.
@@ -41,8 +37,6 @@ class PuzzleFiles {
   Platform& platform_;
   Choices& choices_;
   FileSelectionState& files_;
-  ErrorState& errors_;
-  ErrorWindow& errorWindow_;
 };
 
 }  // namespace kvx

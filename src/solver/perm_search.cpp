@@ -1,47 +1,81 @@
-// perm_search.cpp: the permutation search over the two-choice boxes: starting it, each perm's digits, the
-// conflict check, recording and advancing.
+// perm_search.cpp: the permutation search over the two-choice boxes.
+#include "solver/perm_search.h"
+
 #include <bit>
 #include <charconv>
 
-#include "solver/solver.h"
+#include "choices/assessment.h"
+#include "choices/rules.h"
+#include "solver/status_file.h"
 
 namespace kvx {
 
-void Solver::StartPerms() {
+PermSearch::PermSearch(BoardState& board, SudokuMain& main, Platform& platform, Choices& choices, Rules& rules,
+                       FileSelectionState& files, ErrorState& errors)
+    : board_(board),
+      main_(main),
+      platform_(platform),
+      choices_(choices),
+      rules_(rules),
+      files_(files),
+      errors_(errors),
+      records_(platform.Files()) {}
+
+void PermSearch::Reset() {
+  perm.SolutionsFound = 0;
+  perm.PermsTried = 0;
+  perm.TwoChoiceBoxesFound = 0;
+  perm.BlanksAtStall = 0;
+  lastTriedDropped_ = false;
+}
+
+bool PermSearch::Start() {
   records_.Close();
+  KeepStartingGrid();
+  WriteStatusFile();
+  errors_.ErrorContext = platform_.Files().Resolve(kRecordsFileName);
+  WriteRecordsHead();
+  if (!GoOn()) {
+    records_.Close();
+    errors_.ErrorContext.clear();
+    return false;
+  }
+  records_.ColumnHeads(board_.BlankCount, board_.UnusedCount);
+  errors_.ErrorContext.clear();
+  PrepareConflictCheck();
+  ShowPermLabels();
+  return true;
+}
+
+void PermSearch::KeepStartingGrid() {
   board_.PermMode = 1;
   perm.DualBoxCount = 0;
   perm.BlanksAtStall = board_.BlankCount;
   perm.PermBaseGrid = board_.BoxValue;
   for (int b = 1; b <= topo::kBoxes; ++b) shownCaptions_[static_cast<std::size_t>(b)] = main_.H1(b).Caption();
   rules_.CaptionsWritten = false;
-  WriteStatusFile();
+}
 
-  errors_.ErrorContext = platform_.Files().Resolve(kRecordsFileName);
-  records_.Create(kRecordsFileName);
-  records_.Line("Records for " + files_.ListSelectedFileName + " " + platform_.DateText() + " " +
-                platform_.TimeText());
-  for (const char* line :
-       {"", "**  = equal blanks and remainder", "##** = zero blanks and remainder",
-        "Unshown Perms have grid logic conflict and are ignored", "", "Perms", "box pair"}) {
-    records_.Line(line);
-  }
+void PermSearch::WriteStatusFile() {
+  errors_.ErrorContext = platform_.Files().Resolve(kStatusFileName);
+  kvx::WriteStatusFile(platform_.Files(), board_.BoxValue);
+  errors_.ErrorContext.clear();
+}
+
+void PermSearch::WriteRecordsHead() {
+  records_.Create(kRecordsFileName, files_.ListSelectedFileName, platform_.DateText(), platform_.TimeText());
   int found = 0;
   for (int b = 1; b <= topo::kBoxes; ++b) {
     const std::uint16_t choices = board_.BoxChoices[static_cast<std::size_t>(b)];
     if (std::popcount(choices) != 2) continue;
     // Only the first 20 have room; the rest keep their choices for the rules.
     if (++found > PermState::kMaxDualBoxes) continue;
-    const int first = std::countr_zero(choices) + 1;
-    const int second = 16 - std::countl_zero(choices);
-    const char pair[] = {static_cast<char>('0' + b / 10), static_cast<char>('0' + b % 10), ' ', ' ', ' ',
-                         static_cast<char>('0' + first),  static_cast<char>('0' + second)};
-    records_.Line(std::string_view(pair, sizeof pair));
     DualBox& entry = perm.DualBoxes[static_cast<std::size_t>(++perm.DualBoxCount)];
-    entry = {first, second, b};
+    entry = {std::countr_zero(choices) + 1, 16 - std::countl_zero(choices), b};
+    records_.BoxPair(entry);
   }
   perm.TwoChoiceBoxesFound = found;
-  records_.Line("");
+  records_.EndBoxPairs();
   if (found > PermState::kMaxDualBoxes) {
     platform_.ShowMessage(std::to_string(found) +
                               " boxes have exactly two choices, more than the 20 the search can " +
@@ -49,30 +83,25 @@ void Solver::StartPerms() {
                           MessageKind::Information);
   }
   permTotal_ = 1LL << perm.DualBoxCount;
+}
+
+bool PermSearch::GoOn() {
   if (board_.PermGiven > 0) {
     perm.PermNumber = perm.GivenPermValue;
-  } else {
-    rules_.ProgressFlag = 0;
-    if (permTotal_ > 16) {
-      platform_.Beep();
-      const Answer answer =
-          platform_.Ask(std::to_string(permTotal_) +
-                            " Perms to do which may take take some time\n\r\rDo you wish to continue?",
-                        Buttons::YesNo, MessageKind::Warning);
-      if (answer == Answer::No) {
-        rules_.ProgressFlag = 1;
-        records_.Close();
-        errors_.ErrorContext.clear();
-        return;
-      }
-    }
-    perm.PermNumber = 0;
+    return true;
   }
-  records_.Line("Perm\tUnfilled\tUnused\tBinary");
-  records_.Line(" \t" + std::to_string(board_.BlankCount) + "\t\t" + std::to_string(board_.UnusedCount) +
-                "\tbefore perms");
-  errors_.ErrorContext.clear();
+  if (permTotal_ > 16) {
+    platform_.Beep();
+    const Answer answer = platform_.Ask(
+        std::to_string(permTotal_) + " Perms to do which may take take some time\n\r\rDo you wish to continue?",
+        Buttons::YesNo, MessageKind::Warning);
+    if (answer == Answer::No) return false;
+  }
+  perm.PermNumber = 0;
+  return true;
+}
 
+void PermSearch::PrepareConflictCheck() {
   // What the conflict check of a perm compares with: the rows and columns of the grid the search started
   // from, and where each two-choice box lies.
   baseConflicts_ = false;
@@ -80,8 +109,7 @@ void Solver::StartPerms() {
     baseRows_[static_cast<std::size_t>(i)] = perm.PermBaseGrid.UnitDigits(topo::kRowUnit + i);
     baseColumns_[static_cast<std::size_t>(i)] = perm.PermBaseGrid.UnitDigits(topo::kColumnUnit + i);
     for (int d = 1; d <= 9; ++d) {
-      if (perm.PermBaseGrid.Count(topo::kRowUnit + i, d) > 1 ||
-          perm.PermBaseGrid.Count(topo::kColumnUnit + i, d) > 1)
+      if (perm.PermBaseGrid.Count(topo::kRowUnit + i, d) > 1 || perm.PermBaseGrid.Count(topo::kColumnUnit + i, d) > 1)
         baseConflicts_ = true;
     }
   }
@@ -90,6 +118,9 @@ void Solver::StartPerms() {
     dualRow_[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(topo::RowOf(b) - 1);
     dualColumn_[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(topo::ColumnOf(b) - 1);
   }
+}
+
+void PermSearch::ShowPermLabels() {
   ofTotalCaption_ = " of " + std::to_string(permTotal_);
   ShowPermNumber();
   main_.Label3.SetVisible(true);
@@ -97,7 +128,7 @@ void Solver::StartPerms() {
   main_.Label3B.SetVisible(true);
 }
 
-void Solver::PermToBinary() {
+void PermSearch::PermToBinary() {
   const int n = perm.DualBoxCount;
   perm.PermBinary.resize(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) {
@@ -105,21 +136,22 @@ void Solver::PermToBinary() {
   }
 }
 
-void Solver::ApplyPerm() {
-  rules_.ProgressFlag = 0;
+bool PermSearch::ApplyPerm() {
+  bool placed = false;
   for (int k = perm.DualBoxCount; k >= 1; --k) {
     const DualBox& entry = perm.DualBoxes[static_cast<std::size_t>(k)];
     const int digit =
         perm.PermBinary[static_cast<std::size_t>(k - 1)] == '0' ? entry.FirstDigit : entry.SecondDigit;
     if (digit > 0 && entry.Box != 0) {
       board_.BoxValue.Set(entry.Box, digit);
-      rules_.ProgressFlag = 1;
+      placed = true;
     }
   }
   CheckLogicConflict();
+  return placed;
 }
 
-void Solver::CheckLogicConflict() {
+void PermSearch::CheckLogicConflict() {
   const Grid& grid = board_.BoxValue;
   int count = 0;
   for (int r = 0; r < 9; ++r) {
@@ -132,32 +164,31 @@ void Solver::CheckLogicConflict() {
   board_.ConflictCount = count;
 }
 
-void Solver::RestoreGrid() {
+void PermSearch::RestoreGrid() {
   board_.BoxValue = perm.PermBaseGrid;
   board_.BoxChoices.fill(0);
 }
 
-void Solver::RestoreCaptions() {
+void PermSearch::RestoreCaptions() {
   if (!rules_.CaptionsWritten) return;
   for (int b = 1; b <= topo::kBoxes; ++b) main_.H1(b).SetCaption(shownCaptions_[static_cast<std::size_t>(b)]);
   rules_.CaptionsWritten = false;
 }
 
-void Solver::ShowPermNumber() {
+void PermSearch::ShowPermNumber() {
   const auto end =
       std::to_chars(numberBuffer_.data(), numberBuffer_.data() + numberBuffer_.size(), perm.PermNumber).ptr;
-  main_.Label3.SetCaption(
-      std::string_view(numberBuffer_.data(), static_cast<std::size_t>(end - numberBuffer_.data())));
+  main_.Label3.SetCaption(std::string_view(numberBuffer_.data(), static_cast<std::size_t>(end - numberBuffer_.data())));
 }
 
-bool Solver::GridIsSolution() const {
+bool PermSearch::GridIsSolution() const {
   for (int unit = 0; unit < topo::kUnits; ++unit) {
     if (board_.BoxValue.UnitDigits(unit) != topo::kAllDigits) return false;
   }
   return true;
 }
 
-void Solver::RecordPerm() {
+void PermSearch::RecordPerm() {
   ShowPermNumber();
   main_.Label3B.SetCaption(ofTotalCaption_);
   main_.Label3.SetVisible(true);
@@ -169,7 +200,6 @@ void Solver::RecordPerm() {
   // A full grid is a solution only when no row, column or square repeats a digit: the first perm is not
   // screened, so it can fill the grid with repeats.
   const bool solution = full && GridIsSolution();
-  recordLine_.clear();
   if (solution) {
     ++perm.SolutionsFound;
     main_.Label9.SetCaption("Possible solution at Perm " + main_.Label3.Caption());
@@ -184,29 +214,15 @@ void Solver::RecordPerm() {
       main_.H1(b).SetCaption(shown);
     }
     rules_.CaptionsWritten = false;
-    recordLine_ += "##";
   }
-  if (!full || solution) {
-    if (board_.UnusedCount == board_.BlankCount) recordLine_ += "**";
-  }
-  char* const start = numberBuffer_.data();
-  char* const stop = start + numberBuffer_.size();
-  recordLine_.append(start,
-                     static_cast<std::size_t>(std::to_chars(start, stop, perm.PermNumber).ptr - start));
-  recordLine_ += '\t';
-  recordLine_.append(start,
-                     static_cast<std::size_t>(std::to_chars(start, stop, board_.BlankCount).ptr - start));
-  recordLine_ += "\t\t";
-  recordLine_.append(start,
-                     static_cast<std::size_t>(std::to_chars(start, stop, board_.UnusedCount).ptr - start));
-  recordLine_ += '\t';
-  recordLine_ += perm.PermBinary;
-  records_.Line(recordLine_);
+  const bool equalCounts = (!full || solution) && board_.UnusedCount == board_.BlankCount;
+  records_.Record(solution, equalCounts, perm.PermNumber, board_.BlankCount, board_.UnusedCount,
+                  perm.PermBinary);
   // While the window can take clicks between placements, the file on disk is kept whole.
   if (board_.InStepMode == 1) records_.Flush();
 }
 
-int Solver::PermConflictDepth(long long p) const {
+int PermSearch::PermConflictDepth(long long p) const {
   const int n = perm.DualBoxCount;
   if (baseConflicts_) return n == 0 ? 0 : 1;
   std::array<std::uint16_t, 9> rows = baseRows_;
@@ -224,7 +240,7 @@ int Solver::PermConflictDepth(long long p) const {
   return 0;
 }
 
-bool Solver::AdvancePerm() {
+bool PermSearch::AdvancePerm() {
   if (board_.PermGiven > 0) return false;
   RestoreGrid();
   RestoreCaptions();
@@ -233,10 +249,9 @@ bool Solver::AdvancePerm() {
     ShowPermNumber();
     main_.Label3.Refresh();
     if (perm.PermNumber == permTotal_) return false;
-    rules_.ProgressFlag = 0;
     // The check needs only the perm's digits against the starting grid, so a dropped perm touches nothing.
     // A repeat found at the k-th box repeats in every perm that shares the first k binary digits, so the
-    // whole run of them is dropped at once; Finish puts in the digits of a dropped last perm, as applying
+    // whole run of them is dropped at once; the finish puts in the digits of a dropped last perm, as applying
     // it would have left them.
     if (const int depth = PermConflictDepth(perm.PermNumber); depth > 0) {
       const int shift = perm.DualBoxCount - depth;
@@ -248,9 +263,38 @@ bool Solver::AdvancePerm() {
     }
     lastTriedDropped_ = false;
     PermToBinary();
-    ApplyPerm();
     // The rule loop assesses this board first thing, so the assessment of this step is its.
-    return rules_.ProgressFlag == 1;
+    return ApplyPerm();
+  }
+}
+
+void PermSearch::ApplyKeyedPerm(const std::vector<DualBox>& pairs, long long value) {
+  perm.DualBoxCount = 0;
+  for (const DualBox& pair : pairs) {
+    if (perm.DualBoxCount == PermState::kMaxDualBoxes) break;
+    perm.DualBoxes[static_cast<std::size_t>(++perm.DualBoxCount)] = pair;
+  }
+  perm.PermNumber = value;
+  PermToBinary();
+  ApplyPerm();
+}
+
+void PermSearch::SettleDroppedPerm() {
+  if (!lastTriedDropped_) return;
+  const long long tried = perm.PermNumber;
+  perm.PermNumber = droppedPerm_;
+  PermToBinary();
+  ApplyPerm();
+  choices_.FirstAssessment();
+  perm.PermNumber = tried;
+  lastTriedDropped_ = false;
+}
+
+void PermSearch::DropRecords() {
+  try {
+    records_.Close();
+  } catch (const RunTimeError&) {
+    // The first failure is the one to report, and an abandoned search's records are of no further use.
   }
 }
 

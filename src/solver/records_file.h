@@ -1,13 +1,32 @@
-// records_file.h: the records file of a search, written through a buffer so a million record lines cost
-// no more than the bytes themselves.
+// records_file.h: PermsSudoku.txt, the records of a search. A header naming the puzzle with the date and time
+// and the legend of the marks, one box pair line per two-choice box and an empty line, the column heads and
+// the counts before the perms, then one record line per perm that reached the rules. Written through a
+// buffer, so a million record lines cost no more than their bytes.
 #pragma once
 
+#include <array>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/files.h"
+#include "solver/solve_state.h"
 
 namespace kvx {
+
+inline constexpr const char* kRecordsFileName = "PermsSudoku.txt";
+
+// What a record line shows: "##" before a possible solution, "**" where the blanks left equal the boxes that
+// still have choices, then the perm number, the blanks, the boxes with choices and the perm's binary digits.
+struct PermRecord {
+  bool solution = false;
+  bool equalCounts = false;
+  std::string_view perm;  // the perm number as written
+};
+
+// The marks and the perm number of a record line.
+PermRecord ParseRecordLine(std::string_view line);
 
 class RecordsFile {
  public:
@@ -17,27 +36,37 @@ class RecordsFile {
   RecordsFile(const RecordsFile&) = delete;
   RecordsFile& operator=(const RecordsFile&) = delete;
 
-  // Creates the file anew; throws RunTimeError when it cannot be created.
-  void Create(const std::string& path);
+  // Creates the file anew with its header; throws RunTimeError when it cannot be created.
+  void Create(const std::string& path, const std::string& puzzleName, const std::string& date,
+              const std::string& time);
   bool IsOpen() const { return number_ != 0 && files_.IsOpen(number_); }
-  // Text with or without its CR LF.
-  void Write(std::string_view text) {
-    buffer_.append(text);
-    if (buffer_.size() >= kBufferSize) Flush();
-  }
+  void BoxPair(const DualBox& pair);
+  // The empty line after the box pairs.
+  void EndBoxPairs() { Line(""); }
+  // The column heads and the counts before the perms.
+  void ColumnHeads(int blanks, int unused);
+  void Record(bool solution, bool equalCounts, long long perm, int blanks, int unused, std::string_view binary);
+  void Flush();
+  // Writes what is buffered and closes the file; does nothing when it is not open.
+  void Close();
+
+  // The box pairs of a records file.
+  static std::vector<DualBox> ReadBoxPairs(const TextFiles& files, const std::string& path);
+  // Hands each record line of a records file to `take`, in order.
+  static void ReadRecords(const TextFiles& files, const std::string& path,
+                          const std::function<void(std::string_view line)>& take);
+
+ private:
   void Line(std::string_view text) {
     buffer_.append(text);
     buffer_.append("\r\n");
     if (buffer_.size() >= kBufferSize) Flush();
   }
-  void Flush();
-  // Writes what is buffered and closes the file; does nothing when it is not open.
-  void Close();
 
- private:
   TextFiles& files_;
   int number_ = 0;
   std::string buffer_;
+  std::array<char, 24> numberText_{};
 };
 
 }  // namespace kvx

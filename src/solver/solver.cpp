@@ -4,6 +4,14 @@
 #include <limits>
 
 #include "board/text_number.h"
+#include "choices/assessment.h"
+#include "choices/rules.h"
+#include "platform/paths.h"
+#include "puzzlefiles/answers_files.h"
+#include "puzzlefiles/puzzle_files.h"
+#include "solver/grid_copy.h"
+#include "solver/perm_list.h"
+#include "solver/perm_options.h"
 
 namespace kvx {
 
@@ -19,23 +27,20 @@ long long LeadingNumber(std::string_view text) {
 }  // namespace
 
 Solver::Solver(BoardState& board, SudokuMain& main, Platform& platform, BoardOps& ops, Choices& choices,
-               Rules& rules, PuzzleFiles& puzzles, AnswersFiles& answers, FileSelectionState& files,
-               ErrorState& errors, ErrorWindow& errorWindow)
+               Rules& rules, PermSearch& search, PuzzleFiles& puzzles, AnswersFiles& answers,
+               FileSelectionState& files, ErrorState& errors, ErrorWindow& errorWindow)
     : board_(board),
       main_(main),
       platform_(platform),
       ops_(ops),
       choices_(choices),
       rules_(rules),
+      search_(search),
       puzzles_(puzzles),
       answers_(answers),
       files_(files),
       errors_(errors),
-      errorWindow_(errorWindow),
-      records_(platform.Files()) {
-  // The waiting rule belongs to the innermost solve under way.
-  rules_.Abandoned = [this] { return !active_.empty() && active_.back(); };
-}
+      errorWindow_(errorWindow) {}
 
 void Solver::Solvit_Click() {
   for (int b = 1; b <= topo::kBoxes; ++b) main_.H3(b).SetText("");
@@ -101,28 +106,18 @@ void Solver::StepIt_Click() {
   AutoSolve();
 }
 
-bool Solver::Paused() const {
-  for (const bool abandoned : active_) {
-    if (!abandoned) return true;
-  }
-  return false;
-}
+bool Solver::Paused() const { return rules_.Solves.Paused(); }
 
 void Solver::AbandonPaused() {
   if (!Paused()) return;
-  for (auto&& abandoned : active_) abandoned = true;
-  try {
-    records_.Close();
-  } catch (const RunTimeError&) {
-    // The abandoned search's records are of no further use; the next action starts afresh.
-  }
+  rules_.Solves.AbandonAll();
+  search_.DropRecords();
   // The perm's guesses and the placements that followed them come out, so whatever runs next starts from
   // the board as the rules alone left it.
   if (board_.PermMode > 0) {
-    RestoreGrid();
-    RestoreCaptions();
-    choices_.FirstAssessment();
-    choices_.ShowAvailable();
+    search_.RestoreGrid();
+    search_.RestoreCaptions();
+    choices_.AssessAndShow();
   }
   board_.PermGiven = 0;
   for (Control* c : {static_cast<Control*>(&main_.Label3), static_cast<Control*>(&main_.Label3A),
@@ -135,9 +130,7 @@ void Solver::AbandonPaused() {
 
 void Solver::RuleLoop() {
   for (;;) {
-    choices_.FirstAssessment();
-    lastTriedDropped_ = false;
-    choices_.ShowAvailable();
+    choices_.AssessAndShow();
     board_.CountBlanks();
     if (board_.BlankCount == 0) return;
     rules_.SingleAvailable();
@@ -155,36 +148,30 @@ void Solver::RuleLoop() {
 }
 
 void Solver::AutoSolve() {
-  active_.push_back(false);
-  struct Pop {
-    std::vector<bool>& active;
-    ~Pop() { active.pop_back(); }
-  } pop{active_};
+  rules_.Solves.Enter();
+  struct Leave {
+    SolvesUnderWay& solves;
+    ~Leave() { solves.Leave(); }
+  } leave{rules_.Solves};
 
   try {
     board_.PermMode = 0;
     solve.StallCount = 0;
-    perm.SolutionsFound = 0;
-    perm.PermsTried = 0;
-    perm.TwoChoiceBoxesFound = 0;
-    perm.BlanksAtStall = 0;
-    lastTriedDropped_ = false;
+    search_.Reset();
     ops_.PaintAllBoxes();
     for (;;) {
       RuleLoop();
       board_.CountBlanks();
-      if (board_.PermMode > 0) RecordPerm();
+      if (board_.PermMode > 0) search_.RecordPerm();
       if (board_.BlankCount == 0 && board_.PermMode == 0) break;
       if (board_.PermMode == 0) {
-        StartPerms();
-        if (rules_.ProgressFlag == 1) return;
-        rules_.ProgressFlag = 0;
-        PermToBinary();
-        ApplyPerm();
-        if (rules_.ProgressFlag == 1) continue;
+        // The person may decline a long search: the solve ends there, without its finish.
+        if (!search_.Start()) return;
+        search_.PermToBinary();
+        if (search_.ApplyPerm()) continue;
         break;
       }
-      if (!AdvancePerm()) break;
+      if (!search_.AdvancePerm()) break;
     }
     Finish();
   } catch (const RunTimeError& error) {
@@ -193,34 +180,18 @@ void Solver::AutoSolve() {
 }
 
 void Solver::ReportFailure(const RunTimeError& error) {
-  try {
-    records_.Close();
-  } catch (const RunTimeError&) {
-    // The first failure is the one to report.
-  }
+  search_.DropRecords();
   platform_.Files().CloseAll();
   board_.PermGiven = 0;
   errorWindow_.Report(error);
 }
 
 void Solver::Finish() {
-  // A last perm dropped by the conflict check leaves its digits in the board and their assessment, as
-  // applying and assessing it would have.
-  if (lastTriedDropped_) {
-    rules_.ProgressFlag = 0;
-    const long long tried = perm.PermNumber;
-    perm.PermNumber = droppedPerm_;
-    PermToBinary();
-    ApplyPerm();
-    choices_.FirstAssessment();
-    perm.PermNumber = tried;
-    rules_.ProgressFlag = 0;
-    lastTriedDropped_ = false;
-  }
+  search_.SettleDroppedPerm();
   main_.Text1.SetText("");
   main_.ShowBoxNos.SetVisible(true);
   errors_.ErrorContext = platform_.Files().Resolve(kRecordsFileName);
-  records_.Close();
+  search_.CloseRecords();
   errors_.ErrorContext.clear();
   for (Control* c : {static_cast<Control*>(&main_.Label3), static_cast<Control*>(&main_.Label3A),
                      static_cast<Control*>(&main_.Label3B), static_cast<Control*>(&main_.Label13),
@@ -248,15 +219,70 @@ void Solver::Finish() {
   board_.PermGiven = 0;
 }
 
+bool Solver::OfferGridCopy() {
+  const std::string copyPath = GridCopyPath(files_.SelectedPuzzlePath);
+  const Answer answer = platform_.Ask(
+      "Do you wish to take a copy of the grid as it now stands\n\rimmediately prior to "
+      "the Perms commencing?\n\r\rFile " +
+          copyPath,
+      Buttons::YesNo, MessageKind::Question);
+  if (answer == Answer::No) {
+    board_.PermGiven = 0;
+    return false;
+  }
+  search_.RestoreGrid();
+  search_.RestoreCaptions();
+  choices_.FirstAssessment();
+  WriteGridCopy(copyPath);
+  WritePermLists(copyPath);
+  return true;
+}
+
+void Solver::WriteGridCopy(const std::string& copyPath) {
+  const TextFiles& io = platform_.Files();
+  // The answers come from the puzzle file, read whole before the copy is written, so a puzzle file that has
+  // moved or is short of its nine puzzle lines leaves no half-made copy.
+  errors_.ErrorContext = files_.SelectedPuzzlePath;
+  const std::vector<std::string> puzzleLines = ReadPuzzleForCopy(io, files_.SelectedPuzzlePath);
+  errors_.ErrorContext = copyPath;
+  kvx::WriteGridCopy(io, copyPath, search_.perm.PermBaseGrid, puzzleLines);
+  errors_.ErrorContext.clear();
+}
+
+void Solver::WritePermLists(const std::string& copyPath) {
+  const TextFiles& io = platform_.Files();
+  errors_.ErrorContext = io.Resolve(kRecordsFileName);
+  const std::vector<DualBox> pairs = RecordsFile::ReadBoxPairs(io, kRecordsFileName);
+  // The copy is the file a person loads to key a Perm value, so its own name gets the list too.
+  for (const std::string& name : {PermListName(files_.SelectedFileName), PermListName(paths::FileName(copyPath))}) {
+    errors_.ErrorContext = io.Resolve(name);
+    WritePermList(io, name, pairs);
+  }
+  errors_.ErrorContext.clear();
+}
+
+void Solver::OfferSummary() {
+  const TextFiles& io = platform_.Files();
+  PermSummary summary;
+  errors_.ErrorContext = io.Resolve(kRecordsFileName);
+  RecordsFile::ReadRecords(io, kRecordsFileName, [&summary](std::string_view line) { summary.Add(line); });
+  errors_.ErrorContext.clear();
+  const std::string message = summary.Message();
+  if (platform_.Ask(message, Buttons::YesNo, MessageKind::Warning) == Answer::No) return;
+  errors_.ErrorContext = io.Resolve(kPermOptionsFileName);
+  WritePermOptions(io, files_.SelectedFileName, message);
+  errors_.ErrorContext.clear();
+}
+
 void Solver::Text1_KeyPress(int& keyAscii) {
   if (keyAscii != 13) return;
   const std::string text = main_.Text1.Text();
   if (text.empty()) return;
   board_.PermMode = 0;
-  const std::string listName = "Perm" + files_.SelectedFileName;
+  const std::string listName = PermListName(files_.SelectedFileName);
   try {
     errors_.ErrorContext = "Perm value " + text;
-    perm.GivenPermValue = LeadingNumber(text);
+    search_.perm.GivenPermValue = LeadingNumber(text);
     errors_.ErrorContext.clear();
     board_.PermGiven = 1;
     if (board_.PuzzleFileLoaded == 1) {
@@ -276,25 +302,10 @@ void Solver::Text1_KeyPress(int& keyAscii) {
         board_.PermGiven = 0;
         return;
       }
-      errors_.ErrorContext = platform_.Files().Resolve(listName);
-      const int n = io.FreeFile();
-      io.Open(n, listName, FileMode::Input);
-      perm.DualBoxCount = 0;
-      // A list anyone can edit: only the first 20 lines have room, and a box outside the board gets no digit.
-      while (!io.Eof(n)) {
-        const std::string line = io.LineInput(n);
-        if (perm.DualBoxCount == PermState::kMaxDualBoxes) continue;
-        DualBox& entry = perm.DualBoxes[static_cast<std::size_t>(++perm.DualBoxCount)];
-        const long long box = LeadingNumber(std::string_view(line).substr(0, 2));
-        entry.Box = box >= 1 && box <= topo::kBoxes ? static_cast<int>(box) : 0;
-        entry.FirstDigit = line.size() >= 6 ? DigitValue(line[5]) : 0;
-        entry.SecondDigit = line.size() >= 7 ? DigitValue(line[6]) : 0;
-      }
-      io.Close(n);
+      errors_.ErrorContext = io.Resolve(listName);
+      const std::vector<DualBox> pairs = ReadPermList(io, listName);
       errors_.ErrorContext.clear();
-      perm.PermNumber = perm.GivenPermValue;
-      PermToBinary();
-      ApplyPerm();
+      search_.ApplyKeyedPerm(pairs, search_.perm.GivenPermValue);
     }
   } catch (const RunTimeError& error) {
     platform_.Files().CloseAll();

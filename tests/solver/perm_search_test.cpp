@@ -36,7 +36,7 @@ class PermSearchTest : public ProgramTest {
     program.main.Text1.SetText(text);
     program.main.Text1.RaiseKeyPress(13);
   }
-  Solver& solver() { return program.solver; }
+  PermSearch& search() { return program.search; }
 };
 
 TEST_F(PermSearchTest, WarningOnlyAboveSixteenPerms) {
@@ -53,7 +53,7 @@ TEST_F(PermSearchTest, WarningOnlyAboveSixteenPerms) {
     platform.beeps = 0;
     program.main.Label11.SetVisible(false);
     Solve({Answer::No});  // the warning where there is one, else the summary
-    EXPECT_EQ(solver().perm.DualBoxCount, c.twoChoiceBoxes);
+    EXPECT_EQ(search().perm.DualBoxCount, c.twoChoiceBoxes);
     ASSERT_EQ(platform.questions.size(), 1u);
     const auto& question = platform.questions[0];
     if (c.twoChoiceBoxes < 5) {
@@ -75,7 +75,7 @@ TEST_F(PermSearchTest, WarningOnlyAboveSixteenPerms) {
 
 TEST_F(PermSearchTest, PermDigitsFollowTheBinaryDigitsLowestBoxMostSignificant) {
   test::SetBoard(program, std::string(81, '.'));
-  PermState& perm = solver().perm;
+  PermState& perm = search().perm;
   perm.DualBoxCount = 3;
   perm.DualBoxes[1] = {1, 2, 10};
   perm.DualBoxes[2] = {3, 4, 20};
@@ -88,13 +88,12 @@ TEST_F(PermSearchTest, PermDigitsFollowTheBinaryDigitsLowestBoxMostSignificant) 
   for (const Case& c : std::vector<Case>{{5, "101", 2, 3, 6}, {9, "001", 1, 3, 6}, {0, "000", 1, 3, 5}}) {
     SCOPED_TRACE(c.number);
     perm.PermNumber = c.number;
-    solver().PermToBinary();
-    solver().ApplyPerm();
+    search().PermToBinary();
+    EXPECT_TRUE(search().ApplyPerm());
     EXPECT_EQ(perm.PermBinary, c.binary);
     EXPECT_EQ(program.board.BoxValue[10], c.box10);
     EXPECT_EQ(program.board.BoxValue[20], c.box20);
     EXPECT_EQ(program.board.BoxValue[30], c.box30);
-    EXPECT_EQ(program.rules.ProgressFlag, 1);
   }
   // A digit 0 or a box outside the board is skipped.
   test::SetBoard(program, std::string(81, '.'));
@@ -102,9 +101,8 @@ TEST_F(PermSearchTest, PermDigitsFollowTheBinaryDigitsLowestBoxMostSignificant) 
   perm.DualBoxes[1] = {0, 0, 10};
   perm.DualBoxes[2] = {7, 8, 0};
   perm.PermNumber = 0;
-  solver().PermToBinary();
-  solver().ApplyPerm();
-  EXPECT_EQ(program.rules.ProgressFlag, 0);
+  search().PermToBinary();
+  EXPECT_FALSE(search().ApplyPerm());
   EXPECT_EQ(test::EncodeBoard(program.board.BoxValue), std::string(81, '.'));
 }
 
@@ -124,7 +122,7 @@ TEST_F(PermSearchTest, ConflictScreenDropsEveryPermAfterTheFirstThatRepeatsInARo
     // columns only.
     const auto lines = test::Lines(Read(kRecordsFileName));
     ASSERT_EQ(lines[7], "box pair");
-    const Grid base = solver().perm.PermBaseGrid;
+    const Grid base = search().perm.PermBaseGrid;
     std::set<long long> expected{0};
     for (long long p = 1; p < (1LL << c.boxes); ++p) {
       Grid grid = base;
@@ -159,7 +157,7 @@ TEST_F(PermSearchTest, FullGridThatRepeatsADigitIsNoPossibleSolution) {
     perm9[index] = digit;
   }
   EXPECT_EQ(test::ShownGrid(program), perm9);
-  EXPECT_EQ(solver().perm.SolutionsFound, 2);
+  EXPECT_EQ(search().perm.SolutionsFound, 2);
   const std::string summary = platform.questions.back().text;
   EXPECT_NE(summary.find("at:\n\r\rPerm 6\n\rPerm 9\n\r\n\r\rDo you wish"), std::string::npos);
 }
@@ -177,15 +175,15 @@ TEST_F(PermSearchTest, CaptionsWrittenByAPermAreUndoneWithIt) {
   for (int unit = 0; unit < topo::kUnits; ++unit) {
     for (int d = 1; d <= 9; ++d) EXPECT_LE(grid.Count(unit, d), 1) << "unit " << unit << " digit " << d;
   }
-  if (solver().perm.SolutionsFound == 0) {
-    EXPECT_EQ(shown, test::EncodeBoard(solver().perm.PermBaseGrid));
+  if (search().perm.SolutionsFound == 0) {
+    EXPECT_EQ(shown, test::EncodeBoard(search().perm.PermBaseGrid));
   }
 }
 
 TEST_F(PermSearchTest, BoardAfterTheSearchIsAsTheLiteralStepsLeaveIt) {
   test::SetBoard(program, test::kFiveBoxes);
   Solve({Answer::Yes, Answer::No});
-  const PermState& perm = solver().perm;
+  const PermState& perm = search().perm;
   const long long last = perm.PermNumber - 1;
   bool lastRecorded = false;
   for (const std::string& line : RecordLines()) lastRecorded = lastRecorded || PermOf(line) == last;
@@ -219,7 +217,7 @@ TEST_F(PermSearchTest, MoreThanTwentyTwoChoiceBoxesSearchesTheFirstTwenty) {
   ASSERT_EQ(lines.size(), 29u);
   EXPECT_EQ(lines[27].size(), 7u);
   EXPECT_EQ(lines[28], "");
-  EXPECT_EQ(solver().perm.DualBoxCount, 20);
+  EXPECT_EQ(search().perm.DualBoxCount, 20);
 }
 
 TEST_F(PermSearchTest, KeyedValueRunsThatPermAloneOnlyItsLowestBinaryDigitsCounting) {
@@ -250,7 +248,7 @@ TEST_F(PermSearchTest, KeyedValuesReadAsTheirLeadingNumber) {
     SCOPED_TRACE(c.text);
     test::SetBoard(program, test::kThreeBoxes);
     KeyPermValue(c.text);
-    EXPECT_EQ(solver().perm.GivenPermValue, c.value);
+    EXPECT_EQ(search().perm.GivenPermValue, c.value);
     EXPECT_EQ(PermOf(RecordLines().at(0)), c.value);
   }
   test::SetBoard(program, test::kThreeBoxes);

@@ -92,7 +92,7 @@ TEST_F(ResultFilesTest, GridCopyAndPermListsLetAPermValueRunOnTheCopy) {
 
   const auto copy = test::Lines(Read("SudokuThree[2].txt"));
   ASSERT_EQ(copy.size(), 18u);
-  const std::string base = test::EncodeBoard(program.solver.perm.PermBaseGrid);
+  const std::string base = test::EncodeBoard(program.search.perm.PermBaseGrid);
   for (int r = 0; r < 9; ++r) {
     std::string row = base.substr(static_cast<std::size_t>(9 * r), 9);
     for (char& ch : row) ch = ch == '.' ? ' ' : ch;

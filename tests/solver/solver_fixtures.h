@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "solver/grid_copy.h"
+#include "solver/perm_options.h"
+#include "solver/records_file.h"
+#include "solver/status_file.h"
 #include "support/test_support.h"
 
 namespace kvx::test {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 
 #include "board/board_ops.h"
 #include "board/board_state.h"
@@ -12,6 +11,8 @@
 #include "platform/platform.h"
 
 namespace kvx {
+
+class Choices;
 
 // The eight blanks patterns: nine row texts each, "1" for a given box, "0" for a blank one.
 extern const std::array<std::array<const char*, 9>, 8> kBlanksPatterns;
@@ -23,11 +24,9 @@ int PatternNumberFor(float x);
 
 class InternalGames {
  public:
-  InternalGames(BoardState& board, SudokuMain& main, Platform& platform, BoardOps& ops, FileSelectionState& files)
-      : board_(board), main_(main), platform_(platform), ops_(ops), files_(files) {}
-
-  // Runs the assessment and its display; set by the program.
-  std::function<void()> AssessAndShow;
+  InternalGames(BoardState& board, SudokuMain& main, Platform& platform, BoardOps& ops, Choices& choices,
+                FileSelectionState& files)
+      : board_(board), main_(main), platform_(platform), ops_(ops), choices_(choices), files_(files) {}
 
   void MakeInternalGame();
   // Set New Game.
@@ -42,6 +41,7 @@ class InternalGames {
   SudokuMain& main_;
   Platform& platform_;
   BoardOps& ops_;
+  Choices& choices_;
   FileSelectionState& files_;
 };
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "board/internal_game.h"
+#include "play/internal_game.h"
 #include "support/test_support.h"
 
 namespace kvx {

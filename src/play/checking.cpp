@@ -1,5 +1,5 @@
 // checking.cpp: comparing the board with its answers, and showing the answers in the choices grid.
-#include "board/checking.h"
+#include "play/checking.h"
 
 #include <string>
 

@@ -1,8 +1,6 @@
 // digit_entry.h: selecting boxes and keying digits into the puzzle grid.
 #pragma once
 
-#include <functional>
-
 #include "board/board_ops.h"
 #include "board/board_state.h"
 #include "board/sudoku_main.h"
@@ -10,14 +8,14 @@
 
 namespace kvx {
 
+class AnswersFiles;
+class Choices;
+
 class DigitEntry {
  public:
-  DigitEntry(BoardState& board, SudokuMain& main, BoardOps& ops, FileSelectionState& files)
-      : board_(board), main_(main), ops_(ops), files_(files) {}
-
-  // Set by the program: the assessment and its display, and the answers file written on completion by hand.
-  std::function<void()> AssessAndShow;
-  std::function<void()> WriteAnswersFile;
+  DigitEntry(BoardState& board, SudokuMain& main, BoardOps& ops, Choices& choices, AnswersFiles& answers,
+             FileSelectionState& files)
+      : board_(board), main_(main), ops_(ops), choices_(choices), answers_(answers), files_(files) {}
 
   void H1_Click(int box);
   void H3_Click(int box);
@@ -36,6 +34,8 @@ class DigitEntry {
   BoardState& board_;
   SudokuMain& main_;
   BoardOps& ops_;
+  Choices& choices_;
+  AnswersFiles& answers_;
   FileSelectionState& files_;
 };
 

@@ -1,4 +1,5 @@
-// answers_files.h: the answers file written when a puzzle ends with no blank box.
+// answers_files.h: the answers file written when a puzzle ends with no blank box: a puzzle file whose answer
+// lines are the finished grid, so the loader reads it back with its answers.
 #pragma once
 
 #include <string>
@@ -24,8 +25,8 @@ class AnswersFiles {
         errorWindow_(errorWindow) {}
 
   // Writes the answers file of the puzzle on the board: the puzzle file's when one is loaded, else the
-  // internal game's, with the empty line before its footer when completed by hand. False when it failed,
-  // which has then been reported through the error window.
+  // internal game's, with the empty line before its footer when completed by hand. The file is written
+  // whole or not at all; false when it failed, which has then been reported through the error window.
   bool WriteAnswersFile(bool byHand);
 
  private:
@@ -35,7 +36,7 @@ class AnswersFiles {
   std::vector<std::string> PuzzleFileAnswers();
   // The lines of the internal game's answers file, naming it in IntAnswersFileName.
   std::vector<std::string> InternalAnswers(bool byHand);
-  // Writes the lines to name whole, through a temporary file in the same folder, or leaves no file changed.
+  // Replaces the file with the lines, the context naming it while it is written.
   void WriteWhole(const std::string& name, const std::vector<std::string>& lines);
 
   BoardState& board_;

@@ -1,10 +1,6 @@
 // answers_files.cpp: the answers file of a puzzle file and of an internal game, each written whole or not at
 // all.
-#include "solver/answers_files.h"
-
-#include <filesystem>
-#include <string_view>
-#include <system_error>
+#include "puzzlefiles/answers_files.h"
 
 #include "board/text_number.h"
 
@@ -12,7 +8,7 @@ namespace kvx {
 
 namespace {
 
-namespace fs = std::filesystem;
+constexpr std::size_t kPuzzleLines = 9;
 
 // Nine rows of nine entries; an entry that reads as 0 becomes `zero`.
 void AppendRows(std::vector<std::string>& lines, const BoxArray<std::string>& entries, const char* zero) {
@@ -35,15 +31,11 @@ BoxArray<std::string> AnswersFiles::Captions() const {
 }
 
 std::vector<std::string> AnswersFiles::PuzzleFileAnswers() {
-  TextFiles& io = platform_.Files();
-  std::vector<std::string> lines;
   // The puzzle lines are read before anything is created, so a puzzle file that has moved or is short of nine
   // lines leaves no answers file behind.
   errors_.ErrorContext = files_.SelectedPuzzlePath;
-  const int in = io.FreeFile();
-  io.Open(in, files_.SelectedPuzzlePath, FileMode::Input);
-  for (int line = 1; line <= 9; ++line) lines.push_back(io.LineInput(in));
-  io.Close(in);
+  std::vector<std::string> lines = platform_.Files().ReadLines(files_.SelectedPuzzlePath, kPuzzleLines);
+  if (lines.size() < kPuzzleLines) throw RunTimeError(err::InputPastEnd);
   errors_.ErrorContext.clear();
 
   AppendRows(lines, Captions(), " ");
@@ -69,27 +61,8 @@ std::vector<std::string> AnswersFiles::InternalAnswers(bool byHand) {
 
 void AnswersFiles::WriteWhole(const std::string& name, const std::vector<std::string>& lines) {
   TextFiles& io = platform_.Files();
-  const fs::path target(io.Resolve(name));
-  const fs::path partial = fs::path(target).concat(".partial");
-  errors_.ErrorContext = target.string();
-  try {
-    const int out = io.FreeFile();
-    io.Open(out, partial.string(), FileMode::Output);
-    for (const std::string& line : lines) io.Print(out, line);
-    io.Close(out);
-    std::error_code ec;
-    fs::rename(partial, target, ec);
-    if (ec) {
-      throw RunTimeError(ec == std::errc::permission_denied || ec == std::errc::read_only_file_system
-                             ? err::PermissionDenied
-                             : err::PathFileAccess);
-    }
-  } catch (const RunTimeError&) {
-    io.CloseAll();
-    std::error_code ec;
-    fs::remove(partial, ec);
-    throw;
-  }
+  errors_.ErrorContext = io.Resolve(name);
+  io.ReplaceWhole(name, lines);
   errors_.ErrorContext.clear();
 }
 

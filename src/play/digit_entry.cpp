@@ -1,7 +1,10 @@
 // digit_entry.cpp: selecting boxes, keying digits into the active box, and the completion of a game by hand.
-#include "board/digit_entry.h"
+#include "play/digit_entry.h"
 
 #include <string>
+
+#include "choices/assessment.h"
+#include "puzzlefiles/answers_files.h"
 
 namespace kvx {
 
@@ -31,7 +34,7 @@ void DigitEntry::Command1_KeyPress(int& keyAscii) {
   board_.PuzzleFileLoaded = 0;
   // A refused box (a given) still gets the assessment, the count and possibly the completion.
   PlaceKeyDigit();
-  if (AssessAndShow) AssessAndShow();
+  choices_.AssessAndShow();
   CountBlanks();
   if (board_.BlankCount == 0) CompletionStep();
 }
@@ -57,7 +60,7 @@ void DigitEntry::PlaceKeyDigitAgain() {
   const int before = board_.BoxValue[board_.ActiveBox];
   PlaceKeyDigit();
   // Re-applying the last digit may fill or empty the box; the choices shown must then match the board.
-  if (board_.BoxValue[board_.ActiveBox] != before && AssessAndShow) AssessAndShow();
+  if (board_.BoxValue[board_.ActiveBox] != before) choices_.AssessAndShow();
 }
 
 void DigitEntry::Check1_Click() {
@@ -78,7 +81,8 @@ void DigitEntry::CompletionStep() {
   main_.Label6.SetVisible(true);
   // Label11 shows the end time of the last automatic solve of this file, whatever it holds.
   if (!files_.SelectedPuzzlePath.empty()) main_.Label11.SetVisible(true);
-  if (WriteAnswersFile) WriteAnswersFile();
+  answers_.WriteAnswersFile(true);
 }
+
 
 }  // namespace kvx

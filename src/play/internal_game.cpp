@@ -1,8 +1,10 @@
 // internal_game.cpp: dealing an internal game.
-#include "board/internal_game.h"
+#include "play/internal_game.h"
 
 #include <cmath>
 #include <string>
+
+#include "choices/assessment.h"
 
 namespace kvx {
 
@@ -102,7 +104,7 @@ void InternalGames::MakeInternalGame() {
     }
     board_.StartGrid[static_cast<std::size_t>(b)] = box.Caption();
   }
-  if (AssessAndShow) AssessAndShow();
+  choices_.AssessAndShow();
 }
 
 void InternalGames::LeaveFileForInternalGame() {

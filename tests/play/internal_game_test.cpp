@@ -5,7 +5,7 @@
 #include <numeric>
 #include <set>
 
-#include "board/internal_game.h"
+#include "play/internal_game.h"
 #include "support/test_support.h"
 
 namespace kvx {

@@ -1,0 +1,35 @@
+// grid_copy.cpp: the grid copy's path and lines.
+#include "solver/grid_copy.h"
+
+#include "platform/errors.h"
+#include "platform/paths.h"
+
+namespace kvx {
+
+namespace {
+
+constexpr std::size_t kPuzzleLines = 9;
+constexpr std::size_t kAnswerLines = 9;
+
+}  // namespace
+
+std::string GridCopyPath(const std::string& puzzlePath) {
+  const std::string stem = puzzlePath.size() >= 4 ? puzzlePath.substr(0, puzzlePath.size() - 4) : std::string();
+  return paths::CaseForHost(stem + "[2].txt", false);
+}
+
+std::vector<std::string> ReadPuzzleForCopy(const TextFiles& files, const std::string& puzzlePath) {
+  std::vector<std::string> lines = files.ReadLines(puzzlePath, kPuzzleLines + kAnswerLines);
+  if (lines.size() < kPuzzleLines) throw RunTimeError(err::InputPastEnd);
+  return lines;
+}
+
+void WriteGridCopy(const TextFiles& files, const std::string& copyPath, const Grid& grid,
+                   const std::vector<std::string>& puzzleLines) {
+  std::vector<std::string> lines;
+  for (int r = 1; r <= 9; ++r) lines.push_back(grid.RowText(r, ' '));
+  for (std::size_t i = kPuzzleLines; i < puzzleLines.size(); ++i) lines.push_back(puzzleLines[i]);
+  files.ReplaceWhole(copyPath, lines);
+}
+
+}  // namespace kvx

@@ -1,0 +1,16 @@
+// status_file.h: SudokuStatus.txt, the grid as the rules left it when the search started: nine rows of
+// nine digits, "0" for a blank box.
+#pragma once
+
+#include "board/grid.h"
+#include "platform/files.h"
+
+namespace kvx {
+
+inline constexpr const char* kStatusFileName = "SudokuStatus.txt";
+
+void WriteStatusFile(const TextFiles& files, const Grid& grid);
+// The grid the file holds; a short file or a character that is not a digit gives blank boxes.
+Grid ReadStatusFile(const TextFiles& files);
+
+}  // namespace kvx
