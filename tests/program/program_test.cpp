@@ -1,0 +1,71 @@
+// program_test.cpp: the composition root: every control a person can use has its handler, and two programs
+// keep apart, since no state lives outside a Program.
+#include <set>
+
+#include "support/test_support.h"
+
+namespace kvx {
+namespace {
+
+using test::TempFolder;
+
+// The controls a person clicks, types into or double-clicks, by name; each must have its handler.
+bool Handled(const Control& control) {
+  switch (control.Kind()) {
+    case ControlKind::CommandButton:
+    case ControlKind::CheckBox:
+      return static_cast<bool>(control.Click);
+    case ControlKind::TextBox:
+      // The choices grid takes notes and clicks; the Perm value box takes keys.
+      return static_cast<bool>(control.Click) || static_cast<bool>(control.KeyPress);
+    default:
+      return true;
+  }
+}
+
+TEST(ProgramTest, EveryButtonAndBoxOfTheWindowsHasItsHandler) {
+  TempFolder folder;
+  HeadlessPlatform platform(folder.Path().string());
+  Program program(platform);
+  // Buttons whose work is still to come.
+  const std::set<std::string> notYet{"Notes", "SudokuDirectory", "ShowRecords", "PermsOption", "ViewIntAns",
+                                     "Rules"};
+  for (Window* window : program.Windows()) {
+    for (const Control* control : window->Controls()) {
+      if (notYet.contains(control->Name())) continue;
+      EXPECT_TRUE(Handled(*control)) << window->Name() << "." << control->Name() << "(" << control->Index() << ")";
+    }
+  }
+  EXPECT_TRUE(static_cast<bool>(program.main.Command1.KeyPress));
+  EXPECT_TRUE(static_cast<bool>(program.main.SelectedFile.Click));
+  EXPECT_TRUE(static_cast<bool>(program.main.Unload));
+}
+
+TEST(ProgramTest, TwoProgramsSideBySideShareNothing) {
+  TempFolder one, two;
+  HeadlessPlatform firstPlatform(one.Path().string()), secondPlatform(two.Path().string());
+  Program first(firstPlatform), second(secondPlatform);
+  first.Load();
+  second.Load();
+  // The same unseeded draw deals the same first game in both.
+  EXPECT_EQ(test::EncodeBoard(first.board.BoxValue), test::EncodeBoard(second.board.BoxValue));
+
+  first.main.Command1.RaiseClick();
+  first.main.StepMode.RaiseClick();
+  first.main.AlternateColour.RaiseClick();
+  EXPECT_NE(test::EncodeBoard(first.board.BoxValue), test::EncodeBoard(second.board.BoxValue));
+  EXPECT_EQ(second.board.InStepMode, 0);
+  EXPECT_EQ(second.board.BoxColour, colour::Cyan);
+  EXPECT_EQ(second.main.H1(1).BackColour(), colour::Cyan);
+
+  // A solve of one writes its files in its own folder only.
+  test::SetBoard(first, "534678912672195348198342567859760420426850790713924856961537284287419635345286179");
+  firstPlatform.answers = {Answer::No};  // the summary
+  first.main.Solvit.RaiseClick();
+  EXPECT_TRUE(std::filesystem::exists(one.Path() / "PermsSudoku.txt"));
+  EXPECT_FALSE(std::filesystem::exists(two.Path() / "PermsSudoku.txt"));
+  EXPECT_EQ(second.search.perm.PermsTried, 0);
+}
+
+}  // namespace
+}  // namespace kvx
