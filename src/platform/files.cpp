@@ -61,6 +61,19 @@ int RenameFailure(const std::error_code& ec) {
                                                                                        : err::PathFileAccess;
 }
 
+// Creates or empties the file and writes the lines with CR LF after each.
+void WriteFile(const fs::path& path, const std::vector<std::string>& lines) {
+  errno = 0;
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out.is_open()) throw RunTimeError(OpenFailure(path, true));
+  for (const std::string& line : lines) {
+    out.write(line.data(), static_cast<std::streamsize>(line.size()));
+    out.write("\r\n", 2);
+  }
+  out.close();
+  if (!out) throw RunTimeError(err::DeviceIO);
+}
+
 }  // namespace
 
 TextFiles::TextFiles(std::function<std::string()> currentFolder) : currentFolder_(std::move(currentFolder)) {}
@@ -184,6 +197,14 @@ std::vector<std::string> TextFiles::ReadLines(const std::string& path, std::size
   return lines;
 }
 
+void TextFiles::WriteLines(const std::string& path, const std::vector<std::string>& lines) const {
+  if (path.empty()) throw RunTimeError(err::FileNotFound);
+  const fs::path target(Resolve(path));
+  std::error_code ec;
+  if (fs::is_directory(target, ec)) throw RunTimeError(err::PathFileAccess);
+  WriteFile(target, lines);
+}
+
 void TextFiles::ReplaceWhole(const std::string& path, const std::vector<std::string>& lines) const {
   if (path.empty()) throw RunTimeError(err::FileNotFound);
   const fs::path target(Resolve(path));
@@ -195,15 +216,7 @@ void TextFiles::ReplaceWhole(const std::string& path, const std::vector<std::str
   if (fs::exists(target, ec) && ::access(target.c_str(), W_OK) != 0) throw RunTimeError(err::PermissionDenied);
 #endif
   try {
-    errno = 0;
-    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    if (!out.is_open()) throw RunTimeError(OpenFailure(partial, true));
-    for (const std::string& line : lines) {
-      out.write(line.data(), static_cast<std::streamsize>(line.size()));
-      out.write("\r\n", 2);
-    }
-    out.close();
-    if (!out) throw RunTimeError(err::DeviceIO);
+    WriteFile(partial, lines);
     fs::rename(partial, target, ec);
     if (ec) throw RunTimeError(RenameFailure(ec));
   } catch (const RunTimeError&) {

@@ -45,6 +45,8 @@ class TextFiles {
   void ReadLines(const std::string& path, const std::function<bool(std::string& line)>& take) const;
   // The first maxLines lines of a file (all of them when it has fewer).
   std::vector<std::string> ReadLines(const std::string& path, std::size_t maxLines) const;
+  // Creates the file, or empties it, and writes the lines, each followed by CR LF.
+  void WriteLines(const std::string& path, const std::vector<std::string>& lines) const;
   // Writes the lines, each followed by CR LF, to a temporary file beside path and renames it over path, so
   // the file holds either all of its old bytes or all of the new ones. The temporary is removed on failure.
   void ReplaceWhole(const std::string& path, const std::vector<std::string>& lines) const;
