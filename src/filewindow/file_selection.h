@@ -1,6 +1,7 @@
 // file_selection.h: what the file selection window has chosen, read by the board, the loader and the solver.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,15 +10,17 @@ namespace kvx {
 struct FileSelectionState {
   static constexpr int kHistoryLimit = 20;
 
-  std::string SelectedPuzzlePath;                       // the file to load; "" while an internal game is played
-  std::string SelectedFileName = "No File Selected Yet";  // name of the chosen file, without folder
-  std::string ChosenFilePath = "No File Selected Yet";
+  std::string SelectedPuzzlePath;  // the file to load; "" while an internal game is played
+  // The name, without folder, and the full path of the file chosen last; start-up sets both to
+  // "No File Selected Yet".
+  std::string SelectedFileName;
+  std::string ChosenFilePath;
   std::string ChosenFolder;
   std::string CurrentDrive;
   std::string ExtPattern = "*.txt";
   std::string FilterText;
-  long long ChosenFileSize = 0;
-  std::vector<std::string> FolderHistory;  // entries 1..HistoryCount at [0..HistoryCount-1]
+  std::optional<long long> ChosenFileSize;  // none until a file has been double-clicked
+  std::vector<std::string> FolderHistory;   // entries 1..HistoryCount at [0..HistoryCount-1]
   int HistoryCount = 0;
   bool DirWindowPrepared = false;
   // The name selected in the window's file list ("" when none), as the records file's first line names it.

@@ -54,8 +54,13 @@ std::string AdviceFor(int number, const std::string& context, const std::string&
 }
 
 ErrorWindow::ErrorWindow(SudokuShowError& window, ErrorState& state, Platform& platform, Window& mainWindow,
-                         const std::string& chosenFilePath)
-    : window_(window), state_(state), platform_(platform), main_(mainWindow), chosenFilePath_(chosenFilePath) {}
+                         Window& fileWindow, const std::string& chosenFilePath)
+    : window_(window),
+      state_(state),
+      platform_(platform),
+      main_(mainWindow),
+      fileWindow_(fileWindow),
+      chosenFilePath_(chosenFilePath) {}
 
 void ErrorWindow::Report(const RunTimeError& error) {
   window_.Show();
@@ -75,7 +80,7 @@ void ErrorWindow::waitresponse(const RunTimeError& error) {
 }
 
 void ErrorWindow::Exit_Click() {
-  if (HideFileWindow) HideFileWindow();
+  fileWindow_.Hide();
   main_.Show();
 }
 

@@ -1,7 +1,6 @@
 // error_window.h: the error window SudokuShowError and the one reporting path every handler uses.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "platform/controls.h"
@@ -44,23 +43,22 @@ std::string AdviceFor(int number, const std::string& context, const std::string&
 class ErrorWindow {
  public:
   ErrorWindow(SudokuShowError& window, ErrorState& state, Platform& platform, Window& mainWindow,
-              const std::string& chosenFilePath);
+              Window& fileWindow, const std::string& chosenFilePath);
 
   // Shows the window (not modal) and fills it from the error: every handler reports this way.
   void Report(const RunTimeError& error);
   // Fills the window, restores the standing advice, clears the context and closes every open file.
   void waitresponse(const RunTimeError& error);
+  // OK: the file selection window goes, and the main window comes to the front.
   void Exit_Click();
   void Label7_DblClick();
-
-  // Hides the file selection window; set by the program once that window exists.
-  std::function<void()> HideFileWindow;
 
  private:
   SudokuShowError& window_;
   ErrorState& state_;
   Platform& platform_;
   Window& main_;
+  Window& fileWindow_;
   const std::string& chosenFilePath_;
 };
 

@@ -6,6 +6,7 @@ namespace kvx {
 std::string ErrorDescription(int number) {
   switch (number) {
     case err::Overflow: return "Overflow";
+    case err::SubscriptOutOfRange: return "Subscript out of range";
     case err::BadFileNameOrNumber: return "Bad file name or number";
     case err::FileNotFound: return "File not found";
     case err::FileAlreadyOpen: return "File already open";

@@ -9,6 +9,7 @@ namespace kvx {
 // Run-time error numbers the program tests or reports.
 namespace err {
 inline constexpr int Overflow = 6;
+inline constexpr int SubscriptOutOfRange = 9;
 inline constexpr int BadFileNameOrNumber = 52;
 inline constexpr int FileNotFound = 53;
 inline constexpr int FileAlreadyOpen = 55;

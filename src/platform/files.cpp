@@ -7,7 +7,12 @@
 #include <ctime>
 #include <filesystem>
 #include <system_error>
-#ifndef _WIN32
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#else
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -197,6 +202,28 @@ std::vector<std::string> TextFiles::ReadLines(const std::string& path, std::size
   return lines;
 }
 
+bool TextFiles::CreateNew(const std::string& path) const {
+  if (path.empty()) throw RunTimeError(err::FileNotFound);
+  const fs::path full(Resolve(path));
+  errno = 0;
+  // Made in one step with the test that no file is there, so a file that appears meanwhile is never emptied.
+#ifdef _WIN32
+  const int fd = ::_wopen(full.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+#else
+  const int fd = ::open(full.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+#endif
+  if (fd < 0) {
+    if (errno == EEXIST) return false;
+    throw RunTimeError(OpenFailure(full, true));
+  }
+#ifdef _WIN32
+  ::_close(fd);
+#else
+  ::close(fd);
+#endif
+  return true;
+}
+
 void TextFiles::WriteLines(const std::string& path, const std::vector<std::string>& lines) const {
   if (path.empty()) throw RunTimeError(err::FileNotFound);
   const fs::path target(Resolve(path));
@@ -237,11 +264,12 @@ std::int64_t TextFiles::FileLen(const std::string& path) const {
   return static_cast<std::int64_t>(size);
 }
 
-std::string TextFiles::FileDateTime(const std::string& path) const {
+DateTime TextFiles::FileModified(const std::string& path) const {
   std::error_code ec;
   const auto when = fs::last_write_time(Resolve(path), ec);
   if (ec) throw RunTimeError(err::FileNotFound);
-  const auto system = std::chrono::time_point_cast<std::chrono::system_clock::duration>(std::chrono::file_clock::to_sys(when));
+  const auto system =
+      std::chrono::time_point_cast<std::chrono::system_clock::duration>(std::chrono::file_clock::to_sys(when));
   const std::time_t t = std::chrono::system_clock::to_time_t(system);
   std::tm local{};
 #ifdef _WIN32
@@ -249,10 +277,7 @@ std::string TextFiles::FileDateTime(const std::string& path) const {
 #else
   localtime_r(&t, &local);
 #endif
-  char buffer[80];
-  std::snprintf(buffer, sizeof buffer, "%02d-%02d-%04d %02d:%02d:%02d", local.tm_mon + 1, local.tm_mday,
-                local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec);
-  return buffer;
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }
 
 }  // namespace kvx

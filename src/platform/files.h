@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/date_time.h"
+
 namespace kvx {
 
 enum class FileMode { Input, Output, Binary };
@@ -45,6 +47,9 @@ class TextFiles {
   void ReadLines(const std::string& path, const std::function<bool(std::string& line)>& take) const;
   // The first maxLines lines of a file (all of them when it has fewer).
   std::vector<std::string> ReadLines(const std::string& path, std::size_t maxLines) const;
+  // Creates an empty file where none is; false when a file of that name is there already, which is left
+  // untouched. Other failures throw RunTimeError.
+  bool CreateNew(const std::string& path) const;
   // Creates the file, or empties it, and writes the lines, each followed by CR LF.
   void WriteLines(const std::string& path, const std::vector<std::string>& lines) const;
   // Writes the lines, each followed by CR LF, to a temporary file beside path and renames it over path, so
@@ -55,8 +60,8 @@ class TextFiles {
   std::string Resolve(const std::string& path) const;
   bool Exists(const std::string& path) const;
   std::int64_t FileLen(const std::string& path) const;
-  // The file's last change as "mm-dd-yyyy hh:mm:ss".
-  std::string FileDateTime(const std::string& path) const;
+  // The file's last change, in local time.
+  DateTime FileModified(const std::string& path) const;
 
  private:
   struct Open_;

@@ -45,6 +45,21 @@ std::vector<std::string> DriveRoots() {
 #endif
 }
 
+std::string RootOf(const std::string& path) {
+#ifdef _WIN32
+  if (path.size() >= 2 && path[1] == ':') return path.substr(0, 2) + "\\";
+  return std::string();
+#else
+  return !path.empty() && path[0] == '/' ? "/" : std::string();
+#endif
+}
+
+bool IsRoot(const std::string& path) { return !path.empty() && (path == RootOf(path) || path + Separator() == RootOf(path)); }
+
+bool SameName(const std::string& a, const std::string& b) {
+  return IgnoresCase() ? Upper(a) == Upper(b) : a == b;
+}
+
 std::string Join(const std::string& folder, const std::string& name) {
   if (folder.empty()) return name;
   const char last = folder.back();

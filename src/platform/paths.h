@@ -13,6 +13,12 @@ char Separator();
 // The root of the default drive: "C:\" on Windows, "/" elsewhere.
 std::string DefaultDriveRoot();
 std::vector<std::string> DriveRoots();
+// The drive root a full path lies on ("/" here, "C:\" where drives have letters); "" for a relative path.
+std::string RootOf(const std::string& path);
+// True when the path is a drive root.
+bool IsRoot(const std::string& path);
+// Whether two names stand for the same file: compared without regard to case where the file system ignores it.
+bool SameName(const std::string& a, const std::string& b);
 // folder + separator + name, with a single separator where the folder is a root that ends in one.
 std::string Join(const std::string& folder, const std::string& name);
 // The name without its folder.

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/date_time.h"
 #include "platform/files.h"
 
 namespace kvx {
@@ -15,14 +16,6 @@ enum class MessageKind { Plain, Warning, Information, Error, Question };
 enum class Buttons { YesNo, RetryCancel };
 enum class Answer { Yes, No, Retry, Cancel };
 enum class EditorWindow { Normal, Maximised };
-
-struct DateTime {
-  int year = 2006, month = 3, day = 29, hour = 0, minute = 0, second = 0;
-};
-
-// "03-29-2006" and "14:05:09", whatever the locale.
-std::string DateText(const DateTime& when);
-std::string TimeText(const DateTime& when);
 
 // One fixed sequence of values in [0, 1), never seeded by the program, so every run deals the same games.
 // Values are single precision, 24 random bits each.
@@ -56,9 +49,15 @@ class Platform {
   // Ends the program at once, closing every window.
   virtual void EndProgram() = 0;
 
+  // A date and time in the system's own format, as the file selection window shows a file's: the fixed
+  // "mm-dd-yyyy hh:mm:ss" where the host has none to offer.
+  virtual std::string SystemDateTimeText(const DateTime& when) { return kvx::DateText(when) + " " + kvx::TimeText(when); }
+
   std::string DateText() { return kvx::DateText(Now()); }
   std::string TimeText() { return kvx::TimeText(Now()); }
   float Random() { return random_.Next(); }
+  // The file's last change in the system's own format.
+  std::string FileDateTimeText(const std::string& path) { return SystemDateTimeText(files_.FileModified(path)); }
   TextFiles& Files() { return files_; }
 
  private:
@@ -66,9 +65,4 @@ class Platform {
   TextFiles files_;
 };
 
-}  // namespace kvx
-
-namespace kvx {
-// The host's local date and time.
-DateTime SystemNow();
 }  // namespace kvx

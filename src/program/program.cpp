@@ -1,11 +1,13 @@
 // program.cpp: building the subsystems and wiring the controls' events.
 #include "program/program.h"
 
+#include "platform/paths.h"
+
 namespace kvx {
 
 Program::Program(Platform& p)
     : platform(p),
-      errorWindow(errorForm, errors, p, main, files.ChosenFilePath),
+      errorWindow(errorForm, errors, p, main, dirForm, files.ChosenFilePath),
       ops(board, main),
       choices(board, main),
       rules(board, main, p, choices),
@@ -15,7 +17,18 @@ Program::Program(Platform& p)
       digits(board, main, ops, choices, answers, files),
       checking(board, main, p),
       search(board, main, p, choices, rules, files, errors),
-      solver(board, main, p, ops, choices, rules, search, puzzles, answers, files, errors, errorWindow) {
+      solver(board, main, p, ops, choices, rules, search, puzzles, answers, files, errors, errorWindow),
+      fileWindow(dirForm, main, board, files, p, ops, choices, puzzles, search, errors, errorWindow),
+      startUp(dirForm, fileWindow, files, errors, errorWindow, p) {
+  // The file selection window's lists start where the program runs, before any handler is there to see it.
+  const std::string here = platform.CurrentFolder();
+  try {
+    dirForm.Drive1.SetDrive(paths::RootOf(here));
+    dirForm.Dir1.SetPath(here);
+    dirForm.File1.SetPath(here);
+  } catch (const RunTimeError&) {
+    // A working folder that has gone leaves the lists empty; start-up sets them again.
+  }
   Wire();
 }
 
@@ -73,6 +86,21 @@ void Program::Wire() {
   main.EditPuzzle.Click = Guard([this] { puzzles.EditPuzzle_Click(); });
   main.SelectedFile.Click = Guard([this] { puzzles.SelectedFile_Click(); });
 
+  main.SudokuDirectory.Click = Abandoning([this] { fileWindow.SudokuDirectory_Click(); });
+
+  dirForm.Text2.Change = Guard([this] { fileWindow.dirshow(); });
+  dirForm.FilterBox.Click = Guard([this] { fileWindow.dirshow(); });
+  dirForm.RefreshA.Click = Guard([this] { fileWindow.dirshow(); });
+  dirForm.Combo1.Click = Guard([this] { fileWindow.Combo1_Click(); });
+  dirForm.Drive1.Change = Guard([this] { fileWindow.Drive1_Change(); });
+  dirForm.Dir1.Change = Guard([this] { fileWindow.Dir1_Change(); });
+  dirForm.File1.Click = Guard([this] { fileWindow.File1_Click(); });
+  // A double-click loads a puzzle, so it ends a paused solve first.
+  dirForm.File1.DblClick = Abandoning([this] { fileWindow.File1_DblClick(); });
+  dirForm.Text1.DblClick = Guard([this] { fileWindow.Text1_DblClick(); });
+  dirForm.CreateNew.Click = Guard([this] { fileWindow.CreateNew_Click(); });
+  dirForm.Quit.Click = Guard([this] { fileWindow.Quit_Click(); });
+
   errorForm.Exit.Click = Guard([this] { errorWindow.Exit_Click(); });
   errorForm.Label7.DblClick = Guard([this] { errorWindow.Label7_DblClick(); });
 }
@@ -83,6 +111,7 @@ void Program::Load() {
   board.PermMode = 0;
   board.ChoicesShown = 0;
   board.BoxColour = colour::Cyan;
+  dirForm.Combo1.SetText(platform.CurrentFolder());
   board.PuzzleFileLoaded = 0;
   files.DirWindowPrepared = false;
   board.ActiveBox = 1;
@@ -95,6 +124,8 @@ void Program::Load() {
   // Digits are keyed while Set New Game has the focus, from the first key on.
   main.Command1.SetFocus();
 }
+
+void Program::StartUp() { Guard([this] { startUp.Run(); })(); }
 
 void Program::Unload() { platform.EndProgram(); }
 

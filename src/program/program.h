@@ -10,6 +10,9 @@
 #include "choices/assessment.h"
 #include "choices/rules.h"
 #include "filewindow/file_selection.h"
+#include "filewindow/file_window.h"
+#include "filewindow/start_up.h"
+#include "filewindow/sudoku_dir.h"
 #include "messages/error_window.h"
 #include "platform/platform.h"
 #include "play/checking.h"
@@ -30,11 +33,14 @@ class Program {
 
   // The main window's Load event: the initial state and the first internal game.
   void Load();
+  // What follows the first game as the program starts: the first-run marker, the settings and the history,
+  // the welcome of a first run, the file selection window's drive and folder.
+  void StartUp();
   // The main window's Unload event: the program ends at once, also from inside a step pause.
   void Unload();
 
   // Every top-level window, for the binding.
-  std::vector<Window*> Windows() { return {&main, &errorForm}; }
+  std::vector<Window*> Windows() { return {&main, &errorForm, &dirForm}; }
 
   Platform& platform;
   BoardState board;
@@ -43,6 +49,7 @@ class Program {
 
   SudokuMain main;
   SudokuShowError errorForm;
+  SudokuDir dirForm;
 
   ErrorWindow errorWindow;
   BoardOps ops;
@@ -55,6 +62,8 @@ class Program {
   Checking checking;
   PermSearch search;
   Solver solver;
+  FileWindow fileWindow;
+  kvx::StartUp startUp;
 
  private:
   void Wire();

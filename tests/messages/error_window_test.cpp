@@ -74,11 +74,10 @@ TEST_F(ErrorWindowTest, DoubleClickOnTheContextShowsTheChosenFile) {
 TEST_F(ErrorWindowTest, OkBringsTheMainWindowToTheFrontAndLeavesItselfShown) {
   program.main.Show();
   const auto fronts = program.main.FrontRequests();
-  bool fileWindowHidden = false;
-  program.errorWindow.HideFileWindow = [&] { fileWindowHidden = true; };
+  program.dirForm.Show();
   program.errorWindow.Report(RunTimeError(53));
   program.errorForm.Exit.RaiseClick();
-  EXPECT_TRUE(fileWindowHidden);
+  EXPECT_FALSE(program.dirForm.Visible());
   EXPECT_GT(program.main.FrontRequests(), fronts);
   EXPECT_TRUE(program.errorForm.Visible());
 }

@@ -92,10 +92,8 @@ TEST(TextFilesTest, LengthAndDateOfAFile) {
   WriteBytes(folder.Path() / "f.txt", "123456789\r\n");
   TextFiles files([&] { return folder.Path().string(); });
   EXPECT_EQ(files.FileLen("f.txt"), 11);
-  const std::string when = files.FileDateTime("f.txt");
-  ASSERT_EQ(when.size(), 19u) << when;
-  EXPECT_EQ(when[2], '-');
-  EXPECT_EQ(when[13], ':');
+  // Just written: its date is today's, as the host's clock gives it.
+  EXPECT_EQ(DateText(files.FileModified("f.txt")), DateText(SystemNow()));
 }
 
 TEST(DateTimeTextTest, TwoDigitFieldsWhateverTheLocale) {

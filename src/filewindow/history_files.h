@@ -1,0 +1,29 @@
+// history_files.h: the files that keep the file selection window between runs: SudokuHistory.sys, one
+// remembered folder a line; SudokuSettings.sys, the default drive and the history box's text; and the
+// first-run marker SudokuClear.sys. All live in the working folder.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+
+namespace kvx {
+
+inline constexpr const char* kHistoryFileName = "SudokuHistory.sys";
+inline constexpr const char* kSettingsFileName = "SudokuSettings.sys";
+inline constexpr const char* kFirstRunMarkerName = "SudokuClear.sys";
+
+// The history as start-up reads it: each line in file order that is not empty and differs, with case, from
+// the line accepted just before it. `accept` may throw to end the reading.
+void ReadHistory(const TextFiles& files, const std::function<void(const std::string& folder)>& accept);
+// The history as EXIT writes it: in ascending order of character codes (upper-case letters before lower-case
+// ones), a folder equal to the one before it dropped.
+std::vector<std::string> SortedHistory(std::vector<std::string> folders);
+// The files are written whole or not at all.
+void WriteHistory(const TextFiles& files, const std::vector<std::string>& folders);
+void WriteSettings(const TextFiles& files, const std::string& drive, const std::string& historyText);
+void WriteFirstRunMarker(const TextFiles& files, const std::string& date, const std::string& time);
+
+}  // namespace kvx
