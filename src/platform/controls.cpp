@@ -34,13 +34,15 @@ void Control::Move(int left, int top, int width, int height) {
   MarkDirty();
 }
 
-void Control::SetWidth(int width) { Move(left_, top_, width, height_); }
-void Control::SetHeight(int height) { Move(left_, top_, width_, height); }
+void Control::SetWidth(int width) {
+  Move(left_, top_, width, height_);
+}
+void Control::SetHeight(int height) {
+  Move(left_, top_, width_, height);
+}
 
 void Control::SetVisible(bool visible) {
-  if (visible == visible_) return;
-  visible_ = visible;
-  MarkDirty();
+  Update(visible_, visible);
 }
 
 void Control::SetBackColour(Colour colour) {
@@ -50,27 +52,16 @@ void Control::SetBackColour(Colour colour) {
 }
 
 void Control::SetForeColour(Colour colour) {
-  if (fore_ == colour) return;
-  fore_ = colour;
-  MarkDirty();
+  Update(fore_, colour);
 }
-
 void Control::SetFont(Font font) {
-  if (font == font_) return;
-  font_ = std::move(font);
-  MarkDirty();
+  Update(font_, std::move(font));
 }
-
 void Control::SetAlignment(Align align) {
-  if (align == align_) return;
-  align_ = align;
-  MarkDirty();
+  Update(align_, align);
 }
-
 void Control::SetWordWrap(bool wrap) {
-  if (wrap == wordWrap_) return;
-  wordWrap_ = wrap;
-  MarkDirty();
+  Update(wordWrap_, wrap);
 }
 
 void Control::SetCaption(std::string_view caption) {
@@ -79,7 +70,9 @@ void Control::SetCaption(std::string_view caption) {
   MarkDirty();
 }
 
-std::string Control::ToolTip() const { return toolTipIsDigits_ ? DigitSetText(toolTipDigits_) : toolTip_; }
+std::string Control::ToolTip() const {
+  return toolTipIsDigits_ ? DigitSetText(toolTipDigits_) : toolTip_;
+}
 
 void Control::SetToolTip(std::string_view tip) {
   if (!toolTipIsDigits_ && tip == toolTip_) return;
@@ -96,9 +89,13 @@ void Control::SetToolTipDigits(std::uint16_t digits) {
   MarkDirty();
 }
 
-void Control::SetFocus() { window_.SetFocusTo(*this); }
+void Control::SetFocus() {
+  window_.SetFocusTo(*this);
+}
 
-bool Control::HasFocus() const { return window_.Focused() == this; }
+bool Control::HasFocus() const {
+  return window_.Focused() == this;
+}
 
 void Control::Refresh() {
   if (ControlObserver* observer = window_.Observer()) observer->Repaint(*this);
@@ -113,15 +110,33 @@ void TextBox::TypedText(std::string_view text) {
   if (text != Caption()) SetCaption(text);
 }
 
+void TextBox::SetMultiLine(bool v) {
+  Update(multiLine_, v);
+}
+void TextBox::SetBorder(bool v) {
+  Update(border_, v);
+}
+void TextBox::SetReadOnly(bool v) {
+  Update(readOnly_, v);
+}
+
 void CheckBox::SetValue(int value) {
-  if (value == value_) return;
-  value_ = value;
-  MarkDirty();
-  RaiseClick();
+  if (Update(value_, value)) RaiseClick();
+}
+
+void CheckBox::SetTextOnLeft(bool v) {
+  Update(textOnLeft_, v);
+}
+
+void ComboBox::SetSorted(bool v) {
+  if (!Update(sorted_, v) || !v) return;
+  std::stable_sort(items_.begin(), items_.end(), CaseBlindLess);
 }
 
 void ComboBox::AddItem(std::string item) {
-  items_.push_back(std::move(item));
+  const auto place =
+      sorted_ ? std::upper_bound(items_.begin(), items_.end(), item, CaseBlindLess) : items_.end();
+  items_.insert(place, std::move(item));
   MarkDirty();
 }
 
@@ -139,48 +154,52 @@ void ComboBox::ChooseItem(int index) {
 }
 
 void DriveList::SetDrive(std::string drive) {
-  if (drive == drive_) return;
-  drive_ = std::move(drive);
-  MarkDirty();
-  RaiseChange();
+  if (Update(drive_, std::move(drive))) RaiseChange();
 }
 
 void FolderList::SetPath(std::string path) {
   if (path == path_) return;
+  // Read before anything changes, so that a folder that cannot be listed leaves the list as it was.
+  std::vector<FolderEntry> entries = ReadFolder(path);
   path_ = std::move(path);
+  entries_ = std::move(entries);
   MarkDirty();
   RaiseChange();
 }
 
 void FileList::SetPath(std::string path) {
-  if (path == path_) return;
-  path_ = std::move(path);
-  MarkDirty();
+  Update(path_, std::move(path));
 }
-
 void FileList::SetPattern(std::string pattern) {
-  pattern_ = std::move(pattern);
-  MarkDirty();
+  Update(pattern_, std::move(pattern));
 }
-
 void FileList::SetFileName(std::string name) {
-  if (name == fileName_) return;
-  fileName_ = std::move(name);
-  MarkDirty();
+  Update(fileName_, std::move(name));
+}
+void FileList::SetFiles(std::vector<std::string> files) {
+  Update(files_, std::move(files));
 }
 
-void FileList::SetFiles(std::vector<std::string> files) {
-  files_ = std::move(files);
-  MarkDirty();
+void Shape::SetForm(ShapeKind form) {
+  Update(form_, form);
+}
+void Shape::SetBorderColour(Colour c) {
+  Update(borderColour_, c);
+}
+void Shape::SetBorderWidth(int w) {
+  Update(borderWidth_, w);
 }
 
 void Line::Set(int x1, int y1, int x2, int y2, int widthPixels) {
+  // The same place may hold the other diagonal, or the same line drawn wider.
+  const bool changed = x1 != x1_ || y1 != y1_ || x2 != x2_ || y2 != y2_ || widthPixels != borderWidth_;
   x1_ = x1;
   y1_ = y1;
   x2_ = x2;
   y2_ = y2;
   borderWidth_ = widthPixels;
   Move(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
+  if (changed) MarkDirty();
 }
 
 Window::Window(std::string name, std::string caption, int widthTwips, int heightTwips)

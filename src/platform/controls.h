@@ -10,7 +10,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "platform/folders.h"
 
 namespace kvx {
 
@@ -43,7 +46,18 @@ struct Font {
   friend bool operator==(const Font&, const Font&) = default;
 };
 
-enum class ControlKind { Label, TextBox, CommandButton, CheckBox, ComboBox, DriveList, FolderList, FileList, Shape, Line };
+enum class ControlKind {
+  Label,
+  TextBox,
+  CommandButton,
+  CheckBox,
+  ComboBox,
+  DriveList,
+  FolderList,
+  FileList,
+  Shape,
+  Line
+};
 enum class Align { Left, Centre };
 
 class Window;
@@ -131,6 +145,14 @@ class Control {
 
  protected:
   void MarkDirty();
+  // Sets a property, marking the control dirty only when the value changes; true when it did.
+  template <class T>
+  bool Update(T& property, T value) {
+    if (property == value) return false;
+    property = std::move(value);
+    MarkDirty();
+    return true;
+  }
   static void Raise(const std::function<void()>& handler) {
     if (handler) handler();
   }
@@ -156,7 +178,8 @@ class Control {
 
 class Label : public Control {
  public:
-  Label(Window& window, std::string name, int index = 0) : Control(window, ControlKind::Label, std::move(name), index) {}
+  Label(Window& window, std::string name, int index = 0)
+      : Control(window, ControlKind::Label, std::move(name), index) {}
 };
 
 class TextBox : public Control {
@@ -166,9 +189,11 @@ class TextBox : public Control {
   bool MultiLine() const { return multiLine_; }
   bool Border() const { return border_; }
   bool ReadOnly() const { return readOnly_; }
-  void SetMultiLine(bool v) { multiLine_ = v; }
-  void SetBorder(bool v) { border_ = v; }
-  void SetReadOnly(bool v) { readOnly_ = v; }
+  // The binding chooses a one-line or a many-line widget when it binds the window, as a window's designer
+  // chose it; set it before then.
+  void SetMultiLine(bool v);
+  void SetBorder(bool v);
+  void SetReadOnly(bool v);
   // A person typed: the widget's text becomes the model's without raising anything else.
   void TypedText(std::string_view text);
 
@@ -192,13 +217,15 @@ class CheckBox : public Control {
   int Value() const { return value_; }
   void SetValue(int value);
   bool TextOnLeft() const { return textOnLeft_; }
-  void SetTextOnLeft(bool v) { textOnLeft_ = v; }
+  void SetTextOnLeft(bool v);
 
  private:
   int value_ = 0;
   bool textOnLeft_ = false;
 };
 
+// A sorted combo box keeps its items in order itself (CaseBlindLess, an item after those equal to it), so
+// Items() and ChooseItem(index) count in the order a person sees.
 class ComboBox : public Control {
  public:
   ComboBox(Window& window, std::string name, int index = 0)
@@ -206,7 +233,8 @@ class ComboBox : public Control {
   const std::vector<std::string>& Items() const { return items_; }
   int ListCount() const { return static_cast<int>(items_.size()); }
   bool Sorted() const { return sorted_; }
-  void SetSorted(bool v) { sorted_ = v; }
+  // Sorting sorts the items there are; unsorting leaves them in the order they have.
+  void SetSorted(bool v);
   void AddItem(std::string item);
   void Clear();
   // A person chose an item: it becomes the text, then Click is raised.
@@ -229,16 +257,20 @@ class DriveList : public Control {
   std::string drive_;
 };
 
-// Setting the path to a different one raises Change, also when code sets it.
+// Setting the path to a different folder reads its entries and raises Change, also when code sets it. A
+// path that is not an existing folder throws RunTimeError(76) and leaves path and entries as they were.
 class FolderList : public Control {
  public:
   FolderList(Window& window, std::string name, int index = 0)
       : Control(window, ControlKind::FolderList, std::move(name), index) {}
   const std::string& Path() const { return path_; }
   void SetPath(std::string path);
+  // What the list shows, as ReadFolder gives it; empty until a path is set.
+  const std::vector<FolderEntry>& Entries() const { return entries_; }
 
  private:
   std::string path_;
+  std::vector<FolderEntry> entries_;
 };
 
 class FileList : public Control {
@@ -267,13 +299,14 @@ enum class ShapeKind { Rectangle, RoundedRectangle };
 
 class Shape : public Control {
  public:
-  Shape(Window& window, std::string name, int index = 0) : Control(window, ControlKind::Shape, std::move(name), index) {}
+  Shape(Window& window, std::string name, int index = 0)
+      : Control(window, ControlKind::Shape, std::move(name), index) {}
   ShapeKind Form() const { return form_; }
-  void SetForm(ShapeKind form) { form_ = form; }
+  void SetForm(ShapeKind form);
   Colour BorderColour() const { return borderColour_; }
-  void SetBorderColour(Colour c) { borderColour_ = c; }
+  void SetBorderColour(Colour c);
   int BorderWidth() const { return borderWidth_; }  // pixels
-  void SetBorderWidth(int w) { borderWidth_ = w; }
+  void SetBorderWidth(int w);
 
  private:
   ShapeKind form_ = ShapeKind::Rectangle;
@@ -284,7 +317,8 @@ class Shape : public Control {
 // A straight line from (x1, y1) to (x2, y2) in twips.
 class Line : public Control {
  public:
-  Line(Window& window, std::string name, int index = 0) : Control(window, ControlKind::Line, std::move(name), index) {}
+  Line(Window& window, std::string name, int index = 0)
+      : Control(window, ControlKind::Line, std::move(name), index) {}
   void Set(int x1, int y1, int x2, int y2, int widthPixels);
   int X1() const { return x1_; }
   int Y1() const { return y1_; }
@@ -323,6 +357,7 @@ class Window {
   const std::vector<Control*>& Controls() const { return controls_; }
   Control* Focused() const { return focused_; }
   Control* DefaultButton() const { return defaultButton_; }
+  // No widget shows which button is the default, so changing it tells the binding nothing.
   void SetDefaultButton(Control* button) { defaultButton_ = button; }
 
   ControlObserver* Observer() const { return observer_; }

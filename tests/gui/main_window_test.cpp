@@ -342,8 +342,11 @@ class MainWindowTest : public QObject {
     window.Show();
     QVERIFY(QTest::qWaitForWindowExposed(binding.TopWidget()));
 
-    window.Combo1.AddItem("C:\\Puzzles");
+    // The combo box shows the model's sorted order, so its second row is the model's second item.
+    window.Combo1.SetSorted(true);
     window.Combo1.AddItem("D:\\More");
+    window.Combo1.AddItem("C:\\Puzzles");
+    // The folder list reads its folder when its path is set.
     QVERIFY(QDir(folder_->path()).mkpath("alpha"));
     QVERIFY(QDir(folder_->path()).mkpath("beta"));
     window.Dir1.SetPath(folder_->path().toStdString());
@@ -359,11 +362,18 @@ class MainWindowTest : public QObject {
     QVERIFY(qobject_cast<QComboBox*>(binding.WidgetOf(window.Drive1))->count() >= 1);
 
     auto* folders = qobject_cast<QListWidget*>(binding.WidgetOf(window.Dir1));
+    QCOMPARE(folders->count(), static_cast<int>(window.Dir1.Entries().size()));
+    for (int row = 0; row < folders->count(); ++row) {
+      QCOMPARE(folders->item(row)->text(),
+               QString::fromStdString(window.Dir1.Entries()[static_cast<std::size_t>(row)].text));
+    }
     const auto beta = folders->findItems("beta", Qt::MatchExactly);
     QCOMPARE(beta.size(), 1);
     emit folders->itemDoubleClicked(beta.first());
     QCOMPARE(window.Dir1.Path(), QDir::toNativeSeparators(folder_->path() + "/beta").toStdString());
     QCOMPARE(folderChanges, 2);
+    Settle();
+    QCOMPARE(folders->item(0)->text(), QDir::toNativeSeparators(folder_->path() + "/beta"));
 
     auto* files = qobject_cast<QListWidget*>(binding.WidgetOf(window.File1));
     QCOMPARE(files->count(), 2);

@@ -1,7 +1,14 @@
-// controls_test.cpp: the event semantics that live in the control model, and the dirty marking the binding reads.
+// controls_test.cpp: the event semantics that live in the control model, and the dirty marking the binding
+// reads.
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "platform/controls.h"
+#include "platform/errors.h"
+#include "support/test_support.h"
 
 namespace kvx {
 namespace {
@@ -26,6 +33,10 @@ TEST(ControlsTest, CheckBoxClickIsRaisedByEveryChangeOfItsValueOnly) {
 }
 
 TEST(ControlsTest, DriveAndFolderListsRaiseChangeWhenCodeSetsThem) {
+  test::TempFolder temp;
+  const std::string a = temp / "A", b = temp / "B";
+  std::filesystem::create_directory(a);
+  std::filesystem::create_directory(b);
   Window w("W", "W", 100, 100);
   DriveList drive(w, "Drive1");
   FolderList folder(w, "Dir1");
@@ -34,8 +45,91 @@ TEST(ControlsTest, DriveAndFolderListsRaiseChangeWhenCodeSetsThem) {
   folder.Change = [&] { seen.push_back("folder " + folder.Path()); };
   drive.SetDrive("C:\\");
   drive.SetDrive("C:\\");
-  folder.SetPath("C:\\A");
-  EXPECT_EQ(seen, (std::vector<std::string>{"drive C:\\", "folder C:\\A"}));
+  folder.SetPath(a);
+  folder.SetPath(a);
+  folder.SetPath(b);
+  EXPECT_EQ(seen, (std::vector<std::string>{"drive C:\\", "folder " + a, "folder " + b}));
+}
+
+TEST(ControlsTest, FolderListShowsTheFolderItsParentAndItsSubfoldersByNameCaseBlind) {
+  test::TempFolder temp;
+  for (const char* name : {"beta", "Gamma", "alpha2", "Alpha", "_old", ".hidden"}) {
+    std::filesystem::create_directory(temp.Path() / name);
+  }
+  test::WriteBytes(temp.Path() / "notes.txt", "not a folder");
+  Window w("W", "W", 100, 100);
+  FolderList folder(w, "Dir1");
+  folder.SetPath(temp.Path().string());
+
+  const std::string here = temp.Path().string();
+  std::vector<FolderEntry> expected{{here, here}, {"..", temp.Path().parent_path().string()}};
+  for (const char* name : {"_old", "Alpha", "alpha2", "beta", "Gamma"})
+    expected.push_back({name, temp / name});
+  ASSERT_EQ(folder.Entries().size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE("entry " + std::to_string(i) + " " + expected[i].text);
+    EXPECT_EQ(folder.Entries()[i].text, expected[i].text);
+    EXPECT_EQ(folder.Entries()[i].path, expected[i].path);
+  }
+}
+
+TEST(ControlsTest, FolderListRefusesWhatIsNotAFolderAndKeepsWhatItHad) {
+  test::TempFolder temp;
+  test::WriteBytes(temp.Path() / "notes.txt", "not a folder");
+  const struct {
+    const char* name;
+    std::string path;
+  } cases[] = {{"MissingFolder", temp / "missing"}, {"AFile", temp / "notes.txt"}, {"NoPath", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Window w("W", "W", 100, 100);
+    CountingObserver observer;
+    w.SetObserver(&observer);
+    FolderList folder(w, "Dir1");
+    folder.SetPath(temp.Path().string());
+    folder.ClearDirty();
+    const std::vector<FolderEntry> before = folder.Entries();
+    int changes = 0;
+    folder.Change = [&] { ++changes; };
+    try {
+      folder.SetPath(c.path);
+      ADD_FAILURE() << "no error for " << c.path;
+    } catch (const RunTimeError& e) {
+      EXPECT_EQ(e.number, err::PathNotFound);
+    }
+    EXPECT_EQ(folder.Path(), temp.Path().string());
+    EXPECT_EQ(folder.Entries(), before);
+    EXPECT_EQ(changes, 0);
+    EXPECT_FALSE(folder.Dirty());
+  }
+}
+
+TEST(ControlsTest, SortedComboBoxKeepsItsItemsInTheOrderAPersonSees) {
+  Window w("W", "W", 100, 100);
+  ComboBox combo(w, "Combo1");
+  combo.SetSorted(true);
+  // Equal items keep the order they came in; only ASCII letters are folded.
+  for (const char* item : {"delta", "Bravo", "\xc3\xa9lan", "alpha", "bravo", "_x", "Alpha", "charlie"}) {
+    combo.AddItem(item);
+  }
+  EXPECT_EQ(combo.Items(), (std::vector<std::string>{"_x", "alpha", "Alpha", "Bravo", "bravo", "charlie",
+                                                     "delta", "\xc3\xa9lan"}));
+  int clicks = 0;
+  combo.Click = [&] { ++clicks; };
+  combo.ChooseItem(4);
+  EXPECT_EQ(combo.Text(), "bravo");
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST(ControlsTest, SortingAComboBoxSortsTheItemsItHas) {
+  Window w("W", "W", 100, 100);
+  ComboBox combo(w, "Combo1");
+  for (const char* item : {"b", "A", "a", "C"}) combo.AddItem(item);
+  EXPECT_EQ(combo.Items(), (std::vector<std::string>{"b", "A", "a", "C"}));
+  combo.SetSorted(true);
+  EXPECT_EQ(combo.Items(), (std::vector<std::string>{"A", "a", "b", "C"}));
+  combo.ChooseItem(2);
+  EXPECT_EQ(combo.Text(), "b");
 }
 
 TEST(ControlsTest, ChangesTellTheObserverOnceUntilSynced) {
@@ -52,6 +146,57 @@ TEST(ControlsTest, ChangesTellTheObserverOnceUntilSynced) {
   EXPECT_EQ(observer.changed, 2);
   label.Refresh();
   EXPECT_EQ(observer.repaints, 1);
+}
+
+// One control of each kind with setters of its own.
+struct KindsWindow : Window {
+  KindsWindow() : Window("W", "W", 100, 100) { line.Set(0, 0, 150, 150, 1); }
+  TextBox text{*this, "Text1"};
+  CheckBox check{*this, "Check1"};
+  ComboBox combo{*this, "Combo1"};
+  FileList files{*this, "File1"};
+  Shape shape{*this, "Shape1"};
+  Line line{*this, "Line1"};
+};
+
+TEST(ControlsTest, EachSetterMarksTheControlDirtyOnceWhenItsValueChanges) {
+  const struct {
+    const char* name;
+    const char* control;
+    std::function<void(KindsWindow&)> set;
+  } cases[] = {
+      {"TextBox_MultiLine", "Text1", [](KindsWindow& w) { w.text.SetMultiLine(true); }},
+      {"TextBox_Border", "Text1", [](KindsWindow& w) { w.text.SetBorder(false); }},
+      {"TextBox_ReadOnly", "Text1", [](KindsWindow& w) { w.text.SetReadOnly(true); }},
+      {"CheckBox_TextOnLeft", "Check1", [](KindsWindow& w) { w.check.SetTextOnLeft(true); }},
+      {"ComboBox_Sorted", "Combo1", [](KindsWindow& w) { w.combo.SetSorted(true); }},
+      {"FileList_Pattern", "File1", [](KindsWindow& w) { w.files.SetPattern("*.txt"); }},
+      {"FileList_Files", "File1", [](KindsWindow& w) { w.files.SetFiles({"a.txt"}); }},
+      {"Shape_Form", "Shape1", [](KindsWindow& w) { w.shape.SetForm(ShapeKind::RoundedRectangle); }},
+      {"Shape_BorderColour", "Shape1", [](KindsWindow& w) { w.shape.SetBorderColour(colour::Red); }},
+      {"Shape_BorderWidth", "Shape1", [](KindsWindow& w) { w.shape.SetBorderWidth(2); }},
+      {"Line_WidthOnly", "Line1", [](KindsWindow& w) { w.line.Set(0, 0, 150, 150, 3); }},
+      {"Line_OtherDiagonal", "Line1", [](KindsWindow& w) { w.line.Set(150, 0, 0, 150, 1); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    KindsWindow w;
+    CountingObserver observer;
+    w.SetObserver(&observer);
+    const auto& controls = w.Controls();
+    const auto found = std::find_if(controls.begin(), controls.end(),
+                                    [&](const Control* control) { return control->Name() == c.control; });
+    ASSERT_NE(found, controls.end());
+    Control& control = **found;
+    control.ClearDirty();  // as a binding leaves it once it has pushed the window as built
+    c.set(w);
+    EXPECT_TRUE(control.Dirty());
+    EXPECT_EQ(observer.changed, 1);
+    control.ClearDirty();
+    c.set(w);  // the same value again: nothing to push
+    EXPECT_FALSE(control.Dirty());
+    EXPECT_EQ(observer.changed, 1);
+  }
 }
 
 TEST(ControlsTest, ToolTipOfADigitSetReadsAsItsDigits) {

@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
+#include <QColor>
 #include <QObject>
-#include <QPointer>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
 
@@ -18,14 +20,23 @@
 namespace kvx::qt {
 
 class QtPlatform;
+class ControlView;
 
 // Twips to pixels at 96 dots per inch; Qt scales pixels further on high-dpi screens.
 constexpr int Pixels(int twips) {
   return (twips + 7) / 15;
 }
 
-// Binds one window to one fixed-size top-level widget with one child widget per control. Changes the model
-// makes are queued and pushed when control returns to the event loop, at every Yield and on Refresh().
+inline QColor ToQt(Colour c) {
+  return QColor(c.r, c.g, c.b);
+}
+inline QString ToQt(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+// Binds one window to one fixed-size top-level widget with one view (a child widget) per control. Changes
+// the model makes are queued and pushed when control returns to the event loop, at every Yield and on
+// Refresh().
 class QtBinding : public QObject, public ControlObserver {
  public:
   QtBinding(QtPlatform& platform, Window& window);
@@ -56,19 +67,13 @@ class QtBinding : public QObject, public ControlObserver {
  private:
   using Clock = std::chrono::steady_clock;
   struct Bound {
-    Control* control = nullptr;
-    QWidget* widget = nullptr;  // the child placed at the control's place; owned by the top widget
-    QWidget* focusable = nullptr;
+    std::unique_ptr<ControlView> view;
     Clock::time_point owedSince{};  // the first Refresh since the control was last painted
     bool paintPending = false;
   };
 
   Bound& Entry(const Control& control);
   void Build();
-  void BuildControl(Bound& bound);
-  void Push(Bound& bound);
-  void PushGeometry(Bound& bound);
-  void PushKind(Bound& bound);
   void Paint(Bound& bound);
   void PaintPending();
   void PostSync();

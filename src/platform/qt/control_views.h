@@ -1,0 +1,57 @@
+// control_views.h: one view per kind of control: the widget that shows it, the widget's events raised on the
+// control, and the control's state pushed to the widget.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QWidget>
+
+#include "platform/controls.h"
+
+namespace kvx::qt {
+
+class QtBinding;
+
+// What every view does: it builds its widget once, connects the widget's events to the control's, and
+// brings the widget up to date with the control when the binding pushes it.
+class ControlView {
+ public:
+  virtual ~ControlView() = default;
+  ControlView(const ControlView&) = delete;
+  ControlView& operator=(const ControlView&) = delete;
+
+  Control& Model() const { return control_; }
+  // The widget placed at the control's place; owned by the window's widget.
+  QWidget* Widget() const { return placed_; }
+  // The widget that takes the focus (for a check box, the box itself), or nullptr.
+  QWidget* Focusable() const { return focusable_; }
+
+  // Brings the widget up to date with the control and leaves the control clean. The widget's signals are
+  // quiet meanwhile, so a change the model made is never raised a second time.
+  void Push();
+
+ protected:
+  ControlView(Control& control, QtBinding& binding) : control_(control), binding_(binding) {}
+  // Each view's constructor hands over the widget it built; a widget that takes the focus takes it itself
+  // unless another one is named.
+  void Place(QWidget* widget, QWidget* focusable = nullptr);
+  // Runs a handler of the model through the binding, which keeps every exception out of Qt.
+  void Raise(const std::function<void()>& event);
+  // Raises the control's KeyPress for the keys pressed in widget; a handler that sets the key to 0 eats it.
+  void RaiseKeyPresses(QWidget* widget);
+
+  virtual void PushGeometry();
+  virtual void PushState() = 0;
+
+ private:
+  Control& control_;
+  QtBinding& binding_;
+  QWidget* placed_ = nullptr;
+  QWidget* focusable_ = nullptr;
+};
+
+// The view of the control's kind, its widget a child of parent.
+std::unique_ptr<ControlView> MakeView(Control& control, QWidget* parent, QtBinding& binding);
+
+}  // namespace kvx::qt
