@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/errors.h"
+#include "platform/paths.h"
+
 namespace kvx {
 
 std::string DigitSetText(std::uint16_t digits) {
@@ -101,13 +104,21 @@ void Control::Refresh() {
   if (ControlObserver* observer = window_.Observer()) observer->Repaint(*this);
 }
 
-void Control::RaiseKeyPress(int keyAscii) {
+int Control::RaiseKeyPress(int keyAscii) {
   if (KeyPress) KeyPress(keyAscii);
+  Control* defaultButton = window_.DefaultButton();
+  if (keyAscii == 13 && defaultButton && Kind() != ControlKind::CommandButton) {
+    defaultButton->RaiseClick();
+    return 0;
+  }
+  return keyAscii;
 }
 
 void TextBox::TypedText(std::string_view text) {
   // The widget already shows it; only the model follows.
-  if (text != Caption()) SetCaption(text);
+  if (text == Caption()) return;
+  SetCaption(text);
+  RaiseChange();
 }
 
 void TextBox::SetMultiLine(bool v) {
@@ -153,8 +164,17 @@ void ComboBox::ChooseItem(int index) {
   RaiseClick();
 }
 
+DriveList::DriveList(Window& window, std::string name, int index)
+    : Control(window, ControlKind::DriveList, std::move(name), index), drives_(paths::DriveRoots()) {}
+
 void DriveList::SetDrive(std::string drive) {
-  if (Update(drive_, std::move(drive))) RaiseChange();
+  if (drive == drive_) return;
+  const bool known = std::any_of(drives_.begin(), drives_.end(),
+                                 [&drive](const std::string& root) { return paths::SameName(root, drive); });
+  if (!known) throw RunTimeError(err::DeviceUnavailable);
+  drive_ = std::move(drive);
+  MarkDirty();
+  RaiseChange();
 }
 
 void FolderList::SetPath(std::string path) {
@@ -168,16 +188,22 @@ void FolderList::SetPath(std::string path) {
 }
 
 void FileList::SetPath(std::string path) {
-  Update(path_, std::move(path));
+  Read(std::move(path), pattern_);
 }
 void FileList::SetPattern(std::string pattern) {
-  Update(pattern_, std::move(pattern));
+  Read(path_, std::move(pattern));
+}
+void FileList::Read(std::string path, std::string pattern) {
+  // A list with no folder yet has nothing to read; one that fails to read stays as it was.
+  std::vector<std::string> files = path.empty() ? std::vector<std::string>() : ReadFiles(path, pattern);
+  if (path == path_ && pattern == pattern_ && files == files_) return;
+  path_ = std::move(path);
+  pattern_ = std::move(pattern);
+  files_ = std::move(files);
+  MarkDirty();
 }
 void FileList::SetFileName(std::string name) {
   Update(fileName_, std::move(name));
-}
-void FileList::SetFiles(std::vector<std::string> files) {
-  Update(files_, std::move(files));
 }
 
 void Shape::SetForm(ShapeKind form) {

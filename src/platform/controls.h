@@ -141,7 +141,9 @@ class Control {
   void RaiseDblClick() { Raise(DblClick); }
   void RaiseMouseUp() { Raise(MouseUp); }
   void RaiseChange() { Raise(Change); }
-  void RaiseKeyPress(int keyAscii);
+  // The key after the handlers: 0 when one of them consumed it. Enter that no handler consumed, in a window
+  // with a default button, clicks that button, as a window's Enter does.
+  int RaiseKeyPress(int keyAscii);
 
  protected:
   void MarkDirty();
@@ -194,7 +196,7 @@ class TextBox : public Control {
   void SetMultiLine(bool v);
   void SetBorder(bool v);
   void SetReadOnly(bool v);
-  // A person typed: the widget's text becomes the model's without raising anything else.
+  // A person typed: the widget's text becomes the model's, and Change is raised.
   void TypedText(std::string_view text);
 
  private:
@@ -246,15 +248,18 @@ class ComboBox : public Control {
 };
 
 // Setting the drive to a different one raises Change, also when code sets it.
+// The drives are the host's drive roots. Setting the drive to one that is not there throws
+// RunTimeError(68, device unavailable) and changes nothing.
 class DriveList : public Control {
  public:
-  DriveList(Window& window, std::string name, int index = 0)
-      : Control(window, ControlKind::DriveList, std::move(name), index) {}
+  DriveList(Window& window, std::string name, int index = 0);
   const std::string& Drive() const { return drive_; }
   void SetDrive(std::string drive);
+  const std::vector<std::string>& Drives() const { return drives_; }
 
  private:
   std::string drive_;
+  std::vector<std::string> drives_;
 };
 
 // Setting the path to a different folder reads its entries and raises Change, also when code sets it. A
@@ -273,6 +278,8 @@ class FolderList : public Control {
   std::vector<FolderEntry> entries_;
 };
 
+// Setting the path or the pattern reads the folder again, also when the pattern is the one it had. A path
+// that is not an existing folder throws RunTimeError(76) and leaves the list as it was.
 class FileList : public Control {
  public:
   FileList(Window& window, std::string name, int index = 0)
@@ -284,11 +291,12 @@ class FileList : public Control {
   // The selected file's name, "" when none is selected.
   const std::string& FileName() const { return fileName_; }
   void SetFileName(std::string name);
-  // The names of the files of the folder that match the pattern, as last read.
+  // The names of the folder's files that match the pattern, as ReadFiles gives them.
   const std::vector<std::string>& Files() const { return files_; }
-  void SetFiles(std::vector<std::string> files);
 
  private:
+  void Read(std::string path, std::string pattern);
+
   std::string path_;
   std::string pattern_ = "*.*";
   std::string fileName_;

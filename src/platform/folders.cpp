@@ -7,6 +7,13 @@
 
 #include "platform/errors.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#include <shlwapi.h>
+#else
+#include <fnmatch.h>
+#endif
+
 namespace kvx {
 
 namespace {
@@ -68,6 +75,70 @@ std::vector<FolderEntry> ReadFolder(const std::string& path) {
   entries.insert(entries.end(), std::make_move_iterator(subfolders.begin()),
                  std::make_move_iterator(subfolders.end()));
   return entries;
+}
+
+bool NameMatches(const std::string& name, const std::string& pattern) {
+#ifdef _WIN32
+  const auto wide = [](const std::string& text) {
+    std::wstring out(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, text.data(),
+                                                                  static_cast<int>(text.size()), nullptr, 0)),
+                     L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(),
+                        static_cast<int>(out.size()));
+    return out;
+  };
+  return PathMatchSpecW(wide(name).c_str(), wide(pattern).c_str()) != FALSE;
+#else
+  return fnmatch(pattern.c_str(), name.c_str(), FNM_CASEFOLD) == 0;
+#endif
+}
+
+bool NaturalLess(std::string_view a, std::string_view b) {
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  std::size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    if (isDigit(a[i]) && isDigit(b[j])) {
+      // Two numbers: by their values, which leading zeros do not change, then by their length.
+      std::size_t endA = i, endB = j;
+      while (endA < a.size() && isDigit(a[endA])) ++endA;
+      while (endB < b.size() && isDigit(b[endB])) ++endB;
+      std::size_t startA = i, startB = j;
+      while (startA + 1 < endA && a[startA] == '0') ++startA;
+      while (startB + 1 < endB && b[startB] == '0') ++startB;
+      const std::string_view numberA = a.substr(startA, endA - startA), numberB = b.substr(startB, endB - startB);
+      if (numberA.size() != numberB.size()) return numberA.size() < numberB.size();
+      if (numberA != numberB) return numberA < numberB;
+      if (endA - i != endB - j) return endA - i < endB - j;
+      i = endA;
+      j = endB;
+      continue;
+    }
+    const auto x = static_cast<unsigned char>(Folded(a[i])), y = static_cast<unsigned char>(Folded(b[j]));
+    if (x != y) return x < y;
+    ++i;
+    ++j;
+  }
+  if (a.size() - i != b.size() - j) return a.size() - i < b.size() - j;
+  // Names that differ only in case keep one order.
+  return a < b;
+}
+
+std::vector<std::string> ReadFiles(const std::string& path, const std::string& pattern) {
+  if (path.empty()) throw RunTimeError(err::PathNotFound);
+  std::error_code error;
+  const fs::path folder = fs::absolute(PathOf(path), error);
+  if (error || !fs::is_directory(folder, error)) throw RunTimeError(err::PathNotFound);
+  std::vector<std::string> names;
+  const fs::directory_iterator end;
+  for (fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, error);
+       !error && it != end; it.increment(error)) {
+    std::error_code kindError;
+    if (it->is_directory(kindError)) continue;
+    std::string name = TextOf(it->path().filename());
+    if (NameMatches(name, pattern)) names.push_back(std::move(name));
+  }
+  std::sort(names.begin(), names.end(), NaturalLess);
+  return names;
 }
 
 }  // namespace kvx

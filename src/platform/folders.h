@@ -23,4 +23,14 @@ bool CaseBlindLess(std::string_view a, std::string_view b);
 // RunTimeError(76) when the path is not an existing folder.
 std::vector<FolderEntry> ReadFolder(const std::string& path);
 
+// Whether a file name matches a pattern of "*" (any run of characters) and "?" (any one), without regard to
+// case, as the host's own file lists match them.
+bool NameMatches(const std::string& name, const std::string& pattern);
+// The order a person expects of file names: case-blind, and a run of digits by its value, so Sudoku2 comes
+// before Sudoku10.
+bool NaturalLess(std::string_view a, std::string_view b);
+// The names of a folder's files (not its folders) that match the pattern, in natural order. Throws
+// RunTimeError(76) when the path is not an existing folder.
+std::vector<std::string> ReadFiles(const std::string& path, const std::string& pattern);
+
 }  // namespace kvx

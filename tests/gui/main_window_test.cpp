@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
@@ -350,7 +351,11 @@ class MainWindowTest : public QObject {
     QVERIFY(QDir(folder_->path()).mkpath("alpha"));
     QVERIFY(QDir(folder_->path()).mkpath("beta"));
     window.Dir1.SetPath(folder_->path().toStdString());
-    window.File1.SetFiles({"one.txt", "two.txt"});
+    for (const char* name : {"one.txt", "two.txt"}) {
+      QFile file(QDir(folder_->path()).filePath(name));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    window.File1.SetPath(folder_->path().toStdString());
     Settle();
     QCOMPARE(folderChanges, 1);
 

@@ -63,6 +63,7 @@ TEST_F(ErrorWindowTest, ReportFillsTheWindowAndLeavesNoContextAndNoOpenFile) {
 }
 
 TEST_F(ErrorWindowTest, DoubleClickOnTheContextShowsTheChosenFile) {
+  test::StartUpAsBefore(program, folder.Path());
   program.errors.ErrorContext = "Problem Trying to Change Drive";
   program.errorWindow.Report(RunTimeError(err::DiskNotReady));
   program.errorForm.Label7.RaiseDblClick();

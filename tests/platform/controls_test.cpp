@@ -8,6 +8,7 @@
 
 #include "platform/controls.h"
 #include "platform/errors.h"
+#include "platform/paths.h"
 #include "support/test_support.h"
 
 namespace kvx {
@@ -43,12 +44,21 @@ TEST(ControlsTest, DriveAndFolderListsRaiseChangeWhenCodeSetsThem) {
   std::vector<std::string> seen;
   drive.Change = [&] { seen.push_back("drive " + drive.Drive()); };
   folder.Change = [&] { seen.push_back("folder " + folder.Path()); };
-  drive.SetDrive("C:\\");
-  drive.SetDrive("C:\\");
+  const std::string root = paths::DefaultDriveRoot();
+  drive.SetDrive(root);
+  drive.SetDrive(root);
   folder.SetPath(a);
   folder.SetPath(a);
   folder.SetPath(b);
-  EXPECT_EQ(seen, (std::vector<std::string>{"drive C:\\", "folder " + a, "folder " + b}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"drive " + root, "folder " + a, "folder " + b}));
+  // A drive the host does not have is refused as unavailable, and nothing changes.
+  try {
+    drive.SetDrive("Q:\\nowhere");
+    ADD_FAILURE() << "a drive that is not there was taken";
+  } catch (const RunTimeError& error) {
+    EXPECT_EQ(error.number, err::DeviceUnavailable);
+  }
+  EXPECT_EQ(drive.Drive(), root);
 }
 
 TEST(ControlsTest, FolderListShowsTheFolderItsParentAndItsSubfoldersByNameCaseBlind) {
@@ -171,7 +181,6 @@ TEST(ControlsTest, EachSetterMarksTheControlDirtyOnceWhenItsValueChanges) {
       {"CheckBox_TextOnLeft", "Check1", [](KindsWindow& w) { w.check.SetTextOnLeft(true); }},
       {"ComboBox_Sorted", "Combo1", [](KindsWindow& w) { w.combo.SetSorted(true); }},
       {"FileList_Pattern", "File1", [](KindsWindow& w) { w.files.SetPattern("*.txt"); }},
-      {"FileList_Files", "File1", [](KindsWindow& w) { w.files.SetFiles({"a.txt"}); }},
       {"Shape_Form", "Shape1", [](KindsWindow& w) { w.shape.SetForm(ShapeKind::RoundedRectangle); }},
       {"Shape_BorderColour", "Shape1", [](KindsWindow& w) { w.shape.SetBorderColour(colour::Red); }},
       {"Shape_BorderWidth", "Shape1", [](KindsWindow& w) { w.shape.SetBorderWidth(2); }},

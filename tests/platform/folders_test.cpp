@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/controls.h"
+#include "platform/errors.h"
 #include "platform/folders.h"
 #include "support/test_support.h"
 
@@ -37,6 +39,48 @@ TEST(FoldersTest, ARootHasNoParentEntry) {
   ASSERT_FALSE(entries.empty());
   EXPECT_EQ(entries[0], (FolderEntry{root, root}));
   for (const FolderEntry& entry : entries) EXPECT_NE(entry.text, "..");
+}
+
+TEST(FoldersTest, FilesMatchTheirPatternWithoutRegardToCaseInTheOrderAPersonExpects) {
+  test::TempFolder temp;
+  for (const char* name : {"Sudoku10.txt", "sudoku2.TXT", "SudokuHARD1.txt", "Sudoku2.dat", "Notes.txt",
+                           "SudokuA.txt", "Sudoku1.txt"}) {
+    test::WriteBytes(temp.Path() / name, "");
+  }
+  std::filesystem::create_directory(temp.Path() / "SudokuFolder.txt");
+  const struct {
+    const char* name;
+    const char* pattern;
+    std::vector<std::string> files;
+  } cases[] = {
+      {"FilterOff", "Sudoku*.txt", {"Sudoku1.txt", "sudoku2.TXT", "Sudoku10.txt", "SudokuA.txt", "SudokuHARD1.txt"}},
+      {"FilterHard", "SudokuhArD*.txt", {"SudokuHARD1.txt"}},
+      {"AnyExtension", "Sudoku*", {"Sudoku1.txt", "Sudoku2.dat", "sudoku2.TXT", "Sudoku10.txt", "SudokuA.txt",
+                                   "SudokuHARD1.txt"}},
+      {"ThreeLetterExtension", "*.???", {"Notes.txt", "Sudoku1.txt", "Sudoku2.dat", "sudoku2.TXT", "Sudoku10.txt",
+                                         "SudokuA.txt", "SudokuHARD1.txt"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ReadFiles(temp.Path().string(), c.pattern), c.files);
+  }
+  EXPECT_THROW(ReadFiles((temp.Path() / "gone").string(), "*"), RunTimeError);
+}
+
+TEST(FoldersTest, FileListReadsItsFolderAgainAtEveryPattern) {
+  test::TempFolder temp;
+  Window w("W", "W", 100, 100);
+  FileList list(w, "File1");
+  test::WriteBytes(temp.Path() / "SudokuA.txt", "");
+  list.SetPath(temp.Path().string());
+  list.SetPattern("Sudoku*.txt");
+  EXPECT_EQ(list.Files(), std::vector<std::string>{"SudokuA.txt"});
+  // A file made meanwhile shows once the same pattern is set again, as the window's refresh does.
+  test::WriteBytes(temp.Path() / "SudokuB.txt", "");
+  list.SetPattern("Sudoku*.txt");
+  EXPECT_EQ(list.Files(), (std::vector<std::string>{"SudokuA.txt", "SudokuB.txt"}));
+  EXPECT_THROW(list.SetPath((temp.Path() / "gone").string()), RunTimeError);
+  EXPECT_EQ(list.Path(), temp.Path().string());
 }
 
 }  // namespace

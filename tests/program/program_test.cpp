@@ -16,8 +16,11 @@ bool Handled(const Control& control) {
     case ControlKind::CheckBox:
       return static_cast<bool>(control.Click);
     case ControlKind::TextBox:
-      // The choices grid takes notes and clicks; the Perm value box takes keys.
-      return static_cast<bool>(control.Click) || static_cast<bool>(control.KeyPress);
+      // The choices grid takes notes and clicks, the Perm value box keys, the filter its text; a box in a
+      // window with a default button hands Enter to it.
+      return static_cast<bool>(control.Click) || static_cast<bool>(control.KeyPress) ||
+             static_cast<bool>(control.Change) || static_cast<bool>(control.DblClick) ||
+             control.Owner().DefaultButton() != nullptr;
     default:
       return true;
   }
@@ -28,8 +31,7 @@ TEST(ProgramTest, EveryButtonAndBoxOfTheWindowsHasItsHandler) {
   HeadlessPlatform platform(folder.Path().string());
   Program program(platform);
   // Buttons whose work is still to come.
-  const std::set<std::string> notYet{"Notes", "SudokuDirectory", "ShowRecords", "PermsOption", "ViewIntAns",
-                                     "Rules"};
+  const std::set<std::string> notYet{"Notes", "ShowRecords", "PermsOption", "ViewIntAns", "Rules"};
   for (Window* window : program.Windows()) {
     for (const Control* control : window->Controls()) {
       if (notYet.contains(control->Name())) continue;

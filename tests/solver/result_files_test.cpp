@@ -14,6 +14,7 @@ using test::ProgramTest;
 class ResultFilesTest : public ProgramTest {};
 
 TEST_F(ResultFilesTest, RecordsStatusAndPermOptionsOfASearch) {
+  test::StartUpAsBefore(program, folder.Path());
   test::SetBoard(program, test::kRectangle);
   platform.answers = {Answer::Yes};  // the summary
   program.main.Solvit.RaiseClick();

@@ -81,4 +81,11 @@ void SetBoard(Program& program, std::string_view board) {
   program.choices.ShowAvailable();
 }
 
+void StartUpAsBefore(Program& program, const fs::path& folder, std::initializer_list<std::string_view> history) {
+  WriteBytes(folder / "SudokuClear.sys", CrLfLines({"Sudoku first loaded 03-29-2006 14:05:09"}));
+  WriteBytes(folder / "SudokuSettings.sys", CrLfLines({"/", ""}));
+  WriteBytes(folder / "SudokuHistory.sys", CrLfLines(history));
+  program.StartUp();
+}
+
 }  // namespace kvx::test

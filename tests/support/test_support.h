@@ -41,6 +41,11 @@ std::string EncodeBoard(const Grid& grid);
 // Puts a board into the program as a puzzle with no answers known: givens in blue, then assessed and shown.
 void SetBoard(Program& program, std::string_view board);
 
+// Runs start-up as on any run after the first, in the program's folder: the marker and the settings are there,
+// and the history holds these lines.
+void StartUpAsBefore(Program& program, const std::filesystem::path& folder,
+                     std::initializer_list<std::string_view> history = {});
+
 // A program that has run its Load, on the headless platform, with its current folder a fresh folder.
 class ProgramTest : public ::testing::Test {
  protected:

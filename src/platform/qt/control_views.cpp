@@ -443,7 +443,7 @@ class DriveListView final : public ControlView {
  public:
   DriveListView(DriveList& drives, QWidget* parent, QtBinding& binding)
       : ControlView(drives, binding), drives_(drives), widget_(new QComboBox(parent)) {
-    for (const std::string& root : paths::DriveRoots()) widget_->addItem(ToQt(root));
+    for (const std::string& root : drives_.Drives()) widget_->addItem(ToQt(root));
     QObject::connect(widget_, &QComboBox::activated, widget_, [this](int row) {
       Raise([this, drive = widget_->itemText(row).toStdString()] { drives_.SetDrive(drive); });
     });
@@ -588,7 +588,7 @@ void ControlView::RaiseKeyPresses(QWidget* widget) {
     if (event->type() != QEvent::KeyPress) return false;
     int key = KeyAscii(*static_cast<QKeyEvent*>(event));
     if (key == 0) return false;
-    Raise([this, &key] { control_.RaiseKeyPress(key); });
+    Raise([this, &key] { key = control_.RaiseKeyPress(key); });
     // A handler that sets the key to 0 has consumed it.
     return key == 0;
   });
