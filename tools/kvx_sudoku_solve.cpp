@@ -111,7 +111,9 @@ int SolveFile(const Options& options, const std::string& file) {
   std::error_code ec;
   const fs::path full = fs::absolute(file, ec);
   ToolPlatform platform;
-  platform.fallbackAnswer = [&options](std::string_view text, kvx::Buttons) {
+  platform.fallbackAnswer = [&options](std::string_view text, kvx::Buttons buttons) {
+    // A drive that is not ready is given up on, not tried again.
+    if (buttons == kvx::Buttons::RetryCancel) return kvx::Answer::Cancel;
     bool yes = true;
     if (text.find(" Perms to do ") != std::string_view::npos)
       yes = options.search;
@@ -123,13 +125,25 @@ int SolveFile(const Options& options, const std::string& file) {
   };
   kvx::Program program(platform);
   program.Load();
+  // The drive start-up sets, so the file's folder is remembered as the window remembers it.
+  program.files.CurrentDrive = kvx::paths::DefaultDriveRoot();
 
+  // As a person opens a file: DIR, the file's folder in the folder list, a click and a double-click on it.
   const std::string name = full.filename().string();
-  program.files.SelectedPuzzlePath = kvx::paths::CaseForHost(full.string(), true);
-  program.files.SelectedFileName = name;
-  program.files.ChosenFilePath = full.string();
-  program.files.ListSelectedFileName = name;
-  if (!fs::is_regular_file(full, ec) || !program.puzzles.LoadIt_Click()) {
+  bool loaded = false;
+  if (fs::is_regular_file(full, ec)) {
+    program.main.SudokuDirectory.RaiseClick();
+    try {
+      program.dirForm.Dir1.SetPath(full.parent_path().string());
+      program.dirForm.File1.SetFileName(name);
+      program.dirForm.File1.RaiseClick();
+      program.dirForm.File1.RaiseDblClick();
+      loaded = program.puzzles.LastLoadComplete();
+    } catch (const kvx::RunTimeError&) {
+      // A folder that cannot be listed: the file cannot be chosen.
+    }
+  }
+  if (!loaded) {
     std::cerr << "kvx-sudoku-solve: " << file << " does not load\n";
     return 2;
   }

@@ -17,6 +17,7 @@ int main(int argc, char* argv[]) {
   kvx::Program program(platform);
   const auto bindings = kvx::qt::BindAll(platform, program.Windows());
   program.Load();
+  program.StartUp();
   program.main.Show();
   if (platform.Ended()) return 0;
   return QApplication::exec();

@@ -1,7 +1,9 @@
 // files.cpp: numbered text files over std::fstream, each failure a numbered RunTimeError.
 #include "platform/files.h"
 
+#include <array>
 #include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -26,6 +28,7 @@ struct TextFiles::Open_ {
   std::fstream stream;
   FileMode mode;
   std::string path;
+  bool lfEnds = false;  // the file holds no CR, so its lines end at line feeds
 };
 
 namespace {
@@ -41,14 +44,29 @@ int OpenFailure(const fs::path& path, bool forWriting) {
   return err::PathFileAccess;
 }
 
+// True when the stream holds no carriage return at all: a file a Linux editor wrote, whose lines end at their
+// line feeds. Leaves the stream at its start.
+bool NoCarriageReturn(std::istream& in) {
+  std::array<char, 1 << 16> buffer;
+  bool none = true;
+  while (none && (in.read(buffer.data(), buffer.size()) || in.gcount() > 0)) {
+    none = std::memchr(buffer.data(), '\r', static_cast<std::size_t>(in.gcount())) == nullptr;
+  }
+  in.clear();
+  in.seekg(0);
+  return none;
+}
+
 // One line as the program reads lines: the characters up to a CR, which is dropped with one LF right after
-// it; a lone LF is a character of the line. False at the end of the file.
-bool ReadLine(std::istream& in, std::string& line) {
+// it; a lone LF is a character of the line, unless the file holds no CR at all, where LF ends the line.
+// False at the end of the file.
+bool ReadLine(std::istream& in, std::string& line, bool lfEnds) {
   line.clear();
   if (in.peek() == std::char_traits<char>::eof()) return false;
   for (;;) {
     const int c = in.get();
     if (c == std::char_traits<char>::eof()) break;
+    if (c == '\n' && lfEnds) break;
     if (c == '\r') {
       if (in.peek() == '\n') in.get();
       break;
@@ -114,6 +132,7 @@ void TextFiles::Open(int n, const std::string& path, FileMode mode) {
   errno = 0;
   file->stream.open(full, how);
   if (!file->stream.is_open()) throw RunTimeError(OpenFailure(full, mode == FileMode::Output));
+  if (mode == FileMode::Input) file->lfEnds = NoCarriageReturn(file->stream);
   files_[n] = std::move(file);
 }
 
@@ -135,7 +154,7 @@ std::string TextFiles::LineInput(int n) {
   Open_& file = Get(n);
   if (file.mode == FileMode::Output) throw RunTimeError(err::BadFileNameOrNumber);
   std::string line;
-  if (!ReadLine(file.stream, line)) throw RunTimeError(err::InputPastEnd);
+  if (!ReadLine(file.stream, line, file.lfEnds)) throw RunTimeError(err::InputPastEnd);
   return line;
 }
 
@@ -186,8 +205,9 @@ void TextFiles::ReadLines(const std::string& path, const std::function<bool(std:
   errno = 0;
   std::ifstream in(full, std::ios::binary);
   if (!in.is_open()) throw RunTimeError(OpenFailure(full, false));
+  const bool lfEnds = NoCarriageReturn(in);
   std::string line;
-  while (ReadLine(in, line)) {
+  while (ReadLine(in, line, lfEnds)) {
     if (!take(line)) break;
   }
 }

@@ -1,5 +1,6 @@
-// files.h: numbered text files as the program uses them: lines ending at CR (optionally followed by LF),
-// an end-of-file test, the length, writes with or without CR LF, and closing all at once.
+// files.h: numbered text files as the program uses them: lines ending at CR (optionally followed by LF), or
+// at LF in a file that holds no CR at all; an end-of-file test, the length, writes with or without CR LF,
+// and closing all at once.
 #pragma once
 
 #include <array>
@@ -34,7 +35,8 @@ class TextFiles {
   // The lowest file number not in use, so a handler's own file never collides with one another holds open.
   int FreeFile() const;
   // A line without its end: the characters up to a CR, which is dropped with one LF right after it.
-  // A lone LF is a character of the line. Reading at the end of the file throws 62.
+  // A lone LF is a character of the line, except in a file that holds no CR at all, as a Linux editor
+  // writes them, where each LF ends a line. Reading at the end of the file throws 62.
   std::string LineInput(int n);
   bool Eof(int n);
   std::int64_t Lof(int n);

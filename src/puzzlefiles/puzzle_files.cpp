@@ -52,6 +52,7 @@ bool PuzzleFiles::RefuseLoad(const std::string& path, const std::string& reason,
 }
 
 bool PuzzleFiles::LoadIt_Click() {
+  lastLoadComplete_ = false;
   // A copy: the path names this load's file even if a handler run from a message changes the selection.
   const std::string path = files_.SelectedPuzzlePath;
   if (path.empty()) {
@@ -137,6 +138,7 @@ bool PuzzleFiles::LoadIt_Click() {
     // The choices are shown on a fresh load whether or not Show Choices is in force.
     for (int b = 1; b <= topo::kBoxes; ++b) main_.H3(b).SetText(board_.ChoicesText(b));
     io.Close(n);
+    lastLoadComplete_ = true;
     return true;
   } catch (const RunTimeError& error) {
     return RefuseLoad(path, ReasonFor(error), opened);

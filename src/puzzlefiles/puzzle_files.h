@@ -21,6 +21,8 @@ class PuzzleFiles {
   // Loads the file at SelectedPuzzlePath; true when the load ran to its end. A load that stops early says
   // why in a message naming the file, and leaves on the board what was read before it stopped.
   bool LoadIt_Click();
+  // Whether the last load ran to its end.
+  bool LastLoadComplete() const { return lastLoadComplete_; }
   // Every digit missing from a row or a column of the answers is a problem; any problem shows one message.
   void ValidateAnswers();
   void EditPuzzle_Click();
@@ -37,6 +39,7 @@ class PuzzleFiles {
   Platform& platform_;
   Choices& choices_;
   FileSelectionState& files_;
+  bool lastLoadComplete_ = false;
 };
 
 }  // namespace kvx

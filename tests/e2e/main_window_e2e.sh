@@ -48,6 +48,16 @@ export QT_QPA_PLATFORM=xcb
 (cd "$work/run" && exec "$program") >"$work/program.log" 2>&1 &
 app_pid=$!
 
+# A first run in a fresh folder: the welcome comes before the main window, and start-up has made its files.
+welcome=$(timeout 30 xdotool search --sync --onlyvisible --name '^Sudoku$' | head -n1) ||
+  fail "no welcome message on the first run"
+mkdir -p "$shots"
+import -window "$welcome" "$shots/welcome_e2e.png"
+xdotool windowfocus --sync "$welcome" key Return || fail "could not answer the welcome message"
+for file in SudokuClear.sys SudokuSettings.sys SudokuHistory.sys; do
+  [[ -f $work/run/$file ]] || fail "the first run did not write $file"
+done
+
 window=$(timeout 30 xdotool search --sync --onlyvisible --name "^${caption}\$" | head -n1) ||
   fail "no window titled \"$caption\""
 echo "window $window on $DISPLAY"
@@ -78,7 +88,6 @@ corner() {
   convert "$1" -format "%[fx:int(255*p{$x,$y}.r+0.5)],%[fx:int(255*p{$x,$y}.g+0.5)],%[fx:int(255*p{$x,$y}.b+0.5)]" info:
 }
 
-mkdir -p "$shots"
 shot "$work/start.png"
 blank=0
 given=0

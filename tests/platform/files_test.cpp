@@ -51,7 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LinesCase{"LastLineWithoutEnd", "ab\r\ncd", {"ab", "cd"}},
                       LinesCase{"EmptyLines", "\r\n\r\nx\r\n", {"", "", "x"}},
                       LinesCase{"CrThenCrLf", "a\r\r\nb\r\n", {"a", "", "b"}},
-                      LinesCase{"EmptyFile", "", {}}),
+                      LinesCase{"EmptyFile", "", {}},
+                      // A Linux editor's file: no CR anywhere, so each LF ends its line.
+                      LinesCase{"LfOnly", "ab\ncd\n\nef", {"ab", "cd", "", "ef"}},
+                      LinesCase{"OneCrMakesLfACharacter", "ab\ncd\nef\r", {"ab\ncd\nef"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextFilesTest, WritesWithAndWithoutLineEnds) {

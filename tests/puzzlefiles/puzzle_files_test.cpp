@@ -113,7 +113,10 @@ TEST_F(PuzzleFilesTest, FormatRules) {
        true, 1, ""},
       {"OneWrongAnswer_TwoProblemLines", Lines({kPuzzle, oneWrong}), Board(kBoard), true, 0, wrongMessage},
       {"EightyOneOnLine1ThenMore", Lines({{Board(kBoard), ""}}), Board(kBoard), false, 0, tooMany},
-      {"LineFeedsAlone_OneLongLine", Lines({kPuzzle}, "\n"),
+      // A Linux editor's file, no carriage return in it: its line feeds end its lines.
+      {"LineFeedsAlone_ReadAsLines", Lines({kPuzzle}, "\n"), Board(kBoard), true, 1, ""},
+      // One carriage return anywhere, and a line feed is a character of its line, as it always was.
+      {"LineFeedsWithACarriageReturn_OneLongLine", Lines({kPuzzle}, "\n") + "\r",
        Board("53..7..... 6..195.... .98....6.. 8...6...3. 4..8.3..1. 7...2...6. .6....28.. ...419..5. ."),
        false, 0, tooMany},
   };

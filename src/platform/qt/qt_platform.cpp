@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QDateTime>
+#include <QLocale>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -177,6 +179,11 @@ Answer QtPlatform::Ask(std::string_view text, Buttons buttons, MessageKind icon)
   // Closing the box from its title bar counts as the refusing button.
   if (yesNo) return pressed == QMessageBox::Yes ? Answer::Yes : Answer::No;
   return pressed == QMessageBox::Retry ? Answer::Retry : Answer::Cancel;
+}
+
+std::string QtPlatform::SystemDateTimeText(const DateTime& when) {
+  const QDateTime moment(QDate(when.year, when.month, when.day), QTime(when.hour, when.minute, when.second));
+  return QLocale::system().toString(moment, QLocale::ShortFormat).toStdString();
 }
 
 void QtPlatform::Beep() {

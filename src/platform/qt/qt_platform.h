@@ -36,6 +36,8 @@ class QtPlatform : public Platform {
   void OpenInEditor(const std::string& path, EditorWindow window) override;
   std::string CurrentFolder() override;
   DateTime Now() override { return SystemNow(); }
+  // The desktop's own short date and time format.
+  std::string SystemDateTimeText(const DateTime& when) override;
   void Yield() override;
   void EndProgram() override;
 

@@ -1,0 +1,218 @@
+// file_window_test.cpp: the file selection window driven through its controls: DIR and EXIT with the history,
+// the file list's pattern, a click and a double-click on a file, MAKE FILE, and folders that have gone.
+#include <filesystem>
+
+#include "platform/paths.h"
+#include "solver/solver_fixtures.h"
+
+namespace kvx {
+namespace {
+
+namespace fs = std::filesystem;
+using test::CrLfLines;
+
+constexpr const char* kPuzzle =
+    "972156384\r\n658070000\r\n103902756\r\n325010098\r\n006008500\r\n709540160\r\n060000900\r\n807400000\r\n"
+    "530000000\r\n";
+
+class FileWindowTest : public test::ProgramTest {
+ protected:
+  FileWindowTest() { test::StartUpAsBefore(program, folder.Path(), {"/B", "/A", "/b", "/B"}); }
+  SudokuDir& dir() { return program.dirForm; }
+  void OpenDir() { program.main.SudokuDirectory.RaiseClick(); }
+  std::string Here() const { return folder.Path().string(); }
+};
+
+TEST_F(FileWindowTest, ExitWritesTheHistorySortedByCharacterCodesOnceEachAndAgainTheSame) {
+  fs::create_directory(folder.Path() / "Zeta");
+  OpenDir();
+  ASSERT_TRUE(dir().Visible());
+  // A folder chosen in this run is remembered, and written in its sorted place.
+  dir().Dir1.SetPath(PathOf("Zeta"));
+  dir().Quit.RaiseClick();
+  EXPECT_FALSE(dir().Visible());
+  const std::string written = CrLfLines({"/A", "/B", "/b", Here(), PathOf("Zeta")});
+  EXPECT_EQ(Read("SudokuHistory.sys"), written);
+  EXPECT_EQ(dir().Combo1.Items(), (std::vector<std::string>{"/A", "/B", "/b", Here(), PathOf("Zeta")}));
+  EXPECT_EQ(dir().Combo1.Text(), PathOf("Zeta"));
+  OpenDir();
+  dir().Quit.RaiseClick();
+  EXPECT_EQ(Read("SudokuHistory.sys"), written);
+  EXPECT_FALSE(program.errorForm.Visible());
+}
+
+TEST_F(FileWindowTest, DirClearsTheBoardAndDealsAGameOnlyWhenRandomBlanksWasTicked) {
+  OpenDir();
+  EXPECT_EQ(test::EncodeBoard(program.board.BoxValue), std::string(81, '.'));
+  dir().Quit.RaiseClick();
+  EXPECT_EQ(test::EncodeBoard(program.board.BoxValue), std::string(81, '.')) << "EXIT alone loads nothing";
+
+  program.main.RndBlanks.SetValue(1);
+  OpenDir();
+  EXPECT_EQ(program.main.RndBlanks.Value(), 0);
+  EXPECT_EQ(program.board.BlanksPatternNo, 0);
+  EXPECT_FALSE(program.main.BlanksPattern.Visible());
+  EXPECT_NE(test::EncodeBoard(program.board.BoxValue), std::string(81, '.'));
+  EXPECT_TRUE(dir().Visible());
+}
+
+TEST_F(FileWindowTest, FileListPatternFollowsTheFilterAndTheDrive) {
+  for (const char* name : {"SudokuHARD1.txt", "SudokuEasy.txt", "SudokuEasy.dat", "Other.txt"}) Write(name, "");
+  OpenDir();
+  EXPECT_EQ(dir().File1.Pattern(), "Sudoku*.txt");
+  EXPECT_EQ(dir().File1.Files(), (std::vector<std::string>{"SudokuEasy.txt", "SudokuHARD1.txt"}));
+  EXPECT_EQ(dir().Label20.Caption(), "txt");
+  dir().Text2.TypedText("hard");
+  EXPECT_EQ(dir().File1.Files(), std::vector<std::string>{"SudokuHARD1.txt"});
+  dir().FilterBox.SetValue(0);
+  EXPECT_EQ(dir().File1.Pattern(), "Sudoku*.txt");
+  // Back from a drive change every extension is listed, until the next opening.
+  dir().Drive1.RaiseChange();
+  EXPECT_EQ(dir().File1.Pattern(), "Sudoku*");
+  EXPECT_EQ(dir().Label20.Caption(), "*");
+  EXPECT_EQ(dir().File1.Files(),
+            (std::vector<std::string>{"SudokuClear.sys", "SudokuEasy.dat", "SudokuEasy.txt", "SudokuHARD1.txt",
+                                      "SudokuHistory.sys", "SudokuSettings.sys"}));
+  // The next opening goes back to .txt files, which the list shows at its next refresh.
+  dir().Quit.RaiseClick();
+  OpenDir();
+  EXPECT_EQ(program.files.ExtPattern, "*.txt");
+  dir().RefreshA.RaiseClick();
+  EXPECT_EQ(dir().File1.Pattern(), "Sudoku*.txt");
+}
+
+TEST_F(FileWindowTest, AClickShowsTheFilesDetailsAndADoubleClickLoadsItAndLeaves) {
+  Write("SudokuRules.txt", kPuzzle);
+  OpenDir();
+  dir().File1.SetFileName("SudokuRules.txt");
+  dir().File1.RaiseClick();
+  EXPECT_EQ(program.files.SelectedPuzzlePath, PathOf("SudokuRules.txt"));
+  EXPECT_EQ(dir().Text1.Text(), "SudokuRules.txt");
+  const std::string details = dir().Label2.Caption();
+  EXPECT_TRUE(details.ends_with(" 99 bytes")) << details;
+  EXPECT_EQ(details.size(), std::string("mm-dd-yyyy hh:mm:ss 99 bytes").size()) << details;
+  EXPECT_EQ(program.files.SelectedFileName, "No File Selected Yet") << "a click chooses nothing yet";
+
+  dir().File1.RaiseDblClick();
+  EXPECT_EQ(program.files.ChosenFilePath, PathOf("SudokuRules.txt"));
+  EXPECT_EQ(program.files.SelectedFileName, "SudokuRules.txt");
+  EXPECT_EQ(program.files.ChosenFolder, Here());
+  EXPECT_EQ(program.files.ChosenFileSize, std::optional<long long>(97));
+  EXPECT_EQ(program.main.SelectedFile.Caption(), "Loaded SudokuRules.txt");
+  EXPECT_EQ(program.main.H1(1).Caption(), "9");
+  EXPECT_FALSE(dir().Visible());
+  EXPECT_TRUE(Read("SudokuHistory.sys").find(Here()) != std::string::npos);
+}
+
+TEST_F(FileWindowTest, MakeFileCreatesAnEmptyFileOnceAndNeverOverwrites) {
+  OpenDir();
+  dir().Text3.SetText("SudokuMine");
+  // Enter in the name box clicks MAKE FILE, the window's default button.
+  EXPECT_EQ(dir().Text3.RaiseKeyPress(13), 0);
+  const std::string made = PathOf("SudokuMine.txt");
+  EXPECT_EQ(Read("SudokuMine.txt"), "");
+  EXPECT_EQ(program.files.ChosenFilePath, made);
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text, made + " created ok");
+  EXPECT_FALSE(dir().Visible());
+  ASSERT_EQ(platform.editorLaunches.size(), 1u);
+  EXPECT_EQ(platform.editorLaunches[0].path, made);
+  EXPECT_EQ(program.errors.ErrorContext, made);
+
+  Write("SudokuMine.txt", "kept");
+  OpenDir();
+  platform.beeps = 0;
+  dir().CreateNew.RaiseClick();
+  ASSERT_EQ(platform.messages.size(), 2u);
+  EXPECT_EQ(platform.messages[1].text, made + "already exists");
+  EXPECT_EQ(platform.messages[1].kind, MessageKind::Error);
+  EXPECT_EQ(platform.beeps, 1);
+  EXPECT_EQ(Read("SudokuMine.txt"), "kept");
+  EXPECT_EQ(platform.editorLaunches.size(), 1u);
+  EXPECT_TRUE(dir().Visible());
+
+  // No name, no file; a name in a folder that is not there goes to the error window.
+  dir().Text3.SetText("");
+  dir().CreateNew.RaiseClick();
+  EXPECT_EQ(platform.messages.size(), 2u);
+  dir().Text3.SetText("gone/SudokuX");
+  dir().CreateNew.RaiseClick();
+  EXPECT_TRUE(program.errorForm.Visible());
+  EXPECT_EQ(program.errorForm.Label3.Caption(), "Error number 76");
+}
+
+TEST_F(FileWindowTest, RootsGoneFoldersAndAFullHistory) {
+  OpenDir();
+  const std::size_t before = program.files.FolderHistory.size();
+  // A drive root is never remembered.
+  dir().Dir1.SetPath(paths::DefaultDriveRoot());
+  EXPECT_EQ(program.files.FolderHistory.size(), before);
+
+  // A remembered folder that has gone: the history choice reports it and the list stays where it was.
+  fs::create_directory(folder.Path() / "Old");
+  dir().Dir1.SetPath(PathOf("Old"));
+  dir().Dir1.SetPath(Here());
+  fs::remove(folder.Path() / "Old");
+  dir().Combo1.ChooseItem(static_cast<int>(std::find(dir().Combo1.Items().begin(), dir().Combo1.Items().end(),
+                                                     PathOf("Old")) -
+                                           dir().Combo1.Items().begin()));
+  EXPECT_TRUE(program.errorForm.Visible());
+  EXPECT_EQ(program.errorForm.Label3.Caption(), "Error number 76");
+  EXPECT_EQ(program.errorForm.Label7.Caption(), PathOf("Old"));
+  EXPECT_EQ(dir().Dir1.Path(), Here());
+
+  // Twenty folders fill the history; the next is not remembered and nothing fails.
+  for (int i = 0; program.files.HistoryCount < FileSelectionState::kHistoryLimit; ++i) {
+    const std::string sub = PathOf(std::to_string(i) + "F");
+    fs::create_directory(sub);
+    dir().Dir1.SetPath(sub);
+  }
+  fs::create_directory(PathOf("OneMore"));
+  dir().Dir1.SetPath(PathOf("OneMore"));
+  EXPECT_EQ(program.files.HistoryCount, 20);
+  EXPECT_EQ(dir().Combo1.ListCount(), 20);
+  dir().Quit.RaiseClick();
+  // Written once each: the history file's second "/B" is dropped.
+  EXPECT_EQ(test::Lines(Read("SudokuHistory.sys")).size(), 19u);
+}
+
+TEST_F(FileWindowTest, AFolderToReturnToThatIsNotThereAsksRetryOrCancel) {
+  program.files.ChosenFolder = PathOf("gone");
+  platform.answers = {Answer::Retry, Answer::Cancel};
+  OpenDir();
+  ASSERT_EQ(platform.questions.size(), 2u);
+  EXPECT_EQ(platform.questions[0].text, "Drive not ready for\r" + PathOf("gone"));
+  EXPECT_EQ(platform.questions[0].buttons, Buttons::RetryCancel);
+  EXPECT_TRUE(dir().Visible());
+  EXPECT_FALSE(program.files.DirWindowPrepared);
+  EXPECT_EQ(program.files.ChosenFolder, paths::DefaultDriveRoot());
+  EXPECT_EQ(program.errors.ErrorContext, paths::DefaultDriveRoot());
+  EXPECT_FALSE(program.errorForm.Visible());
+  // The next opening prepares the window from the drive's root.
+  OpenDir();
+  EXPECT_TRUE(program.files.DirWindowPrepared);
+}
+
+TEST_F(FileWindowTest, AHistoryThatCannotBeWrittenIsReportedAndKeepsTheWindowAndList) {
+  OpenDir();
+  fs::remove(PathOf("SudokuHistory.sys"));
+  fs::create_directory(PathOf("SudokuHistory.sys"));
+  const std::vector<std::string> items = dir().Combo1.Items();
+  dir().Quit.RaiseClick();
+  EXPECT_TRUE(program.errorForm.Visible());
+  EXPECT_EQ(program.errorForm.Label7.Caption(), PathOf("SudokuHistory.sys"));
+  EXPECT_TRUE(dir().Visible());
+  EXPECT_EQ(dir().Combo1.Items(), items);
+  EXPECT_FALSE(platform.ended);
+}
+
+TEST_F(FileWindowTest, FullPathBeforeAnyChoiceSaysNoneIsChosen) {
+  OpenDir();
+  dir().Text1.RaiseDblClick();
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text, "Full path name = \r\rNo File Selected Yet");
+  EXPECT_TRUE(dir().File1.HasFocus());
+}
+
+}  // namespace
+}  // namespace kvx

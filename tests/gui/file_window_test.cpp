@@ -1,0 +1,146 @@
+// file_window_test.cpp: the file selection window as real Qt widgets: DIR opens it over a cleared board, the
+// filter narrows its file list as a person types, and a double-click on a puzzle loads it and closes it.
+#include <memory>
+#include <string>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "platform/qt/qt_binding.h"
+#include "platform/qt/qt_platform.h"
+#include "program/program.h"
+
+using kvx::qt::Pixels;
+
+namespace {
+
+// A file of CR LF lines.
+void WriteLines(const QString& path, const QStringList& lines) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  for (const QString& line : lines) file.write(line.toUtf8() + "\r\n");
+}
+
+}  // namespace
+
+class FileWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> folder_;
+  std::unique_ptr<kvx::qt::QtPlatform> platform_;
+  std::unique_ptr<kvx::Program> program_;
+  std::vector<std::unique_ptr<kvx::qt::QtBinding>> bindings_;
+
+  kvx::qt::QtBinding& MainBinding() { return *bindings_[0]; }
+  kvx::qt::QtBinding& DirBinding() { return *bindings_[2]; }
+  template <class W>
+  W* DirWidget(const kvx::Control& control) {
+    return qobject_cast<W*>(DirBinding().WidgetOf(control));
+  }
+  QStringList ShownFiles() {
+    auto* list = DirWidget<QListWidget>(program_->dirForm.File1);
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i) names.push_back(list->item(i)->text());
+    return names;
+  }
+  static void Settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+  }
+
+ private slots:
+  void initTestCase() { QApplication::setStyle(QStyleFactory::create("Fusion")); }
+
+  void init() {
+    folder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder_->isValid());
+    QVERIFY(QDir::setCurrent(folder_->path()));
+    // A run after the first: no welcome.
+    WriteLines("SudokuClear.sys", {"Sudoku first loaded 03-29-2006 14:05:09"});
+    WriteLines("SudokuSettings.sys", {"/", ""});
+    WriteLines("SudokuHistory.sys", {});
+    for (const char* name : {"SudokuRules39.txt", "SudokuStall20.txt"}) {
+      QVERIFY(QFile::copy(QString(KVX_FIXTURES_DIR) + "/solver/" + name, name));
+    }
+    WriteLines("Notes.txt", {"not a puzzle"});
+    platform_ = std::make_unique<kvx::qt::QtPlatform>();
+    program_ = std::make_unique<kvx::Program>(*platform_);
+    bindings_ = kvx::qt::BindAll(*platform_, program_->Windows());
+    program_->Load();
+    program_->StartUp();
+    program_->main.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(MainBinding().TopWidget()));
+    Settle();
+  }
+
+  void cleanup() {
+    bindings_.clear();
+    program_.reset();
+    platform_.reset();
+    QDir::setCurrent(QDir::tempPath());
+    folder_.reset();
+  }
+
+  void dir_opensTheWindowAndADoubleClickLoadsThePuzzle() {
+    QVERIFY(!program_->errorForm.Visible());
+    auto* dir = qobject_cast<QPushButton*>(MainBinding().WidgetOf(program_->main.SudokuDirectory));
+    QTest::mouseClick(dir, Qt::LeftButton);
+    Settle();
+    QWidget* top = DirBinding().TopWidget();
+    QVERIFY(QTest::qWaitForWindowExposed(top));
+    QCOMPARE(top->windowTitle(), QString("Sudoku Drive, Folder and Directory File Selection"));
+    QCOMPARE(top->size(), QSize(Pixels(5895), Pixels(6615)));
+    // The board was cleared for the puzzle to come.
+    QCOMPARE(program_->main.H1(1).Caption(), std::string());
+    QCOMPARE(ShownFiles(), QStringList({"SudokuRules39.txt", "SudokuStall20.txt"}));
+    QVERIFY(top->grab().save(QString(KVX_SCREENSHOT_DIR) + "/file_window.png"));
+
+    auto* list = DirWidget<QListWidget>(program_->dirForm.File1);
+    const QPoint first = list->visualItemRect(list->item(0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first);
+    Settle();
+    QVERIFY2(DirWidget<QLabel>(program_->dirForm.Label2)->text().endsWith(" 198 bytes"),
+             qPrintable(DirWidget<QLabel>(program_->dirForm.Label2)->text()));
+    QCOMPARE(DirWidget<QLineEdit>(program_->dirForm.Text1)->text(), QString("SudokuRules39.txt"));
+
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, first);
+    Settle();
+    QVERIFY(!top->isVisible());
+    QCOMPARE(program_->main.SelectedFile.Caption(), std::string("Loaded SudokuRules39.txt"));
+    auto* box1 = qobject_cast<QLabel*>(MainBinding().WidgetOf(program_->main.H1(1)));
+    QCOMPARE(box1->text(), QString("9"));
+    QCOMPARE(program_->files.ChosenFileSize, std::optional<long long>(196));
+    // EXIT ran: the folder is remembered in the history file.
+    QFile history("SudokuHistory.sys");
+    QVERIFY(history.open(QIODevice::ReadOnly));
+    QCOMPARE(history.readAll(), QDir::toNativeSeparators(folder_->path()).toUtf8() + "\r\n");
+  }
+
+  void filter_narrowsTheListAsAPersonTypes() {
+    QTest::mouseClick(qobject_cast<QPushButton*>(MainBinding().WidgetOf(program_->main.SudokuDirectory)),
+                      Qt::LeftButton);
+    Settle();
+    QVERIFY(QTest::qWaitForWindowExposed(DirBinding().TopWidget()));
+    auto* filter = DirWidget<QLineEdit>(program_->dirForm.Text2);
+    QTest::keyClicks(filter, "stall");
+    Settle();
+    QCOMPARE(ShownFiles(), QStringList({"SudokuStall20.txt"}));
+    // The filter ticked off lists every puzzle again.
+    QTest::mouseClick(qobject_cast<QWidget*>(DirBinding().WidgetOf(program_->dirForm.FilterBox)), Qt::LeftButton);
+    Settle();
+    QCOMPARE(program_->dirForm.FilterBox.Value(), 0);
+    QCOMPARE(ShownFiles(), QStringList({"SudokuRules39.txt", "SudokuStall20.txt"}));
+  }
+};
+
+QTEST_MAIN(FileWindowTest)
+#include "file_window_test.moc"
