@@ -6,6 +6,17 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${KVX_BUILD_DIR:-$root/build}"
 "$root/scripts/deps.sh"
+
+# Every C++ file as .clang-format lays it out (Debian's clang-format).
+sources=()
+while IFS= read -r -d '' source; do
+  sources+=("$source")
+done < <(cd "$root" && find src tools tests bench \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
+if ! (cd "$root" && clang-format --dry-run --Werror "${sources[@]}"); then
+  echo "some files differ from .clang-format: run clang-format -i on them" >&2
+  exit 1
+fi
+
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSTRICT=ON \
   -DKVX_BUILD_GUI=ON -DKVX_BUILD_TESTS=ON -DKVX_BUILD_BENCH=ON
 cmake --build "$build"

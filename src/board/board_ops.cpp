@@ -12,9 +12,9 @@ void BoardOps::ClearBoard() {
   main_.StepMode.SetCaption("Start Step Mode");
   main_.StepMode.SetBackColour(colour::Green);
   board_.AnswersMissing = 0;
-  for (Control* c : std::initializer_list<Control*>{&main_.Label1, &main_.Label4, &main_.Label6, &main_.Label7,
-                                                   &main_.Label8, &main_.Label10, &main_.Label11, &main_.Label12,
-                                                   &main_.StepIt, &main_.TrackIt}) {
+  for (Control* c : std::initializer_list<Control*>{
+           &main_.Label1, &main_.Label4, &main_.Label6, &main_.Label7, &main_.Label8, &main_.Label10,
+           &main_.Label11, &main_.Label12, &main_.StepIt, &main_.TrackIt}) {
     c->SetVisible(false);
   }
   for (int b = 1; b <= topo::kBoxes; ++b) {
@@ -33,7 +33,8 @@ void BoardOps::ShowBoxNos_Click() {
 
 void BoardOps::AlternateColour_Click() {
   // Only the first two puzzle boxes decide the direction, whatever highlights the rest carry.
-  const bool bothWhite = main_.H1(1).BackColour() == colour::White && main_.H1(2).BackColour() == colour::White;
+  const bool bothWhite =
+      main_.H1(1).BackColour() == colour::White && main_.H1(2).BackColour() == colour::White;
   board_.BoxColour = bothWhite ? colour::Cyan : colour::White;
   PaintAllBoxes();
 }

@@ -15,7 +15,7 @@ template <class T>
 using BoxArray = std::array<T, topo::kBoxes + 1>;
 
 struct BoardState {
-  Grid BoxValue;                          // the digit of each box, 0 for a blank box
+  Grid BoxValue;                         // the digit of each box, 0 for a blank box
   BoxArray<std::uint16_t> BoxChoices{};  // the choices of each blank box as a digit set; 0 for a filled box
   BoxArray<int> BoxGiven{};              // > 0 for a given box
   BoxArray<int> BoxAnswer{};             // the answer digit of each box, 0 where none is known

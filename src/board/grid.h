@@ -29,7 +29,9 @@ class Grid {
     return static_cast<std::uint16_t>(mask_[u[0]] | mask_[u[1]] | mask_[u[2]]);
   }
   // How many boxes of a unit hold digit d.
-  int Count(int unit, int digit) const { return count_[static_cast<std::size_t>(unit)][static_cast<std::size_t>(digit)]; }
+  int Count(int unit, int digit) const {
+    return count_[static_cast<std::size_t>(unit)][static_cast<std::size_t>(digit)];
+  }
 
   friend bool operator==(const Grid& a, const Grid& b) { return a.value_ == b.value_; }
 

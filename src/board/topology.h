@@ -14,13 +14,25 @@ inline constexpr int kColumnUnit = 9;
 inline constexpr int kSquareUnit = 18;
 inline constexpr int kUnits = 27;
 
-constexpr int RowOf(int box) { return (box - 1) / 9 + 1; }
-constexpr int ColumnOf(int box) { return (box - 1) % 9 + 1; }
-constexpr int SquareOf(int box) { return 3 * ((RowOf(box) - 1) / 3) + (ColumnOf(box) - 1) / 3 + 1; }
-constexpr int BoxAt(int row, int column) { return 9 * (row - 1) + column; }
+constexpr int RowOf(int box) {
+  return (box - 1) / 9 + 1;
+}
+constexpr int ColumnOf(int box) {
+  return (box - 1) % 9 + 1;
+}
+constexpr int SquareOf(int box) {
+  return 3 * ((RowOf(box) - 1) / 3) + (ColumnOf(box) - 1) / 3 + 1;
+}
+constexpr int BoxAt(int row, int column) {
+  return 9 * (row - 1) + column;
+}
 // The top-left box of square s: 1, 4, 7, 28, 31, 34, 55, 58, 61.
-constexpr int SquareFirstBox(int square) { return 27 * ((square - 1) / 3) + 3 * ((square - 1) % 3) + 1; }
-constexpr std::uint16_t Bit(int digit) { return static_cast<std::uint16_t>(1u << (digit - 1)); }
+constexpr int SquareFirstBox(int square) {
+  return 27 * ((square - 1) / 3) + 3 * ((square - 1) % 3) + 1;
+}
+constexpr std::uint16_t Bit(int digit) {
+  return static_cast<std::uint16_t>(1u << (digit - 1));
+}
 inline constexpr std::uint16_t kAllDigits = 0x1FF;
 
 struct UnitTable {

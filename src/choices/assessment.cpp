@@ -12,7 +12,8 @@ std::string AssessmentRecord(int box, std::uint16_t digitsLeft) {
   record[8] = static_cast<char>('0' + box / 10);
   record[9] = static_cast<char>('0' + box % 10);
   for (int d = 1; d <= 9; ++d) {
-    record[static_cast<std::size_t>(10 + 2 * d)] = (digitsLeft & topo::Bit(d)) ? static_cast<char>('0' + d) : '0';
+    record[static_cast<std::size_t>(10 + 2 * d)] =
+        (digitsLeft & topo::Bit(d)) ? static_cast<char>('0' + d) : '0';
   }
   return record;
 }

@@ -104,7 +104,8 @@ void Rules::OnlySingleForSquare() {
 void Rules::OnlySingleForLine(int firstUnit, const char* ruleText) {
   ProgressFlag = 0;
   for (int line = 0; line < 9; ++line) {
-    const std::uint16_t confined = ScanUnit(topo::kUnitTable.boxes[static_cast<std::size_t>(firstUnit + line)]);
+    const std::uint16_t confined =
+        ScanUnit(topo::kUnitTable.boxes[static_cast<std::size_t>(firstUnit + line)]);
     if (confined == 0) continue;
     // Only the lowest confined digit of the first line that has one; the digit goes in after it is shown.
     const int d = std::countr_zero(confined) + 1;
@@ -116,9 +117,13 @@ void Rules::OnlySingleForLine(int firstUnit, const char* ruleText) {
   }
 }
 
-void Rules::OnlySingleForColumn() { OnlySingleForLine(topo::kColumnUnit, "Only single for column "); }
+void Rules::OnlySingleForColumn() {
+  OnlySingleForLine(topo::kColumnUnit, "Only single for column ");
+}
 
-void Rules::OnlySingleForRow() { OnlySingleForLine(topo::kRowUnit, "Only single for row, digit "); }
+void Rules::OnlySingleForRow() {
+  OnlySingleForLine(topo::kRowUnit, "Only single for row, digit ");
+}
 
 void Rules::TrackPlacement() {
   LocateState& at = choices_.locate;

@@ -13,7 +13,9 @@ namespace kvx {
 namespace {
 
 // The last three characters of a text, or all of it when it is shorter.
-std::string LastThree(const std::string& text) { return text.size() > 3 ? text.substr(text.size() - 3) : text; }
+std::string LastThree(const std::string& text) {
+  return text.size() > 3 ? text.substr(text.size() - 3) : text;
+}
 
 // Drive not ready, device unavailable, path not found: what a drive that is not there gives.
 bool DriveNotReady(int number) {
@@ -34,7 +36,8 @@ void FileWindow::dirshow() {
     window_.Label20.SetCaption(LastThree(files_.ExtPattern));
     window_.SetBackColour(colour::Grey);
     const std::string& folder = window_.Dir1.Path();
-    if (!files_.CurrentDrive.empty() && folder.starts_with(files_.CurrentDrive)) window_.Combo1.SetText(folder);
+    if (!files_.CurrentDrive.empty() && folder.starts_with(files_.CurrentDrive))
+      window_.Combo1.SetText(folder);
     files_.FilterText = window_.FilterBox.Value() == 1 ? window_.Text2.Text() : std::string();
     // The first pattern makes the list read the folder again even when the final one is unchanged.
     window_.File1.SetPattern("*.???");
@@ -96,7 +99,8 @@ void FileWindow::Dir1_Change() {
 
 void FileWindow::RememberFolder() {
   const std::string folder = paths::CaseForHost(window_.Dir1.Path(), true);
-  if (paths::IsRoot(folder) || files_.CurrentDrive.empty() || !folder.starts_with(files_.CurrentDrive)) return;
+  if (paths::IsRoot(folder) || files_.CurrentDrive.empty() || !folder.starts_with(files_.CurrentDrive))
+    return;
   window_.Combo1.SetText(folder);
   files_.FolderHistory.resize(static_cast<std::size_t>(files_.HistoryCount));
   for (const std::string& known : files_.FolderHistory) {
@@ -126,7 +130,8 @@ void FileWindow::File1_Click() {
     errors_.ErrorContext.clear();
     io.Close(n);
     window_.Text1.SetText(window_.File1.FileName());
-    window_.Label2.SetCaption(platform_.FileDateTimeText(path) + " " + std::to_string(io.FileLen(path)) + " bytes");
+    window_.Label2.SetCaption(platform_.FileDateTimeText(path) + " " + std::to_string(io.FileLen(path)) +
+                              " bytes");
   } catch (const RunTimeError& error) {
     errorWindow_.Report(error);
   }
@@ -214,7 +219,8 @@ void FileWindow::SudokuDirectory_Click() {
   files_.ExtPattern = "*.txt";
   if (window_.Combo1.ListCount() == 0) {
     window_.Combo1.Clear();
-    for (int k = 0; k < files_.HistoryCount; ++k) window_.Combo1.AddItem(files_.FolderHistory[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < files_.HistoryCount; ++k)
+      window_.Combo1.AddItem(files_.FolderHistory[static_cast<std::size_t>(k)]);
     window_.Combo1.SetText(files_.HistoryCount > 0 ? files_.FolderHistory[0] : std::string());
     window_.SetBackColour(colour::Grey);
   }
@@ -235,8 +241,8 @@ void FileWindow::SudokuDirectory_Click() {
         window_.Hide();
         return;
       }
-      const Answer answer = platform_.Ask("Drive not ready for\r" + errors_.ErrorContext, Buttons::RetryCancel,
-                                          MessageKind::Warning);
+      const Answer answer = platform_.Ask("Drive not ready for\r" + errors_.ErrorContext,
+                                          Buttons::RetryCancel, MessageKind::Warning);
       if (answer == Answer::Retry) continue;
       files_.ChosenFolder = files_.CurrentDrive;
       errors_.ErrorContext = files_.ChosenFolder;

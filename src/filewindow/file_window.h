@@ -20,9 +20,9 @@ class PuzzleFiles;
 
 class FileWindow {
  public:
-  FileWindow(SudokuDir& window, SudokuMain& main, BoardState& board, FileSelectionState& files, Platform& platform,
-             BoardOps& ops, Choices& choices, PuzzleFiles& puzzles, PermSearch& search, ErrorState& errors,
-             ErrorWindow& errorWindow)
+  FileWindow(SudokuDir& window, SudokuMain& main, BoardState& board, FileSelectionState& files,
+             Platform& platform, BoardOps& ops, Choices& choices, PuzzleFiles& puzzles, PermSearch& search,
+             ErrorState& errors, ErrorWindow& errorWindow)
       : window_(window),
         main_(main),
         board_(board),

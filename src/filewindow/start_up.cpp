@@ -58,7 +58,8 @@ void StartUp::AfterTheMarker(bool firstRun) {
     io.Close(n);
     files_.ChosenFilePath = kNoFile;
     files_.SelectedFileName = kNoFile;
-    errors_.ErrorContext = "Cannot correctly access Sudoku Directory Default Drive path  " + files_.CurrentDrive;
+    errors_.ErrorContext =
+        "Cannot correctly access Sudoku Directory Default Drive path  " + files_.CurrentDrive;
     window_.Drive1.SetDrive(files_.CurrentDrive);
     errors_.ErrorContext = "Cannot correctly access Sudoku Directory (Drive C$) path  " + files_.CurrentDrive;
     window_.Dir1.SetPath(files_.CurrentDrive);
@@ -90,7 +91,8 @@ void StartUp::ReadHistory() {
   errors_.ErrorContext = "Cannot find SudokuHistory.sys file, or its data is corrupted";
   kvx::ReadHistory(platform_.Files(), [this](const std::string& folder) {
     // The history has room for 20 folders; a longer file ends the reading.
-    if (files_.HistoryCount == FileSelectionState::kHistoryLimit) throw RunTimeError(err::SubscriptOutOfRange);
+    if (files_.HistoryCount == FileSelectionState::kHistoryLimit)
+      throw RunTimeError(err::SubscriptOutOfRange);
     ++files_.HistoryCount;
     files_.FolderHistory.push_back(folder);
     window_.Combo1.AddItem(folder);
@@ -100,10 +102,12 @@ void StartUp::ReadHistory() {
 void StartUp::Welcome() {
   platform_.Beep();
   platform_.ShowMessage(
-      "WELCOME!\r\rKVX Sudoku has now been loaded and it detects that this is the first time that you have run it "
+      "WELCOME!\r\rKVX Sudoku has now been loaded and it detects that this is the first time that you have "
+      "run it "
       "on this computer.\r\rIf you cannot see all of the Sudoku screen, your display may be set to 640 x 480 "
       "pixels. For optimum viewing, set it to 800 x 600 pixels through the PC's My Computer/Control "
-      "Panel/Display/Settings option.\r\rFor all other information read the KVX Sudoku text published in KVX xxx "
+      "Panel/Display/Settings option.\r\rFor all other information read the KVX Sudoku text published in KVX "
+      "xxx "
       "2006. This message will not be shown again.",
       MessageKind::Information);
 }

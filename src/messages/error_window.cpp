@@ -21,11 +21,12 @@ SudokuShowError::SudokuShowError() : Window("SudokuShowError", "KVX Sudoku Error
     int left, top, width, height;
     const char* caption;
   };
-  for (const Place& p : {Place{Label4, 480, 240, 2775, 255, "SYSTEM MESSAGE"}, Place{Label2, 480, 480, 2775, 495, ""},
-                         Place{Label3, 480, 960, 2775, 495, ""}, Place{Label5, 480, 1800, 2775, 255, "TESSEL MESSAGE"},
-                         Place{Label7, 360, 2160, 3015, 375, ""}, Place{Label1, 480, 2760, 2775, 1095, ""},
-                         Place{Label8, 3600, 2160, 975, 855, "If you cannot see a full file name, double click on it"},
-                         Place{Label6, 3720, 960, 855, 495, "Click OK to continue"}}) {
+  for (const Place& p :
+       {Place{Label4, 480, 240, 2775, 255, "SYSTEM MESSAGE"}, Place{Label2, 480, 480, 2775, 495, ""},
+        Place{Label3, 480, 960, 2775, 495, ""}, Place{Label5, 480, 1800, 2775, 255, "TESSEL MESSAGE"},
+        Place{Label7, 360, 2160, 3015, 375, ""}, Place{Label1, 480, 2760, 2775, 1095, ""},
+        Place{Label8, 3600, 2160, 975, 855, "If you cannot see a full file name, double click on it"},
+        Place{Label6, 3720, 960, 855, 495, "Click OK to continue"}}) {
     p.label.Move(p.left, p.top, p.width, p.height);
     p.label.SetCaption(p.caption);
     p.label.SetAlignment(Align::Centre);
@@ -48,7 +49,8 @@ std::string AdviceFor(int number, const std::string& context, const std::string&
     case err::DiskNotReady: return "Drive not ready";
     case err::PermissionDenied:
     case err::PathFileAccess: return "Are you trying to write to a Read-Only disk?";
-    case err::PathNotFound: return "File Path not found. If you are in Directory and the filter is On, click it Off";
+    case err::PathNotFound:
+      return "File Path not found. If you are in Directory and the filter is On, click it Off";
     default: return fallback;
   }
 }

@@ -3,9 +3,9 @@
 
 #include <array>
 #include <cerrno>
-#include <cstring>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -81,7 +81,7 @@ bool ReadLine(std::istream& in, std::string& line, bool lfEnds) {
 // The error number of a rename that failed.
 int RenameFailure(const std::error_code& ec) {
   return ec == std::errc::permission_denied || ec == std::errc::read_only_file_system ? err::PermissionDenied
-                                                                                       : err::PathFileAccess;
+                                                                                      : err::PathFileAccess;
 }
 
 // Creates or empties the file and writes the lines with CR LF after each.
@@ -125,9 +125,7 @@ void TextFiles::Open(int n, const std::string& path, FileMode mode) {
       if (fs::is_directory(full, ec)) throw RunTimeError(err::PathFileAccess);
       how |= std::ios::in;
       break;
-    case FileMode::Output:
-      how |= std::ios::out | std::ios::trunc;
-      break;
+    case FileMode::Output: how |= std::ios::out | std::ios::trunc; break;
   }
   errno = 0;
   file->stream.open(full, how);
@@ -136,7 +134,9 @@ void TextFiles::Open(int n, const std::string& path, FileMode mode) {
   files_[n] = std::move(file);
 }
 
-bool TextFiles::IsOpen(int n) const { return n >= 1 && n <= kMaxNumber && files_[n] != nullptr; }
+bool TextFiles::IsOpen(int n) const {
+  return n >= 1 && n <= kMaxNumber && files_[n] != nullptr;
+}
 
 int TextFiles::FreeFile() const {
   for (int n = 1; n <= kMaxNumber; ++n) {
@@ -260,7 +260,8 @@ void TextFiles::ReplaceWhole(const std::string& path, const std::vector<std::str
   if (fs::is_directory(target, ec)) throw RunTimeError(err::PathFileAccess);
 #ifndef _WIN32
   // A file the person made read-only stays as it is, as writing it in place would have left it.
-  if (fs::exists(target, ec) && ::access(target.c_str(), W_OK) != 0) throw RunTimeError(err::PermissionDenied);
+  if (fs::exists(target, ec) && ::access(target.c_str(), W_OK) != 0)
+    throw RunTimeError(err::PermissionDenied);
 #endif
   try {
     WriteFile(partial, lines);
@@ -288,8 +289,8 @@ DateTime TextFiles::FileModified(const std::string& path) const {
   std::error_code ec;
   const auto when = fs::last_write_time(Resolve(path), ec);
   if (ec) throw RunTimeError(err::FileNotFound);
-  const auto system =
-      std::chrono::time_point_cast<std::chrono::system_clock::duration>(std::chrono::file_clock::to_sys(when));
+  const auto system = std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+      std::chrono::file_clock::to_sys(when));
   const std::time_t t = std::chrono::system_clock::to_time_t(system);
   std::tm local{};
 #ifdef _WIN32

@@ -8,8 +8,8 @@
 #include "platform/errors.h"
 
 #ifdef _WIN32
-#include <windows.h>
 #include <shlwapi.h>
+#include <windows.h>
 #else
 #include <fnmatch.h>
 #endif
@@ -105,7 +105,8 @@ bool NaturalLess(std::string_view a, std::string_view b) {
       std::size_t startA = i, startB = j;
       while (startA + 1 < endA && a[startA] == '0') ++startA;
       while (startB + 1 < endB && b[startB] == '0') ++startB;
-      const std::string_view numberA = a.substr(startA, endA - startA), numberB = b.substr(startB, endB - startB);
+      const std::string_view numberA = a.substr(startA, endA - startA),
+                             numberB = b.substr(startB, endB - startB);
       if (numberA.size() != numberB.size()) return numberA.size() < numberB.size();
       if (numberA != numberB) return numberA < numberB;
       if (endA - i != endB - j) return endA - i < endB - j;

@@ -54,7 +54,9 @@ std::string RootOf(const std::string& path) {
 #endif
 }
 
-bool IsRoot(const std::string& path) { return !path.empty() && (path == RootOf(path) || path + Separator() == RootOf(path)); }
+bool IsRoot(const std::string& path) {
+  return !path.empty() && (path == RootOf(path) || path + Separator() == RootOf(path));
+}
 
 bool SameName(const std::string& a, const std::string& b) {
   return IgnoresCase() ? Upper(a) == Upper(b) : a == b;

@@ -17,7 +17,8 @@ std::vector<std::string> DriveRoots();
 std::string RootOf(const std::string& path);
 // True when the path is a drive root.
 bool IsRoot(const std::string& path);
-// Whether two names stand for the same file: compared without regard to case where the file system ignores it.
+// Whether two names stand for the same file: compared without regard to case where the file system ignores
+// it.
 bool SameName(const std::string& a, const std::string& b);
 // folder + separator + name, with a single separator where the folder is a root that ends in one.
 std::string Join(const std::string& folder, const std::string& name);

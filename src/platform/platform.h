@@ -51,13 +51,17 @@ class Platform {
 
   // A date and time in the system's own format, as the file selection window shows a file's: the fixed
   // "mm-dd-yyyy hh:mm:ss" where the host has none to offer.
-  virtual std::string SystemDateTimeText(const DateTime& when) { return kvx::DateText(when) + " " + kvx::TimeText(when); }
+  virtual std::string SystemDateTimeText(const DateTime& when) {
+    return kvx::DateText(when) + " " + kvx::TimeText(when);
+  }
 
   std::string DateText() { return kvx::DateText(Now()); }
   std::string TimeText() { return kvx::TimeText(Now()); }
   float Random() { return random_.Next(); }
   // The file's last change in the system's own format.
-  std::string FileDateTimeText(const std::string& path) { return SystemDateTimeText(files_.FileModified(path)); }
+  std::string FileDateTimeText(const std::string& path) {
+    return SystemDateTimeText(files_.FileModified(path));
+  }
   TextFiles& Files() { return files_; }
 
  private:

@@ -9,7 +9,8 @@ namespace kvx {
 
 class Checking {
  public:
-  Checking(BoardState& board, SudokuMain& main, Platform& platform) : board_(board), main_(main), platform_(platform) {}
+  Checking(BoardState& board, SudokuMain& main, Platform& platform)
+      : board_(board), main_(main), platform_(platform) {}
 
   void CheckResults_Click();
   void Answers_Click();

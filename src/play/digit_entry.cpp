@@ -54,7 +54,9 @@ void DigitEntry::PlaceKeyDigit() {
   }
 }
 
-void DigitEntry::CountBlanks() { board_.CountBlanks(); }
+void DigitEntry::CountBlanks() {
+  board_.CountBlanks();
+}
 
 void DigitEntry::PlaceKeyDigitAgain() {
   const int before = board_.BoxValue[board_.ActiveBox];
@@ -83,6 +85,5 @@ void DigitEntry::CompletionStep() {
   if (!files_.SelectedPuzzlePath.empty()) main_.Label11.SetVisible(true);
   answers_.WriteAnswersFile(true);
 }
-
 
 }  // namespace kvx

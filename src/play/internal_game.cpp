@@ -34,7 +34,8 @@ BoxArray<int> SolutionGrid(const std::array<int, 10>& o) {
   for (int r = 1; r <= 9; ++r) {
     for (int c = 1; c <= 9; ++c) {
       const int b = (r - 1) / 3, i = (r - 1) % 3, s = (c - 1) / 3, j = (c - 1) % 3;
-      answer[static_cast<std::size_t>(topo::BoxAt(r, c))] = o[static_cast<std::size_t>(3 * ((i + s) % 3) + (j + b) % 3 + 1)];
+      answer[static_cast<std::size_t>(topo::BoxAt(r, c))] =
+          o[static_cast<std::size_t>(3 * ((i + s) % 3) + (j + b) % 3 + 1)];
     }
   }
   return answer;
@@ -42,7 +43,8 @@ BoxArray<int> SolutionGrid(const std::array<int, 10>& o) {
 
 int PatternNumberFor(float x) {
   const float seven = 7.0f * x;  // single precision, as the pattern draw has always been made
-  return static_cast<int>(std::nearbyint(seven));  // the default rounding mode: halves go to the even neighbour
+  return static_cast<int>(
+      std::nearbyint(seven));  // the default rounding mode: halves go to the even neighbour
 }
 
 void InternalGames::MakeInternalGame() {
@@ -62,9 +64,11 @@ void InternalGames::MakeInternalGame() {
   }
 
   const BoxArray<int> solution = SolutionGrid(board_.DigitOrder);
-  for (int b = 1; b <= topo::kBoxes; ++b) board_.BoxAnswer[static_cast<std::size_t>(b)] = solution[static_cast<std::size_t>(b)];
+  for (int b = 1; b <= topo::kBoxes; ++b)
+    board_.BoxAnswer[static_cast<std::size_t>(b)] = solution[static_cast<std::size_t>(b)];
 
-  // Rows, then columns: a digit met twice shows Label1. The shifts always give a valid grid, so it stays hidden.
+  // Rows, then columns: a digit met twice shows Label1. The shifts always give a valid grid, so it stays
+  // hidden.
   for (int pass = 0; pass < 2; ++pass) {
     for (int line = 1; line <= 9; ++line) {
       for (int d = 1; d <= 9; ++d) pool[static_cast<std::size_t>(d)] = d;
@@ -87,7 +91,8 @@ void InternalGames::MakeInternalGame() {
   const auto& pattern = kBlanksPatterns[static_cast<std::size_t>(board_.BlanksPatternNo)];
   for (int r = 1; r <= 9; ++r) {
     for (int c = 1; c <= 9; ++c) {
-      board_.BoxGiven[static_cast<std::size_t>(topo::BoxAt(r, c))] = pattern[static_cast<std::size_t>(r - 1)][c - 1] == '1' ? 1 : 0;
+      board_.BoxGiven[static_cast<std::size_t>(topo::BoxAt(r, c))] =
+          pattern[static_cast<std::size_t>(r - 1)][c - 1] == '1' ? 1 : 0;
     }
   }
   for (int b = 1; b <= topo::kBoxes; ++b) {

@@ -125,8 +125,12 @@ void Program::Load() {
   main.Command1.SetFocus();
 }
 
-void Program::StartUp() { Guard([this] { startUp.Run(); })(); }
+void Program::StartUp() {
+  Guard([this] { startUp.Run(); })();
+}
 
-void Program::Unload() { platform.EndProgram(); }
+void Program::Unload() {
+  platform.EndProgram();
+}
 
 }  // namespace kvx

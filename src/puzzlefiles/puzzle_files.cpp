@@ -22,10 +22,8 @@ std::string Plural(int n, const char* one, const char* many) {
 // Why the file would not open or read, from the platform's error.
 std::string ReasonFor(const RunTimeError& error) {
   switch (error.number) {
-    case err::FileNotFound:
-      return "The file does not exist.";
-    case err::PathNotFound:
-      return "The folder it should be in does not exist.";
+    case err::FileNotFound: return "The file does not exist.";
+    case err::PathNotFound: return "The folder it should be in does not exist.";
     default:
       return "The file cannot be read: " + error.description + " (error " + std::to_string(error.number) +
              ").";

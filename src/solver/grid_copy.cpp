@@ -14,7 +14,8 @@ constexpr std::size_t kAnswerLines = 9;
 }  // namespace
 
 std::string GridCopyPath(const std::string& puzzlePath) {
-  const std::string stem = puzzlePath.size() >= 4 ? puzzlePath.substr(0, puzzlePath.size() - 4) : std::string();
+  const std::string stem =
+      puzzlePath.size() >= 4 ? puzzlePath.substr(0, puzzlePath.size() - 4) : std::string();
   return paths::CaseForHost(stem + "[2].txt", false);
 }
 

@@ -6,14 +6,14 @@
 
 namespace kvx {
 
-std::string PermListName(const std::string& puzzleFileName) { return "Perm" + puzzleFileName; }
+std::string PermListName(const std::string& puzzleFileName) {
+  return "Perm" + puzzleFileName;
+}
 
 std::string BoxPairLine(const DualBox& pair) {
-  const char line[] = {static_cast<char>('0' + pair.Box / 10),        static_cast<char>('0' + pair.Box % 10),
-                       ' ',
-                       ' ',
-                       ' ',
-                       static_cast<char>('0' + pair.FirstDigit), static_cast<char>('0' + pair.SecondDigit)};
+  const char line[] = {
+      static_cast<char>('0' + pair.Box / 10),   static_cast<char>('0' + pair.Box % 10),   ' ', ' ', ' ',
+      static_cast<char>('0' + pair.FirstDigit), static_cast<char>('0' + pair.SecondDigit)};
   return std::string(line, sizeof line);
 }
 

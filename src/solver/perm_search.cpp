@@ -10,8 +10,8 @@
 
 namespace kvx {
 
-PermSearch::PermSearch(BoardState& board, SudokuMain& main, Platform& platform, Choices& choices, Rules& rules,
-                       FileSelectionState& files, ErrorState& errors)
+PermSearch::PermSearch(BoardState& board, SudokuMain& main, Platform& platform, Choices& choices,
+                       Rules& rules, FileSelectionState& files, ErrorState& errors)
     : board_(board),
       main_(main),
       platform_(platform),
@@ -92,9 +92,10 @@ bool PermSearch::GoOn() {
   }
   if (permTotal_ > 16) {
     platform_.Beep();
-    const Answer answer = platform_.Ask(
-        std::to_string(permTotal_) + " Perms to do which may take take some time\n\r\rDo you wish to continue?",
-        Buttons::YesNo, MessageKind::Warning);
+    const Answer answer =
+        platform_.Ask(std::to_string(permTotal_) +
+                          " Perms to do which may take take some time\n\r\rDo you wish to continue?",
+                      Buttons::YesNo, MessageKind::Warning);
     if (answer == Answer::No) return false;
   }
   perm.PermNumber = 0;
@@ -109,7 +110,8 @@ void PermSearch::PrepareConflictCheck() {
     baseRows_[static_cast<std::size_t>(i)] = perm.PermBaseGrid.UnitDigits(topo::kRowUnit + i);
     baseColumns_[static_cast<std::size_t>(i)] = perm.PermBaseGrid.UnitDigits(topo::kColumnUnit + i);
     for (int d = 1; d <= 9; ++d) {
-      if (perm.PermBaseGrid.Count(topo::kRowUnit + i, d) > 1 || perm.PermBaseGrid.Count(topo::kColumnUnit + i, d) > 1)
+      if (perm.PermBaseGrid.Count(topo::kRowUnit + i, d) > 1 ||
+          perm.PermBaseGrid.Count(topo::kColumnUnit + i, d) > 1)
         baseConflicts_ = true;
     }
   }
@@ -178,7 +180,8 @@ void PermSearch::RestoreCaptions() {
 void PermSearch::ShowPermNumber() {
   const auto end =
       std::to_chars(numberBuffer_.data(), numberBuffer_.data() + numberBuffer_.size(), perm.PermNumber).ptr;
-  main_.Label3.SetCaption(std::string_view(numberBuffer_.data(), static_cast<std::size_t>(end - numberBuffer_.data())));
+  main_.Label3.SetCaption(
+      std::string_view(numberBuffer_.data(), static_cast<std::size_t>(end - numberBuffer_.data())));
 }
 
 bool PermSearch::GridIsSolution() const {

@@ -12,12 +12,12 @@ namespace {
 
 // The lines after the first, fixed, so that a reader knows where the box pairs begin.
 constexpr std::array<const char*, 7> kLegend = {"",
-                                               "**  = equal blanks and remainder",
-                                               "##** = zero blanks and remainder",
-                                               "Unshown Perms have grid logic conflict and are ignored",
-                                               "",
-                                               "Perms",
-                                               "box pair"};
+                                                "**  = equal blanks and remainder",
+                                                "##** = zero blanks and remainder",
+                                                "Unshown Perms have grid logic conflict and are ignored",
+                                                "",
+                                                "Perms",
+                                                "box pair"};
 constexpr std::size_t kHeaderLines = 1 + kLegend.size();
 constexpr const char* kColumns = "Perm\tUnfilled\tUnused\tBinary";
 // The column heads and the counts before the perms.
@@ -47,8 +47,7 @@ void ReadParts(const TextFiles& files, const std::string& path,
       case Part::Columns:
         if (inPart == kColumnLines) part = Part::Records, inPart = 0;
         return take(Part::Columns, line);
-      case Part::Records:
-        return take(Part::Records, line);
+      case Part::Records: return take(Part::Records, line);
     }
     return false;
   });
@@ -82,7 +81,9 @@ void RecordsFile::Create(const std::string& path, const std::string& puzzleName,
   for (const char* line : kLegend) Line(line);
 }
 
-void RecordsFile::BoxPair(const DualBox& pair) { Line(BoxPairLine(pair)); }
+void RecordsFile::BoxPair(const DualBox& pair) {
+  Line(BoxPairLine(pair));
+}
 
 void RecordsFile::ColumnHeads(int blanks, int unused) {
   Line(kColumns);

@@ -45,7 +45,8 @@ class RecordsFile {
   void EndBoxPairs() { Line(""); }
   // The column heads and the counts before the perms.
   void ColumnHeads(int blanks, int unused);
-  void Record(bool solution, bool equalCounts, long long perm, int blanks, int unused, std::string_view binary);
+  void Record(bool solution, bool equalCounts, long long perm, int blanks, int unused,
+              std::string_view binary);
   void Flush();
   // Writes what is buffered and closes the file; does nothing when it is not open.
   void Close();

@@ -106,7 +106,9 @@ void Solver::StepIt_Click() {
   AutoSolve();
 }
 
-bool Solver::Paused() const { return rules_.Solves.Paused(); }
+bool Solver::Paused() const {
+  return rules_.Solves.Paused();
+}
 
 void Solver::AbandonPaused() {
   if (!Paused()) return;
@@ -254,7 +256,8 @@ void Solver::WritePermLists(const std::string& copyPath) {
   errors_.ErrorContext = io.Resolve(kRecordsFileName);
   const std::vector<DualBox> pairs = RecordsFile::ReadBoxPairs(io, kRecordsFileName);
   // The copy is the file a person loads to key a Perm value, so its own name gets the list too.
-  for (const std::string& name : {PermListName(files_.SelectedFileName), PermListName(paths::FileName(copyPath))}) {
+  for (const std::string& name :
+       {PermListName(files_.SelectedFileName), PermListName(paths::FileName(copyPath))}) {
     errors_.ErrorContext = io.Resolve(name);
     WritePermList(io, name, pairs);
   }

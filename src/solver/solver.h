@@ -22,9 +22,9 @@ class Rules;
 
 class Solver {
  public:
-  Solver(BoardState& board, SudokuMain& main, Platform& platform, BoardOps& ops, Choices& choices, Rules& rules,
-         PermSearch& search, PuzzleFiles& puzzles, AnswersFiles& answers, FileSelectionState& files,
-         ErrorState& errors, ErrorWindow& errorWindow);
+  Solver(BoardState& board, SudokuMain& main, Platform& platform, BoardOps& ops, Choices& choices,
+         Rules& rules, PermSearch& search, PuzzleFiles& puzzles, AnswersFiles& answers,
+         FileSelectionState& files, ErrorState& errors, ErrorWindow& errorWindow);
 
   void Solvit_Click();
   void StepMode_Click();

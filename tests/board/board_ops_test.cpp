@@ -1,4 +1,5 @@
-// board_ops_test.cpp: the main window at start, clearing the board, box numbers, the box colour and Clear Colours.
+// board_ops_test.cpp: the main window at start, clearing the board, box numbers, the box colour and Clear
+// Colours.
 #include <gtest/gtest.h>
 
 #include "support/test_support.h"
@@ -80,7 +81,8 @@ TEST_F(BoardOpsTest, BoxColourDirectionIsDecidedByTheFirstTwoPuzzleBoxes) {
   const Case cases[] = {
       {"BothWhiteTurnsCyan", colour::White, colour::White, colour::White, colour::Cyan},
       {"CyanTurnsWhite", colour::Cyan, colour::Cyan, colour::Cyan, colour::White},
-      {"YellowHighlightTurnsWhiteEvenWhenAlreadyWhite", colour::Yellow, colour::White, colour::White, colour::White},
+      {"YellowHighlightTurnsWhiteEvenWhenAlreadyWhite", colour::Yellow, colour::White, colour::White,
+       colour::White},
       {"GreenSecondBoxTurnsWhite", colour::White, colour::Green, colour::White, colour::White},
       {"BlueFlagTurnsWhite", colour::Blue, colour::Red, colour::Cyan, colour::White},
   };

@@ -38,8 +38,7 @@ TEST_F(AssessmentTest, EmptyBoardGivesEveryDigitEverywhere) {
 }
 
 TEST_F(AssessmentTest, FullBoardHasNoRecordsAndNoChoices) {
-  SetBoard(program,
-           "534678912672195348198342567859761423426853791713924856961537284287419635345286179");
+  SetBoard(program, "534678912672195348198342567859761423426853791713924856961537284287419635345286179");
   EXPECT_TRUE(program.choices.AssessmentRecords().empty());
   for (int b = 1; b <= 81; ++b) {
     EXPECT_EQ(program.board.ChoicesText(b), "");

@@ -57,7 +57,8 @@ TEST_F(FileWindowTest, DirClearsTheBoardAndDealsAGameOnlyWhenRandomBlanksWasTick
 }
 
 TEST_F(FileWindowTest, FileListPatternFollowsTheFilterAndTheDrive) {
-  for (const char* name : {"SudokuHARD1.txt", "SudokuEasy.txt", "SudokuEasy.dat", "Other.txt"}) Write(name, "");
+  for (const char* name : {"SudokuHARD1.txt", "SudokuEasy.txt", "SudokuEasy.dat", "Other.txt"})
+    Write(name, "");
   OpenDir();
   EXPECT_EQ(dir().File1.Pattern(), "Sudoku*.txt");
   EXPECT_EQ(dir().File1.Files(), (std::vector<std::string>{"SudokuEasy.txt", "SudokuHARD1.txt"}));
@@ -71,8 +72,8 @@ TEST_F(FileWindowTest, FileListPatternFollowsTheFilterAndTheDrive) {
   EXPECT_EQ(dir().File1.Pattern(), "Sudoku*");
   EXPECT_EQ(dir().Label20.Caption(), "*");
   EXPECT_EQ(dir().File1.Files(),
-            (std::vector<std::string>{"SudokuClear.sys", "SudokuEasy.dat", "SudokuEasy.txt", "SudokuHARD1.txt",
-                                      "SudokuHistory.sys", "SudokuSettings.sys"}));
+            (std::vector<std::string>{"SudokuClear.sys", "SudokuEasy.dat", "SudokuEasy.txt",
+                                      "SudokuHARD1.txt", "SudokuHistory.sys", "SudokuSettings.sys"}));
   // The next opening goes back to .txt files, which the list shows at its next refresh.
   dir().Quit.RaiseClick();
   OpenDir();
@@ -153,9 +154,9 @@ TEST_F(FileWindowTest, RootsGoneFoldersAndAFullHistory) {
   dir().Dir1.SetPath(PathOf("Old"));
   dir().Dir1.SetPath(Here());
   fs::remove(folder.Path() / "Old");
-  dir().Combo1.ChooseItem(static_cast<int>(std::find(dir().Combo1.Items().begin(), dir().Combo1.Items().end(),
-                                                     PathOf("Old")) -
-                                           dir().Combo1.Items().begin()));
+  dir().Combo1.ChooseItem(
+      static_cast<int>(std::find(dir().Combo1.Items().begin(), dir().Combo1.Items().end(), PathOf("Old")) -
+                       dir().Combo1.Items().begin()));
   EXPECT_TRUE(program.errorForm.Visible());
   EXPECT_EQ(program.errorForm.Label3.Caption(), "Error number 76");
   EXPECT_EQ(program.errorForm.Label7.Caption(), PathOf("Old"));

@@ -10,7 +10,8 @@ namespace {
 namespace fs = std::filesystem;
 using test::CrLfLines;
 
-// A program started in a folder that holds the given files, as the program itself starts: Load, then start-up.
+// A program started in a folder that holds the given files, as the program itself starts: Load, then
+// start-up.
 struct Started {
   explicit Started(const std::vector<std::pair<std::string, std::string>>& files) {
     for (const auto& [name, bytes] : files) test::WriteBytes(folder.Path() / name, bytes);
@@ -25,7 +26,8 @@ struct Started {
   Program program{platform};
 };
 
-const std::pair<std::string, std::string> kMarker{"SudokuClear.sys", "Sudoku first loaded 01-02-2006 10:00:00\r\n"};
+const std::pair<std::string, std::string> kMarker{"SudokuClear.sys",
+                                                  "Sudoku first loaded 01-02-2006 10:00:00\r\n"};
 const std::pair<std::string, std::string> kSettings{"SudokuSettings.sys", "/\r\n/\r\n"};
 
 TEST(StartUpTest, FirstRunWritesTheMarkerSettingsAndHistoryAndWelcomesOnce) {
@@ -57,7 +59,8 @@ TEST(StartUpTest, FirstRunWritesTheMarkerSettingsAndHistoryAndWelcomesOnce) {
 }
 
 TEST(StartUpTest, HistorySkipsEmptyLinesAndALineEqualToTheOneBefore) {
-  Started run({kMarker, kSettings, {"SudokuHistory.sys", CrLfLines({"/B", "/A", "/B", "", "/C", "/C", "/c"})}});
+  Started run(
+      {kMarker, kSettings, {"SudokuHistory.sys", CrLfLines({"/B", "/A", "/B", "", "/C", "/C", "/c"})}});
   EXPECT_TRUE(run.platform.messages.empty());
   EXPECT_FALSE(run.program.errorForm.Visible());
   const std::vector<std::string> read{"/B", "/A", "/B", "/C", "/c"};
@@ -79,10 +82,21 @@ TEST(StartUpTest, FailuresGoToTheErrorWindowAndTheGameIsSetAllTheSame) {
     int number;
     std::size_t historyRead;
   } cases[] = {
-      {"SettingsMissing", {kMarker}, "%/SudokuSettings.sys file cannot be found, or its data is corrupted", 53, 0},
-      {"HistoryMissing", {kMarker, kSettings}, "Cannot find SudokuHistory.sys file, or its data is corrupted", 53, 0},
-      {"TwentyOneFolders", {kMarker, kSettings, {"SudokuHistory.sys", many}},
-       "Cannot find SudokuHistory.sys file, or its data is corrupted", 9, 20},
+      {"SettingsMissing",
+       {kMarker},
+       "%/SudokuSettings.sys file cannot be found, or its data is corrupted",
+       53,
+       0},
+      {"HistoryMissing",
+       {kMarker, kSettings},
+       "Cannot find SudokuHistory.sys file, or its data is corrupted",
+       53,
+       0},
+      {"TwentyOneFolders",
+       {kMarker, kSettings, {"SudokuHistory.sys", many}},
+       "Cannot find SudokuHistory.sys file, or its data is corrupted",
+       9,
+       20},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -135,7 +135,8 @@ class FileWindowTest : public QObject {
     Settle();
     QCOMPARE(ShownFiles(), QStringList({"SudokuStall20.txt"}));
     // The filter ticked off lists every puzzle again.
-    QTest::mouseClick(qobject_cast<QWidget*>(DirBinding().WidgetOf(program_->dirForm.FilterBox)), Qt::LeftButton);
+    QTest::mouseClick(qobject_cast<QWidget*>(DirBinding().WidgetOf(program_->dirForm.FilterBox)),
+                      Qt::LeftButton);
     Settle();
     QCOMPARE(program_->dirForm.FilterBox.Value(), 0);
     QCOMPARE(ShownFiles(), QStringList({"SudokuRules39.txt", "SudokuStall20.txt"}));

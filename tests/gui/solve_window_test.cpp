@@ -164,7 +164,8 @@ class SolveWindowTest : public QObject {
     stepper.stop();
 
     int blanksAtStart = 0;
-    for (int b = 1; b <= 81; ++b) blanksAtStart += program.board.StartGrid[static_cast<std::size_t>(b)].empty();
+    for (int b = 1; b <= 81; ++b)
+      blanksAtStart += program.board.StartGrid[static_cast<std::size_t>(b)].empty();
     QCOMPARE(stepClicks, blanksAtStart);  // the first game falls to the rules, one pause per placement
     QCOMPARE(program.board.StepCount, blanksAtStart);
     QCOMPARE(program.main.Label8.Caption(), std::to_string(blanksAtStart));

@@ -24,9 +24,11 @@ TEST(AdviceTest, ChosenByNumberOrByAContextBeginningWithProblem) {
       {"NotReady", 71, "", "Drive not ready"},
       {"Denied", 70, "", "Are you trying to write to a Read-Only disk?"},
       {"Access", 75, "", "Are you trying to write to a Read-Only disk?"},
-      {"PathNotFound", 76, "", "File Path not found. If you are in Directory and the filter is On, click it Off"},
+      {"PathNotFound", 76, "",
+       "File Path not found. If you are in Directory and the filter is On, click it Off"},
       {"NotInTable", 52, "", kStandingAdvice},
-      {"ProblemBeatsTheNumber", 53, "Problem Trying to Change Drive", "Drive not ready or your disk is corrupted"},
+      {"ProblemBeatsTheNumber", 53, "Problem Trying to Change Drive",
+       "Drive not ready or your disk is corrupted"},
       {"ProblemInAnyCase", 52, "pRoBlEm at Welcome", "Drive not ready or your disk is corrupted"},
       {"ProblemMustLead", 53, "A Problem", "File not found at stated location"},
   };

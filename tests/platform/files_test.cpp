@@ -19,7 +19,9 @@ struct LinesCase {
 };
 
 // Names the case in test output instead of dumping its bytes.
-void PrintTo(const LinesCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LinesCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class LineInputTest : public ::testing::TestWithParam<LinesCase> {};
 
@@ -50,8 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LinesCase{"LoneLfIsACharacter", "ab\ncd\r\nef", {"ab\ncd", "ef"}},
                       LinesCase{"LastLineWithoutEnd", "ab\r\ncd", {"ab", "cd"}},
                       LinesCase{"EmptyLines", "\r\n\r\nx\r\n", {"", "", "x"}},
-                      LinesCase{"CrThenCrLf", "a\r\r\nb\r\n", {"a", "", "b"}},
-                      LinesCase{"EmptyFile", "", {}},
+                      LinesCase{"CrThenCrLf", "a\r\r\nb\r\n", {"a", "", "b"}}, LinesCase{"EmptyFile", "", {}},
                       // A Linux editor's file: no CR anywhere, so each LF ends its line.
                       LinesCase{"LfOnly", "ab\ncd\n\nef", {"ab", "cd", "", "ef"}},
                       LinesCase{"OneCrMakesLfACharacter", "ab\ncd\nef\r", {"ab\ncd\nef"}}),

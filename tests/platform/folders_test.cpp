@@ -53,12 +53,17 @@ TEST(FoldersTest, FilesMatchTheirPatternWithoutRegardToCaseInTheOrderAPersonExpe
     const char* pattern;
     std::vector<std::string> files;
   } cases[] = {
-      {"FilterOff", "Sudoku*.txt", {"Sudoku1.txt", "sudoku2.TXT", "Sudoku10.txt", "SudokuA.txt", "SudokuHARD1.txt"}},
+      {"FilterOff",
+       "Sudoku*.txt",
+       {"Sudoku1.txt", "sudoku2.TXT", "Sudoku10.txt", "SudokuA.txt", "SudokuHARD1.txt"}},
       {"FilterHard", "SudokuhArD*.txt", {"SudokuHARD1.txt"}},
-      {"AnyExtension", "Sudoku*", {"Sudoku1.txt", "Sudoku2.dat", "sudoku2.TXT", "Sudoku10.txt", "SudokuA.txt",
-                                   "SudokuHARD1.txt"}},
-      {"ThreeLetterExtension", "*.???", {"Notes.txt", "Sudoku1.txt", "Sudoku2.dat", "sudoku2.TXT", "Sudoku10.txt",
-                                         "SudokuA.txt", "SudokuHARD1.txt"}},
+      {"AnyExtension",
+       "Sudoku*",
+       {"Sudoku1.txt", "Sudoku2.dat", "sudoku2.TXT", "Sudoku10.txt", "SudokuA.txt", "SudokuHARD1.txt"}},
+      {"ThreeLetterExtension",
+       "*.???",
+       {"Notes.txt", "Sudoku1.txt", "Sudoku2.dat", "sudoku2.TXT", "Sudoku10.txt", "SudokuA.txt",
+        "SudokuHARD1.txt"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

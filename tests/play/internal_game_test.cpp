@@ -1,4 +1,5 @@
-// internal_game_test.cpp: dealing internal games: digit orders, the solution grid, the patterns and the givens.
+// internal_game_test.cpp: dealing internal games: digit orders, the solution grid, the patterns and the
+// givens.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,7 +16,8 @@ using test::ProgramTest;
 
 int GivenCount(int pattern) {
   int n = 0;
-  for (const char* row : kBlanksPatterns[static_cast<std::size_t>(pattern)]) n += static_cast<int>(std::count(row, row + 9, '1'));
+  for (const char* row : kBlanksPatterns[static_cast<std::size_t>(pattern)])
+    n += static_cast<int>(std::count(row, row + 9, '1'));
   return n;
 }
 
@@ -158,7 +160,8 @@ TEST_F(InternalGameTest, RandomBlanksTickDealsAtOnceAndShowsThePattern) {
   program.main.RndBlanks.SetValue(1);
   EXPECT_NE(program.board.DigitOrder, before);
   EXPECT_TRUE(program.main.BlanksPattern.Visible());
-  EXPECT_EQ(program.main.BlanksPattern.Caption(), "Blanks Pattern " + std::to_string(program.board.BlanksPatternNo));
+  EXPECT_EQ(program.main.BlanksPattern.Caption(),
+            "Blanks Pattern " + std::to_string(program.board.BlanksPatternNo));
   EXPECT_EQ(Givens(), GivenCount(program.board.BlanksPatternNo));
   std::set<int> patterns;
   for (int i = 0; i < 200; ++i) {

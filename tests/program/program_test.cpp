@@ -13,16 +13,14 @@ using test::TempFolder;
 bool Handled(const Control& control) {
   switch (control.Kind()) {
     case ControlKind::CommandButton:
-    case ControlKind::CheckBox:
-      return static_cast<bool>(control.Click);
+    case ControlKind::CheckBox: return static_cast<bool>(control.Click);
     case ControlKind::TextBox:
       // The choices grid takes notes and clicks, the Perm value box keys, the filter its text; a box in a
       // window with a default button hands Enter to it.
       return static_cast<bool>(control.Click) || static_cast<bool>(control.KeyPress) ||
              static_cast<bool>(control.Change) || static_cast<bool>(control.DblClick) ||
              control.Owner().DefaultButton() != nullptr;
-    default:
-      return true;
+    default: return true;
   }
 }
 
@@ -35,7 +33,8 @@ TEST(ProgramTest, EveryButtonAndBoxOfTheWindowsHasItsHandler) {
   for (Window* window : program.Windows()) {
     for (const Control* control : window->Controls()) {
       if (notYet.contains(control->Name())) continue;
-      EXPECT_TRUE(Handled(*control)) << window->Name() << "." << control->Name() << "(" << control->Index() << ")";
+      EXPECT_TRUE(Handled(*control)) << window->Name() << "." << control->Name() << "(" << control->Index()
+                                     << ")";
     }
   }
   EXPECT_TRUE(static_cast<bool>(program.main.Command1.KeyPress));

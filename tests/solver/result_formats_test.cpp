@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 // The golden files of the search of 20 two-choice boxes, read through a program's files.
 class ResultFormatsTest : public ::testing::Test {
  protected:
-  ResultFormatsTest() : files([] { return (fs::path(KVX_FIXTURES_DIR) / "golden" / "SudokuStall20").string(); }) {}
+  ResultFormatsTest()
+      : files([] { return (fs::path(KVX_FIXTURES_DIR) / "golden" / "SudokuStall20").string(); }) {}
   TextFiles files;
 };
 

@@ -63,7 +63,8 @@ BoxArray<int> DecodeBoard(std::string_view board) {
 
 std::string EncodeBoard(const Grid& grid) {
   std::string text;
-  for (int b = 1; b <= topo::kBoxes; ++b) text.push_back(grid.Blank(b) ? '.' : static_cast<char>('0' + grid[b]));
+  for (int b = 1; b <= topo::kBoxes; ++b)
+    text.push_back(grid.Blank(b) ? '.' : static_cast<char>('0' + grid[b]));
   return text;
 }
 
@@ -81,7 +82,8 @@ void SetBoard(Program& program, std::string_view board) {
   program.choices.ShowAvailable();
 }
 
-void StartUpAsBefore(Program& program, const fs::path& folder, std::initializer_list<std::string_view> history) {
+void StartUpAsBefore(Program& program, const fs::path& folder,
+                     std::initializer_list<std::string_view> history) {
   WriteBytes(folder / "SudokuClear.sys", CrLfLines({"Sudoku first loaded 03-29-2006 14:05:09"}));
   WriteBytes(folder / "SudokuSettings.sys", CrLfLines({"/", ""}));
   WriteBytes(folder / "SudokuHistory.sys", CrLfLines(history));

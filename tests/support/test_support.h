@@ -41,8 +41,8 @@ std::string EncodeBoard(const Grid& grid);
 // Puts a board into the program as a puzzle with no answers known: givens in blue, then assessed and shown.
 void SetBoard(Program& program, std::string_view board);
 
-// Runs start-up as on any run after the first, in the program's folder: the marker and the settings are there,
-// and the history holds these lines.
+// Runs start-up as on any run after the first, in the program's folder: the marker and the settings are
+// there, and the history holds these lines.
 void StartUpAsBefore(Program& program, const std::filesystem::path& folder,
                      std::initializer_list<std::string_view> history = {});
 
@@ -52,7 +52,9 @@ class ProgramTest : public ::testing::Test {
   ProgramTest() : platform(folder.Path().string()), program(platform) { program.Load(); }
 
   std::string Read(const std::string& name) const { return ReadBytes(folder.Path() / name); }
-  void Write(const std::string& name, std::string_view bytes) const { WriteBytes(folder.Path() / name, bytes); }
+  void Write(const std::string& name, std::string_view bytes) const {
+    WriteBytes(folder.Path() / name, bytes);
+  }
   std::string PathOf(const std::string& name) const { return (folder.Path() / name).string(); }
 
   TempFolder folder;

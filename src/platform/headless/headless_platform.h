@@ -36,7 +36,9 @@ class HeadlessPlatform : public Platform {
   // which throws std::logic_error rather than guess.
   Answer Ask(std::string_view text, Buttons buttons, MessageKind icon) override;
   void Beep() override { ++beeps; }
-  void OpenInEditor(const std::string& path, EditorWindow window) override { editorLaunches.push_back({path, window}); }
+  void OpenInEditor(const std::string& path, EditorWindow window) override {
+    editorLaunches.push_back({path, window});
+  }
   std::string CurrentFolder() override { return currentFolder; }
   DateTime Now() override { return clock; }
   // Runs the next queued action, as if a person clicked while the program waits. With nothing queued a

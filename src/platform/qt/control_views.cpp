@@ -51,17 +51,12 @@ Qt::Alignment AlignmentFor(Align align) {
 int KeyAscii(const QKeyEvent& event) {
   switch (event.key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return 13;
-    case Qt::Key_Backspace:
-      return 8;
-    case Qt::Key_Escape:
-      return 27;
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Escape: return 27;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-      return 0;
-    default:
-      break;
+    case Qt::Key_Backtab: return 0;
+    default: break;
   }
   const QString text = event.text();
   if (text.size() == 1 && text[0].unicode() > 0 && text[0].unicode() < 128) return text[0].unicode();
@@ -634,8 +629,7 @@ std::unique_ptr<ControlView> MakeView(Control& control, QWidget* parent, QtBindi
       return std::make_unique<FileListView>(static_cast<FileList&>(control), parent, binding);
     case ControlKind::Shape:
       return std::make_unique<ShapeView>(static_cast<Shape&>(control), parent, binding);
-    case ControlKind::Line:
-      return std::make_unique<LineView>(static_cast<Line&>(control), parent, binding);
+    case ControlKind::Line: return std::make_unique<LineView>(static_cast<Line&>(control), parent, binding);
   }
   return nullptr;
 }

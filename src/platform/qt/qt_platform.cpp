@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QLocale>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -13,6 +12,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -34,16 +34,11 @@ constexpr double kTallShare = 0.6;
 
 QMessageBox::Icon IconFor(MessageKind kind) {
   switch (kind) {
-    case MessageKind::Plain:
-      return QMessageBox::NoIcon;
-    case MessageKind::Warning:
-      return QMessageBox::Warning;
-    case MessageKind::Information:
-      return QMessageBox::Information;
-    case MessageKind::Error:
-      return QMessageBox::Critical;
-    case MessageKind::Question:
-      return QMessageBox::Question;
+    case MessageKind::Plain: return QMessageBox::NoIcon;
+    case MessageKind::Warning: return QMessageBox::Warning;
+    case MessageKind::Information: return QMessageBox::Information;
+    case MessageKind::Error: return QMessageBox::Critical;
+    case MessageKind::Question: return QMessageBox::Question;
   }
   return QMessageBox::NoIcon;
 }
@@ -56,17 +51,10 @@ QRect ScreenArea(QWidget* parent) {
 QPixmap StandardPixmap(QMessageBox::Icon icon, QWidget* widget) {
   QStyle::StandardPixmap pixmap = QStyle::SP_MessageBoxInformation;
   switch (icon) {
-    case QMessageBox::Warning:
-      pixmap = QStyle::SP_MessageBoxWarning;
-      break;
-    case QMessageBox::Critical:
-      pixmap = QStyle::SP_MessageBoxCritical;
-      break;
-    case QMessageBox::Question:
-      pixmap = QStyle::SP_MessageBoxQuestion;
-      break;
-    default:
-      break;
+    case QMessageBox::Warning: pixmap = QStyle::SP_MessageBoxWarning; break;
+    case QMessageBox::Critical: pixmap = QStyle::SP_MessageBoxCritical; break;
+    case QMessageBox::Question: pixmap = QStyle::SP_MessageBoxQuestion; break;
+    default: break;
   }
   const int size = widget->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, widget);
   return widget->style()->standardIcon(pixmap, nullptr, widget).pixmap(size, size);
