@@ -177,6 +177,18 @@ TEST_F(FileWindowTest, RootsGoneFoldersAndAFullHistory) {
   EXPECT_EQ(test::Lines(Read("SudokuHistory.sys")).size(), 19u);
 }
 
+TEST_F(FileWindowTest, ADriveChangeThatFailsIsReportedAndTheDriveGoesBack) {
+  OpenDir();
+  // The history box names a folder that has gone, so going back to the drive cannot open it.
+  dir().Combo1.SetText(PathOf("gone"));
+  dir().Drive1.RaiseChange();
+  EXPECT_TRUE(program.errorForm.Visible());
+  EXPECT_EQ(program.errorForm.Label7.Caption(), "Problem Trying to Change Drive");
+  EXPECT_EQ(program.errorForm.Label1.Caption(), "Drive not ready or your disk is corrupted");
+  EXPECT_EQ(dir().Drive1.Drive(), program.files.CurrentDrive);
+  EXPECT_EQ(dir().Dir1.Path(), Here());
+}
+
 TEST_F(FileWindowTest, AFolderToReturnToThatIsNotThereAsksRetryOrCancel) {
   program.files.ChosenFolder = PathOf("gone");
   platform.answers = {Answer::Retry, Answer::Cancel};
