@@ -19,7 +19,9 @@ Program::Program(Platform& p)
       search(board, main, p, choices, rules, files, errors),
       solver(board, main, p, ops, choices, rules, search, puzzles, answers, files, errors, errorWindow),
       fileWindow(dirForm, main, board, files, p, ops, choices, puzzles, search, errors, errorWindow),
-      startUp(dirForm, fileWindow, files, errors, errorWindow, p) {
+      startUp(dirForm, fileWindow, files, errors, errorWindow, p),
+      viewers(board, main, p, errorWindow),
+      help(p, errors, errorWindow) {
   // The file selection window's lists start where the program runs, before any handler is there to see it.
   const std::string here = platform.CurrentFolder();
   try {
@@ -87,6 +89,11 @@ void Program::Wire() {
   main.SelectedFile.Click = Guard([this] { puzzles.SelectedFile_Click(); });
 
   main.SudokuDirectory.Click = Abandoning([this] { fileWindow.SudokuDirectory_Click(); });
+  main.ShowRecords.Click = Guard([this] { viewers.ShowRecords_Click(); });
+  main.PermsOption.Click = Guard([this] { viewers.PermsOption_Click(); });
+  main.ViewIntAns.Click = Guard([this] { viewers.ViewIntAns_Click(); });
+  main.Rules.Click = Guard([this] { help.Rules_Click(); });
+  main.Notes.Click = Guard([this] { help.Notes_Click(); });
 
   dirForm.Text2.Change = Guard([this] { fileWindow.dirshow(); });
   dirForm.FilterBox.Click = Guard([this] { fileWindow.dirshow(); });
@@ -100,6 +107,7 @@ void Program::Wire() {
   dirForm.Text1.DblClick = Guard([this] { fileWindow.Text1_DblClick(); });
   dirForm.CreateNew.Click = Guard([this] { fileWindow.CreateNew_Click(); });
   dirForm.Quit.Click = Guard([this] { fileWindow.Quit_Click(); });
+  dirForm.Notes.Click = Guard([this] { help.DirNotes_Click(); });
 
   errorForm.Exit.Click = Guard([this] { errorWindow.Exit_Click(); });
   errorForm.Label7.DblClick = Guard([this] { errorWindow.Label7_DblClick(); });

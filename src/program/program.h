@@ -13,6 +13,8 @@
 #include "filewindow/file_window.h"
 #include "filewindow/start_up.h"
 #include "filewindow/sudoku_dir.h"
+#include "viewers/result_viewers.h"
+#include "viewers/rules_and_notes.h"
 #include "messages/error_window.h"
 #include "platform/platform.h"
 #include "play/checking.h"
@@ -64,6 +66,8 @@ class Program {
   Solver solver;
   FileWindow fileWindow;
   kvx::StartUp startUp;
+  ResultViewers viewers;
+  RulesAndNotes help;
 
  private:
   void Wire();

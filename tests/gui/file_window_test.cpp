@@ -141,6 +141,39 @@ class FileWindowTest : public QObject {
     QCOMPARE(program_->dirForm.FilterBox.Value(), 0);
     QCOMPARE(ShownFiles(), QStringList({"SudokuRules39.txt", "SudokuStall20.txt"}));
   }
+
+  void makeFile_startsTheEditorWithTheNameAsOneArgument() {
+    // A stand-in for the desktop's opener, first on the PATH, that writes down the arguments it was given.
+    QVERIFY(QDir(folder_->path()).mkpath("bin"));
+    const QString bin = folder_->path() + "/bin";
+    {
+      QFile opener(bin + "/xdg-open");
+      QVERIFY(opener.open(QIODevice::WriteOnly));
+      opener.write("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$(dirname \"$0\")/opened.txt\"\n");
+    }
+    QVERIFY(QFile::setPermissions(bin + "/xdg-open", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.toUtf8() + ":" + path);
+
+    QTest::mouseClick(qobject_cast<QPushButton*>(MainBinding().WidgetOf(program_->main.SudokuDirectory)),
+                      Qt::LeftButton);
+    Settle();
+    QVERIFY(QTest::qWaitForWindowExposed(DirBinding().TopWidget()));
+    // A name a shell would take for two commands is one file name here.
+    platform_->AnswerInAdvance(kvx::Answer::Yes);  // "... created ok"
+    auto* name = DirWidget<QLineEdit>(program_->dirForm.Text3);
+    QTest::keyClicks(name, "SudokuX; rm -rf ~");
+    QTest::keyClick(name, Qt::Key_Return);
+    const QString made = QDir::toNativeSeparators(folder_->path() + "/SudokuX; rm -rf ~.txt");
+    QVERIFY(QFile::exists(made));
+    const auto opened = [&bin] {
+      QFile file(bin + "/opened.txt");
+      return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    QTRY_VERIFY(opened().endsWith('\n'));
+    QCOMPARE(opened(), "1\n" + made + "\n");
+    qputenv("PATH", path);
+  }
 };
 
 QTEST_MAIN(FileWindowTest)

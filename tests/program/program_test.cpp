@@ -1,7 +1,5 @@
 // program_test.cpp: the composition root: every control a person can use has its handler, and two programs
 // keep apart, since no state lives outside a Program.
-#include <set>
-
 #include "support/test_support.h"
 
 namespace kvx {
@@ -28,11 +26,8 @@ TEST(ProgramTest, EveryButtonAndBoxOfTheWindowsHasItsHandler) {
   TempFolder folder;
   HeadlessPlatform platform(folder.Path().string());
   Program program(platform);
-  // Buttons whose work is still to come.
-  const std::set<std::string> notYet{"Notes", "ShowRecords", "PermsOption", "ViewIntAns", "Rules"};
   for (Window* window : program.Windows()) {
     for (const Control* control : window->Controls()) {
-      if (notYet.contains(control->Name())) continue;
       EXPECT_TRUE(Handled(*control)) << window->Name() << "." << control->Name() << "(" << control->Index()
                                      << ")";
     }

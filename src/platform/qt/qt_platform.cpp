@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -18,11 +17,14 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "platform/errors.h"
 #include "platform/qt/qt_binding.h"
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace kvx::qt {
 
@@ -178,15 +180,31 @@ void QtPlatform::Beep() {
   QApplication::beep();
 }
 
-void QtPlatform::OpenInEditor(const std::string& path, EditorWindow) {
-  const QString absolute = QDir(QDir::currentPath()).absoluteFilePath(QString::fromStdString(path));
-#ifdef _WIN32
-  const bool started = QProcess::startDetached("notepad.exe", {QDir::toNativeSeparators(absolute)});
+void QtPlatform::OpenInEditor(const std::string& path, EditorWindow window) {
+  const QString absolute =
+      QDir::toNativeSeparators(QDir(QDir::currentPath()).absoluteFilePath(QString::fromStdString(path)));
+  // The host's editor for text files, started on the path as one argument: no shell ever reads the name.
+  QProcess editor;
+#if defined(Q_OS_WIN)
+  editor.setProgram("notepad.exe");
+  editor.setArguments({absolute});
+  if (window == EditorWindow::Maximised) {
+    editor.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* arguments) {
+      arguments->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
+      arguments->startupInfo->wShowWindow = SW_SHOWMAXIMIZED;
+    });
+  }
+#elif defined(Q_OS_MACOS)
+  editor.setProgram("open");
+  editor.setArguments({"-t", absolute});
 #else
-  const bool started = QDesktopServices::openUrl(QUrl::fromLocalFile(absolute));
+  // The desktop's opener picks the editor; it has no say over the editor's window.
+  editor.setProgram("xdg-open");
+  editor.setArguments({absolute});
 #endif
+  (void)window;
   // An editor that cannot be started is a failure the caller reports, as a missing program would be.
-  if (!started) throw RunTimeError(err::FileNotFound);
+  if (!editor.startDetached()) throw RunTimeError(err::FileNotFound);
 }
 
 std::string QtPlatform::CurrentFolder() {
