@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build clang-format
   qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick x11-utils
+  xvfb xauth xdotool imagemagick x11-utils xdg-utils desktop-file-utils
 )
 
 missing=()

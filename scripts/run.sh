@@ -1,21 +1,12 @@
 #!/usr/bin/env bash
-# run.sh: installs what is missing, builds the program and starts it in its per-user working folder.
+# run.sh: installs what is missing, builds the program and starts it in its per-user working folder, as the
+# installed launcher does, with this tree's build and its notes and sample puzzles.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/deps.sh"
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKVX_BUILD_GUI=ON
 cmake --build "$root/build" --target kvx-sudoku
-
-# The program keeps its settings, history and result files in the folder it runs in.
-home="${XDG_DATA_HOME:-$HOME/.local/share}/kvx-sudoku"
-mkdir -p "$home"
-shopt -s nullglob
-for file in "$root"/data/*; do
-  if [[ ! -e $home/$(basename "$file") ]]; then
-    cp -R "$file" "$home/"
-  fi
-done
 
 if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
   cat >&2 <<MESSAGE
@@ -26,5 +17,4 @@ MESSAGE
   exit 1
 fi
 
-cd "$home"
-exec "$root/build/src/app/kvx-sudoku"
+KVX_SUDOKU_PROGRAM="$root/build/src/app/kvx-sudoku" KVX_SUDOKU_DATA="$root/data" exec sh "$root/packaging/kvx-sudoku.in"

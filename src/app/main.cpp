@@ -1,5 +1,6 @@
 // main.cpp: the desktop program: the Qt application, the Qt platform, one Program and the event loop.
 #include <QApplication>
+#include <QIcon>
 #include <QStyleFactory>
 
 #include "platform/qt/qt_binding.h"
@@ -10,6 +11,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   // The windows' colours are the program's own, so one style that honours them everywhere.
   QApplication::setStyle(QStyleFactory::create("Fusion"));
+  QApplication::setWindowIcon(QIcon(":/kvx-sudoku.png"));
   // The program's windows end it only through the main window's Unload.
   QApplication::setQuitOnLastWindowClosed(false);
 
