@@ -2,32 +2,41 @@
 // window and solved with Solve It, the questions answered from the command line.
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include "filewindow/history_files.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/paths.h"
 #include "program/program.h"
+#include "puzzlefiles/answers_files.h"
+#include "solver/grid_copy.h"
+#include "solver/perm_list.h"
+#include "solver/perm_options.h"
+#include "solver/records_file.h"
+#include "solver/status_file.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: kvx-sudoku-solve [--search=yes|no] [--copy=yes|no] [--summary=yes|no] [--perm=N] [--json] "
-    "FILE...\n"
-    "  Solves each puzzle FILE as Solve It does, writing the same result files in the current folder.\n"
-    "  --search   go on when the search has more than 16 perms (default yes)\n"
-    "  --copy     save the grid before the perms as the \"[2].txt\" copy (default yes)\n"
-    "  --summary  save the summary of possible solutions as PermOptions.txt (default yes)\n"
-    "  --perm=N   run perm N only, as a Perm value keyed for the loaded file\n"
-    "  --json     one JSON object per file\n"
+namespace fs = std::filesystem;
+
+// Exit statuses; several files give the highest of theirs.
+enum Status { kFilled = 0, kNotFilled = 1, kUsageOrLoad = 2, kErrorReported = 3 };
+
+constexpr const char* kStatuses =
     "Exit status: 0 every grid filled, 1 a grid left with blanks, 2 a usage error or a file that does not "
-    "load.\n";
+    "load\n"
+    "(or that the solve would overwrite), 3 an error reported during a solve (a file that could not be "
+    "written\n"
+    "or read); with several files, the highest of theirs.";
 
 struct Options {
   bool search = true, copy = true, summary = true, json = false;
@@ -41,73 +50,95 @@ class ToolPlatform : public kvx::HeadlessPlatform {
   void ShowMessage(std::string_view text, kvx::MessageKind kind) override {
     kvx::HeadlessPlatform::ShowMessage(text, kind);
     std::string shown(text);
-    for (char& c : shown) {
-      if (c == '\r') c = '\n';
-    }
+    std::replace(shown.begin(), shown.end(), '\r', '\n');
     std::cerr << shown << '\n';
   }
   kvx::DateTime Now() override { return kvx::SystemNow(); }
 };
 
-bool YesNo(std::string_view value, bool& out) {
-  if (value == "yes") return out = true, true;
-  if (value == "no") return out = false, true;
-  return false;
-}
-
-std::optional<Options> ParseArguments(int argc, char** argv) {
+// The command line, or the status to stop with at once.
+std::variant<Options, int> ParseArguments(int argc, char** argv) {
   Options options;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    const auto flag = [&](std::string_view name, bool& out) {
-      return arg.substr(0, name.size()) == name && YesNo(arg.substr(name.size()), out);
-    };
-    if (flag("--search=", options.search) || flag("--copy=", options.copy) ||
-        flag("--summary=", options.summary)) {
-      continue;
-    }
-    if (arg == "--json") {
-      options.json = true;
-    } else if (arg.substr(0, 7) == "--perm=" && arg.size() > 7 &&
-               arg.find_first_not_of("0123456789", 7) == std::string_view::npos) {
-      options.perm = std::string(arg.substr(7));
-    } else if (arg == "--help" || arg == "-h") {
-      std::cout << kUsage;
-      std::exit(0);
-    } else if (arg.substr(0, 2) == "--") {
-      std::cerr << "kvx-sudoku-solve: unknown or malformed option " << arg << "\n" << kUsage;
-      return std::nullopt;
-    } else {
-      options.files.emplace_back(arg);
-    }
+  CLI::App app(
+      "Solves each puzzle FILE as Solve It does, writing the same result files in the current folder.",
+      "kvx-sudoku-solve");
+  app.footer(kStatuses);
+  std::string search = "yes", copy = "yes", summary = "yes", perm;
+  const auto yesNo = CLI::IsMember({"yes", "no"});
+  app.add_option("--search", search, "go on when the search has more than 16 perms (default yes)")
+      ->check(yesNo);
+  app.add_option("--copy", copy, "save the grid before the perms as the \"[2].txt\" copy (default yes)")
+      ->check(yesNo);
+  app.add_option("--summary", summary,
+                 "save the summary of possible solutions as PermOptions.txt (default yes)")
+      ->check(yesNo);
+  app.add_option("--perm", perm, "key TEXT into the Perm value box for the loaded file, as a person keys it");
+  app.add_flag("--json", options.json, "one JSON object per file");
+  app.add_option("FILE", options.files, "puzzle files")->required();
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::cout << app.help();
+    return kFilled;
+  } catch (const CLI::ParseError& error) {
+    std::cerr << "kvx-sudoku-solve: " << error.what() << "\n" << app.help();
+    return kUsageOrLoad;
   }
-  if (options.files.empty()) {
-    std::cerr << "kvx-sudoku-solve: no puzzle file given\n" << kUsage;
-    return std::nullopt;
-  }
+  options.search = search == "yes";
+  options.copy = copy == "yes";
+  options.summary = summary == "yes";
+  if (app.count("--perm") > 0) options.perm = perm;
   return options;
 }
 
+// A text as a JSON string: the bytes of a name that are not UTF-8 are replaced, so the line stays valid.
 std::string JsonText(std::string_view text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-      out += escaped;
-    } else {
-      out += c;
+  return nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// The full path the host sees for a name, so two spellings of one file compare equal.
+fs::path Normal(const fs::path& path) {
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(path, ec);
+  const fs::path normal = fs::weakly_canonical(absolute, ec);
+  return ec ? absolute.lexically_normal() : normal;
+}
+
+// Every file the solve of a puzzle file writes, besides the temporaries beside each of them.
+std::vector<fs::path> WrittenBy(const fs::path& puzzle) {
+  const std::string name = puzzle.filename().string();
+  const std::string copy = kvx::GridCopyPath(kvx::paths::CaseForHost(puzzle.string(), true));
+  std::vector<fs::path> written;
+  for (const std::string& here :
+       {std::string(kvx::kStatusFileName), std::string(kvx::kRecordsFileName),
+        std::string(kvx::kPermOptionsFileName), std::string(kvx::kHistoryFileName), kvx::PermListName(name),
+        kvx::PermListName(kvx::paths::FileName(copy)), kvx::AnswersFileName(name)}) {
+    written.push_back(Normal(here));
+  }
+  written.push_back(Normal(copy));
+  return written;
+}
+
+// The first input that a solve of the inputs would overwrite, with the file that would overwrite it.
+std::optional<std::pair<std::string, std::string>> OverwrittenInput(const std::vector<std::string>& files) {
+  std::vector<fs::path> written;
+  for (const std::string& file : files) {
+    for (const fs::path& path : WrittenBy(Normal(file))) {
+      written.push_back(path);
+      written.push_back(fs::path(path).concat(".partial"));
     }
   }
-  return out + "\"";
+  for (const std::string& file : files) {
+    const fs::path input = Normal(file);
+    for (const fs::path& path : written) {
+      if (kvx::paths::SameName(input.string(), path.string())) return std::make_pair(file, path.string());
+    }
+  }
+  return std::nullopt;
 }
 
 // Solves one file; its exit status.
 int SolveFile(const Options& options, const std::string& file) {
-  namespace fs = std::filesystem;
   std::error_code ec;
   const fs::path full = fs::absolute(file, ec);
   ToolPlatform platform;
@@ -145,8 +176,10 @@ int SolveFile(const Options& options, const std::string& file) {
   }
   if (!loaded) {
     std::cerr << "kvx-sudoku-solve: " << file << " does not load\n";
-    return 2;
+    return kUsageOrLoad;
   }
+  // What opening the file reported (a history that could not be written) counts as the solve's.
+  const bool reportedBefore = program.errorWindow.LastReport().has_value();
 
   const auto start = std::chrono::steady_clock::now();
   if (options.perm) {
@@ -157,9 +190,10 @@ int SolveFile(const Options& options, const std::string& file) {
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-  if (program.errorForm.Visible()) {
-    std::cerr << "kvx-sudoku-solve: " << program.errorForm.Label2.Caption() << " ("
-              << program.errorForm.Label3.Caption() << ") " << program.errorForm.Label7.Caption() << "\n";
+  const std::optional<kvx::ErrorReport>& report = program.errorWindow.LastReport();
+  if (report) {
+    std::cerr << "kvx-sudoku-solve: " << report->description << " (error " << report->number << ") "
+              << report->context << "\n";
   }
   const kvx::PermState& perm = program.search.perm;
   std::string grid;
@@ -174,12 +208,18 @@ int SolveFile(const Options& options, const std::string& file) {
       !options.perm && program.board.PermMode == 0 && program.board.BlankCount == 0 && filled;
 
   if (options.json) {
+    std::string error = "null";
+    if (report) {
+      error = "{\"number\": " + std::to_string(report->number) +
+              ", \"description\": " + JsonText(report->description) +
+              ", \"context\": " + JsonText(report->context) + "}";
+    }
     std::cout << "{\"file\": " << JsonText(file) << ", \"solved_by_rules\": " << (byRules ? "true" : "false")
               << ", \"blanks_at_stall\": " << perm.BlanksAtStall
               << ", \"two_choice_boxes\": " << perm.TwoChoiceBoxesFound
               << ", \"perms_tried\": " << perm.PermsTried
               << ", \"possible_solutions\": " << perm.SolutionsFound << ", \"grid\": " << JsonText(grid)
-              << ", \"seconds\": " << seconds << "}\n";
+              << ", \"seconds\": " << seconds << ", \"error\": " << error << "}\n";
   } else {
     std::cout << file << ": ";
     if (options.perm) {
@@ -194,18 +234,23 @@ int SolveFile(const Options& options, const std::string& file) {
     std::cout << " (" << seconds << " s)\n";
     for (int r = 0; r < 9; ++r) std::cout << "  " << grid.substr(static_cast<std::size_t>(9 * r), 9) << "\n";
   }
-  return filled ? 0 : 1;
+  // A grid filled while a file failed is no success: what was written cannot be trusted whole.
+  if (report || reportedBefore) return kErrorReported;
+  return filled ? kFilled : kNotFilled;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::optional<Options> options = ParseArguments(argc, argv);
-  if (!options) return 2;
-  int status = 0;
-  for (const std::string& file : options->files) {
-    const int result = SolveFile(*options, file);
-    status = std::max(status, result);
+  const std::variant<Options, int> parsed = ParseArguments(argc, argv);
+  if (const int* status = std::get_if<int>(&parsed)) return *status;
+  const Options& options = std::get<Options>(parsed);
+  if (const auto clash = OverwrittenInput(options.files)) {
+    std::cerr << "kvx-sudoku-solve: " << clash->first << " would be overwritten by " << clash->second
+              << ", which the solve writes; rename it or run in another folder. Nothing was solved.\n";
+    return kUsageOrLoad;
   }
+  int status = kFilled;
+  for (const std::string& file : options.files) status = std::max(status, SolveFile(options, file));
   return status;
 }

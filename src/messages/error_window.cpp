@@ -75,6 +75,7 @@ void ErrorWindow::waitresponse(const RunTimeError& error) {
   window_.Label3.SetCaption("Error number " + std::to_string(error.number));
   state_.AdviceText = AdviceFor(error.number, state_.ErrorContext, state_.AdviceText);
   window_.Label7.SetCaption(state_.ErrorContext);
+  lastReport_ = ErrorReport{error.number, error.description, state_.ErrorContext};
   window_.Label1.SetCaption(state_.AdviceText);
   state_.AdviceText = state_.DefaultAdviceText;
   state_.ErrorContext.clear();

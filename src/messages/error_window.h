@@ -1,6 +1,7 @@
 // error_window.h: the error window SudokuShowError and the one reporting path every handler uses.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/controls.h"
@@ -40,6 +41,13 @@ class SudokuShowError : public Window {
 // The advice for an error number and context: the table's text, the "PROBLEM" rule, or `fallback`.
 std::string AdviceFor(int number, const std::string& context, const std::string& fallback);
 
+// What a report showed: the error and the operation under way.
+struct ErrorReport {
+  int number = 0;
+  std::string description;
+  std::string context;
+};
+
 class ErrorWindow {
  public:
   ErrorWindow(SudokuShowError& window, ErrorState& state, Platform& platform, Window& mainWindow,
@@ -53,6 +61,9 @@ class ErrorWindow {
   void Exit_Click();
   void Label7_DblClick();
 
+  // The last report since the program started, for a caller that runs without the window to see it.
+  const std::optional<ErrorReport>& LastReport() const { return lastReport_; }
+
  private:
   SudokuShowError& window_;
   ErrorState& state_;
@@ -60,6 +71,7 @@ class ErrorWindow {
   Window& main_;
   Window& fileWindow_;
   const std::string& chosenFilePath_;
+  std::optional<ErrorReport> lastReport_;
 };
 
 }  // namespace kvx

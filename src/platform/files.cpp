@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -33,15 +34,32 @@ struct TextFiles::Open_ {
 
 namespace {
 
-// The error number for a file that would not open, from what the file system says about it.
-int OpenFailure(const fs::path& path, bool forWriting) {
+// The error number for a file that would not open, from the system's error (read before anything else could
+// change it) and what the file system says about the path.
+int OpenFailure(const fs::path& path, bool forWriting, int systemError) {
+  if (systemError == EACCES || systemError == EPERM || systemError == EROFS) return err::PermissionDenied;
   std::error_code ec;
   const fs::path parent = path.parent_path();
   if (!parent.empty() && !fs::is_directory(parent, ec)) return err::PathNotFound;
   if (fs::is_directory(path, ec)) return err::PathFileAccess;
   if (!forWriting && !fs::exists(path, ec)) return err::FileNotFound;
-  if (errno == EACCES || errno == EROFS) return err::PermissionDenied;
   return err::PathFileAccess;
+}
+
+// A file opened for reading must be a plain file: a folder cannot be read as one, and a pipe or a device
+// could keep the program waiting for ever.
+void RequireReadableFile(const fs::path& path) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (fs::is_directory(status)) throw RunTimeError(err::PathFileAccess);
+  if (fs::exists(status) && !fs::is_regular_file(status)) throw RunTimeError(err::PathFileAccess);
+}
+
+// A file written in place must be a plain file or none yet: writing into a pipe would wait for a reader.
+void RequireWritableFile(const fs::path& path) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (fs::exists(status) && !fs::is_regular_file(status)) throw RunTimeError(err::PathFileAccess);
 }
 
 // True when the stream holds no carriage return at all: a file a Linux editor wrote, whose lines end at their
@@ -60,9 +78,15 @@ bool NoCarriageReturn(std::istream& in) {
 // One line as the program reads lines: the characters up to a CR, which is dropped with one LF right after
 // it; a lone LF is a character of the line, unless the file holds no CR at all, where LF ends the line.
 // False at the end of the file.
-bool ReadLine(std::istream& in, std::string& line, bool lfEnds) {
+bool ReadLine(std::istream& in, std::string& line, bool lfEnds, std::size_t limit = SIZE_MAX,
+              char uncounted = '\0', bool* over = nullptr) {
   line.clear();
-  if (in.peek() == std::char_traits<char>::eof()) return false;
+  if (in.peek() == std::char_traits<char>::eof()) {
+    // A read that failed is no end of the file.
+    if (in.bad()) throw RunTimeError(err::DeviceIO);
+    return false;
+  }
+  std::size_t counted = 0;
   for (;;) {
     const int c = in.get();
     if (c == std::char_traits<char>::eof()) break;
@@ -72,6 +96,10 @@ bool ReadLine(std::istream& in, std::string& line, bool lfEnds) {
       break;
     }
     line.push_back(static_cast<char>(c));
+    if (c != uncounted && ++counted > limit) {
+      if (over) *over = true;
+      break;
+    }
   }
   in.clear(in.rdstate() & ~std::ios::failbit);
   if (in.bad()) throw RunTimeError(err::DeviceIO);
@@ -86,9 +114,10 @@ int RenameFailure(const std::error_code& ec) {
 
 // Creates or empties the file and writes the lines with CR LF after each.
 void WriteFile(const fs::path& path, const std::vector<std::string>& lines) {
+  RequireWritableFile(path);
   errno = 0;
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out.is_open()) throw RunTimeError(OpenFailure(path, true));
+  if (!out.is_open()) throw RunTimeError(OpenFailure(path, true, errno));
   for (const std::string& line : lines) {
     out.write(line.data(), static_cast<std::streamsize>(line.size()));
     out.write("\r\n", 2);
@@ -118,18 +147,20 @@ void TextFiles::Open(int n, const std::string& path, FileMode mode) {
   file->mode = mode;
   file->path = full.string();
   std::ios::openmode how = std::ios::binary;
-  std::error_code ec;
   switch (mode) {
     case FileMode::Input:
     case FileMode::Binary:
-      if (fs::is_directory(full, ec)) throw RunTimeError(err::PathFileAccess);
+      RequireReadableFile(full);
       how |= std::ios::in;
       break;
-    case FileMode::Output: how |= std::ios::out | std::ios::trunc; break;
+    case FileMode::Output:
+      RequireWritableFile(full);
+      how |= std::ios::out | std::ios::trunc;
+      break;
   }
   errno = 0;
   file->stream.open(full, how);
-  if (!file->stream.is_open()) throw RunTimeError(OpenFailure(full, mode == FileMode::Output));
+  if (!file->stream.is_open()) throw RunTimeError(OpenFailure(full, mode == FileMode::Output, errno));
   if (mode == FileMode::Input) file->lfEnds = NoCarriageReturn(file->stream);
   files_[n] = std::move(file);
 }
@@ -151,17 +182,26 @@ TextFiles::Open_& TextFiles::Get(int n) {
 }
 
 std::string TextFiles::LineInput(int n) {
+  bool over = false;
+  return LineInput(n, SIZE_MAX, '\0', over);
+}
+
+std::string TextFiles::LineInput(int n, std::size_t limit, char uncounted, bool& over) {
   Open_& file = Get(n);
   if (file.mode == FileMode::Output) throw RunTimeError(err::BadFileNameOrNumber);
+  over = false;
   std::string line;
-  if (!ReadLine(file.stream, line, file.lfEnds)) throw RunTimeError(err::InputPastEnd);
+  if (!ReadLine(file.stream, line, file.lfEnds, limit, uncounted, &over)) throw RunTimeError(err::InputPastEnd);
   return line;
 }
 
 bool TextFiles::Eof(int n) {
   Open_& file = Get(n);
   if (file.mode == FileMode::Output) return true;
-  return file.stream.peek() == std::char_traits<char>::eof();
+  if (file.stream.peek() != std::char_traits<char>::eof()) return false;
+  // A read that failed is no end of the file.
+  if (file.stream.bad()) throw RunTimeError(err::DeviceIO);
+  return true;
 }
 
 std::int64_t TextFiles::Lof(int n) {
@@ -200,11 +240,10 @@ void TextFiles::CloseAll() {
 void TextFiles::ReadLines(const std::string& path, const std::function<bool(std::string& line)>& take) const {
   if (path.empty()) throw RunTimeError(err::FileNotFound);
   const fs::path full(Resolve(path));
-  std::error_code ec;
-  if (fs::is_directory(full, ec)) throw RunTimeError(err::PathFileAccess);
+  RequireReadableFile(full);
   errno = 0;
   std::ifstream in(full, std::ios::binary);
-  if (!in.is_open()) throw RunTimeError(OpenFailure(full, false));
+  if (!in.is_open()) throw RunTimeError(OpenFailure(full, false, errno));
   const bool lfEnds = NoCarriageReturn(in);
   std::string line;
   while (ReadLine(in, line, lfEnds)) {
@@ -233,8 +272,9 @@ bool TextFiles::CreateNew(const std::string& path) const {
   const int fd = ::open(full.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
 #endif
   if (fd < 0) {
-    if (errno == EEXIST) return false;
-    throw RunTimeError(OpenFailure(full, true));
+    const int error = errno;
+    if (error == EEXIST) return false;
+    throw RunTimeError(OpenFailure(full, true, error));
   }
 #ifdef _WIN32
   ::_close(fd);
@@ -244,33 +284,34 @@ bool TextFiles::CreateNew(const std::string& path) const {
   return true;
 }
 
-void TextFiles::WriteLines(const std::string& path, const std::vector<std::string>& lines) const {
-  if (path.empty()) throw RunTimeError(err::FileNotFound);
-  const fs::path target(Resolve(path));
-  std::error_code ec;
-  if (fs::is_directory(target, ec)) throw RunTimeError(err::PathFileAccess);
-  WriteFile(target, lines);
-}
-
 void TextFiles::ReplaceWhole(const std::string& path, const std::vector<std::string>& lines) const {
   if (path.empty()) throw RunTimeError(err::FileNotFound);
-  const fs::path target(Resolve(path));
-  const fs::path partial = fs::path(target).concat(".partial");
+  const std::string target = Resolve(path);
+  const std::string partial = target + ".partial";
   std::error_code ec;
   if (fs::is_directory(target, ec)) throw RunTimeError(err::PathFileAccess);
 #ifndef _WIN32
   // A file the person made read-only stays as it is, as writing it in place would have left it.
-  if (fs::exists(target, ec) && ::access(target.c_str(), W_OK) != 0)
-    throw RunTimeError(err::PermissionDenied);
+  if (fs::exists(target, ec) && ::access(target.c_str(), W_OK) != 0) throw RunTimeError(err::PermissionDenied);
 #endif
   try {
     WriteFile(partial, lines);
-    fs::rename(partial, target, ec);
-    if (ec) throw RunTimeError(RenameFailure(ec));
+    Rename(partial, target);
   } catch (const RunTimeError&) {
-    fs::remove(partial, ec);
+    Remove(partial);
     throw;
   }
+}
+
+void TextFiles::Rename(const std::string& from, const std::string& to) const {
+  std::error_code ec;
+  fs::rename(Resolve(from), Resolve(to), ec);
+  if (ec) throw RunTimeError(RenameFailure(ec));
+}
+
+void TextFiles::Remove(const std::string& path) const noexcept {
+  std::error_code ec;
+  fs::remove(Resolve(path), ec);
 }
 
 bool TextFiles::Exists(const std::string& path) const {

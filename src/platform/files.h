@@ -38,6 +38,9 @@ class TextFiles {
   // A lone LF is a character of the line, except in a file that holds no CR at all, as a Linux editor
   // writes them, where each LF ends a line. Reading at the end of the file throws 62.
   std::string LineInput(int n);
+  // LineInput that reads no further than a reader needs: once `limit` characters other than `uncounted`
+  // are in the line, the next one is kept, `over` is set and the rest of the file is left unread.
+  std::string LineInput(int n, std::size_t limit, char uncounted, bool& over);
   bool Eof(int n);
   std::int64_t Lof(int n);
   void Print(int n, std::string_view text, bool lineEnd = true);
@@ -52,11 +55,14 @@ class TextFiles {
   // Creates an empty file where none is; false when a file of that name is there already, which is left
   // untouched. Other failures throw RunTimeError.
   bool CreateNew(const std::string& path) const;
-  // Creates the file, or empties it, and writes the lines, each followed by CR LF.
-  void WriteLines(const std::string& path, const std::vector<std::string>& lines) const;
   // Writes the lines, each followed by CR LF, to a temporary file beside path and renames it over path, so
   // the file holds either all of its old bytes or all of the new ones. The temporary is removed on failure.
   void ReplaceWhole(const std::string& path, const std::vector<std::string>& lines) const;
+
+  // Renames a file over another, which it replaces.
+  void Rename(const std::string& from, const std::string& to) const;
+  // Removes a file if it is there; nothing is reported.
+  void Remove(const std::string& path) const noexcept;
 
   // The full path a name stands for: relative names lie in the current folder.
   std::string Resolve(const std::string& path) const;

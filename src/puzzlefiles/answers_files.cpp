@@ -24,6 +24,8 @@ void AppendRows(std::vector<std::string>& lines, const BoxArray<std::string>& en
 
 }  // namespace
 
+std::string AnswersFileName(const std::string& puzzleFileName) { return "Answers" + puzzleFileName; }
+
 BoxArray<std::string> AnswersFiles::Captions() const {
   BoxArray<std::string> captions;
   for (int b = 1; b <= topo::kBoxes; ++b) captions[static_cast<std::size_t>(b)] = main_.H1(b).Caption();
@@ -69,7 +71,7 @@ void AnswersFiles::WriteWhole(const std::string& name, const std::vector<std::st
 bool AnswersFiles::WriteAnswersFile(bool byHand) {
   try {
     if (!files_.SelectedPuzzlePath.empty()) {
-      WriteWhole("Answers" + files_.SelectedFileName, PuzzleFileAnswers());
+      WriteWhole(AnswersFileName(files_.SelectedFileName), PuzzleFileAnswers());
     } else {
       const std::vector<std::string> lines = InternalAnswers(byHand);
       WriteWhole(board_.IntAnswersFileName, lines);

@@ -13,6 +13,9 @@
 
 namespace kvx {
 
+// The name of the answers file of the puzzle file with this name (no folder).
+std::string AnswersFileName(const std::string& puzzleFileName);
+
 class AnswersFiles {
  public:
   AnswersFiles(BoardState& board, SudokuMain& main, Platform& platform, FileSelectionState& files,

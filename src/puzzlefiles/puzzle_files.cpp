@@ -83,7 +83,9 @@ bool PuzzleFiles::LoadIt_Click() {
                                                "; a puzzle needs nine lines.",
                           true);
       }
-      std::string text = io.LineInput(n);
+      // No more is read than one box character past the 81 a puzzle has room for, however long the line.
+      bool over = false;
+      std::string text = io.LineInput(n, static_cast<std::size_t>(topo::kBoxes - count), ',', over);
       ++linesRead;
       // Short lines are made up with blank boxes, so an empty line is a row of nine blanks.
       if (text.size() < 9) text.resize(9, '0');
@@ -111,7 +113,8 @@ bool PuzzleFiles::LoadIt_Click() {
                   " without an empty line: give all nine answer lines, or end them with an empty line.",
               true);
         }
-        const std::string text = io.LineInput(n);
+        bool over = false;
+        const std::string text = io.LineInput(n, static_cast<std::size_t>(topo::kBoxes - count), ',', over);
         ++linesRead;
         // An empty line ends the answers: before the first answer line it means the file gives none.
         if (text.empty()) {

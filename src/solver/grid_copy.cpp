@@ -14,8 +14,10 @@ constexpr std::size_t kAnswerLines = 9;
 }  // namespace
 
 std::string GridCopyPath(const std::string& puzzlePath) {
-  const std::string stem =
-      puzzlePath.size() >= 4 ? puzzlePath.substr(0, puzzlePath.size() - 4) : std::string();
+  // A name of four characters or fewer has no extension to give up: cutting four characters from the path
+  // would cut into the folder's name and put the copy in the folder above.
+  const std::string stem = paths::FileName(puzzlePath).size() <= 4 ? puzzlePath
+                                                                   : puzzlePath.substr(0, puzzlePath.size() - 4);
   return paths::CaseForHost(stem + "[2].txt", false);
 }
 
@@ -30,7 +32,7 @@ void WriteGridCopy(const TextFiles& files, const std::string& copyPath, const Gr
   std::vector<std::string> lines;
   for (int r = 1; r <= 9; ++r) lines.push_back(grid.RowText(r, ' '));
   for (std::size_t i = kPuzzleLines; i < puzzleLines.size(); ++i) lines.push_back(puzzleLines[i]);
-  files.WriteLines(copyPath, lines);
+  files.ReplaceWhole(copyPath, lines);
 }
 
 }  // namespace kvx

@@ -10,8 +10,8 @@
 
 namespace kvx {
 
-// The copy's path: the puzzle path's last four characters replaced by "[2].txt", in lower case where the
-// file system ignores case.
+// The copy's path: the puzzle path's last four characters (its ".txt") replaced by "[2].txt", or "[2].txt"
+// put after a name of four characters or fewer; in lower case where the file system ignores case.
 std::string GridCopyPath(const std::string& puzzlePath);
 
 // The puzzle file's lines that the copy needs: its nine puzzle lines (a shorter file fails with 62, input

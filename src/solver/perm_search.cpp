@@ -30,7 +30,6 @@ void PermSearch::Reset() {
 }
 
 bool PermSearch::Start() {
-  records_.Close();
   KeepStartingGrid();
   WriteStatusFile();
   errors_.ErrorContext = platform_.Files().Resolve(kRecordsFileName);
@@ -273,8 +272,10 @@ bool PermSearch::AdvancePerm() {
 
 void PermSearch::ApplyKeyedPerm(const std::vector<DualBox>& pairs, long long value) {
   perm.DualBoxCount = 0;
-  for (const DualBox& pair : pairs) {
+  for (DualBox pair : pairs) {
     if (perm.DualBoxCount == PermState::kMaxDualBoxes) break;
+    // A list edited by hand may name a given box: the puzzle's own digit stays.
+    if (pair.Box != 0 && board_.BoxGiven[static_cast<std::size_t>(pair.Box)] > 0) pair.Box = 0;
     perm.DualBoxes[static_cast<std::size_t>(++perm.DualBoxCount)] = pair;
   }
   perm.PermNumber = value;
@@ -293,12 +294,6 @@ void PermSearch::SettleDroppedPerm() {
   lastTriedDropped_ = false;
 }
 
-void PermSearch::DropRecords() {
-  try {
-    records_.Close();
-  } catch (const RunTimeError&) {
-    // The first failure is the one to report, and an abandoned search's records are of no further use.
-  }
-}
+void PermSearch::DropRecords() { records_.Drop(); }
 
 }  // namespace kvx

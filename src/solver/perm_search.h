@@ -52,8 +52,7 @@ class PermSearch {
   void SettleDroppedPerm();
   // Writes what is buffered and closes the records file.
   void CloseRecords() { records_.Close(); }
-  // Closes the records file after a failure or for an abandoned search, when a failure to write it is of no
-  // further interest.
+  // After a failure or for an abandoned search: its records go, the last complete ones stay.
   void DropRecords();
 
   PermState perm;

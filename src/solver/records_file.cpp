@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "board/text_number.h"
+#include "platform/errors.h"
 #include "solver/perm_list.h"
 
 namespace kvx {
@@ -71,9 +72,13 @@ PermRecord ParseRecordLine(std::string_view line) {
 
 void RecordsFile::Create(const std::string& path, const std::string& puzzleName, const std::string& date,
                          const std::string& time) {
-  Close();
+  Drop();
+  target_ = files_.Resolve(path);
+  // Written under a name of its own until the search ends, so a search that never finished leaves no file
+  // that looks like the records of one that did.
+  partial_ = target_ + ".partial";
   const int n = files_.FreeFile();
-  files_.Open(n, path, FileMode::Output);
+  files_.Open(n, partial_, FileMode::Output);
   number_ = n;
   buffer_.clear();
   buffer_.reserve(kBufferSize + 256);
@@ -106,29 +111,43 @@ void RecordsFile::Record(bool solution, bool equalCounts, long long perm, int bl
 }
 
 void RecordsFile::Flush() {
-  if (buffer_.empty()) return;
-  // A file closed from elsewhere (every failure closes all files) takes its unwritten lines with it.
+  if (number_ == 0) return;
+  // Another action closed every file (an error report does): lines are lost, so the records cannot be whole.
   if (!IsOpen()) {
-    buffer_.clear();
-    return;
+    Drop();
+    throw RunTimeError(err::BadFileNameOrNumber);
   }
+  if (buffer_.empty()) return;
   files_.Print(number_, buffer_, false);
   buffer_.clear();
 }
 
 void RecordsFile::Close() {
   if (number_ == 0) return;
-  const int n = number_;
   try {
     Flush();
-  } catch (...) {
+    const int n = number_;
     number_ = 0;
-    buffer_.clear();
     files_.Close(n);
+    files_.Rename(partial_, target_);
+  } catch (...) {
+    Drop();
     throw;
   }
+}
+
+void RecordsFile::Drop() {
+  if (number_ != 0 && files_.IsOpen(number_)) {
+    try {
+      files_.Close(number_);
+    } catch (const RunTimeError&) {
+      // What could not be written goes with the rest.
+    }
+  }
   number_ = 0;
-  files_.Close(n);
+  buffer_.clear();
+  if (!partial_.empty()) files_.Remove(partial_);
+  partial_.clear();
 }
 
 std::vector<DualBox> RecordsFile::ReadBoxPairs(const TextFiles& files, const std::string& path) {

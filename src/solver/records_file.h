@@ -36,7 +36,8 @@ class RecordsFile {
   RecordsFile(const RecordsFile&) = delete;
   RecordsFile& operator=(const RecordsFile&) = delete;
 
-  // Creates the file anew with its header; throws RunTimeError when it cannot be created.
+  // Starts the records of a search with their header; throws RunTimeError when they cannot be written. Until
+  // Close they are kept beside the file, under a name of their own.
   void Create(const std::string& path, const std::string& puzzleName, const std::string& date,
               const std::string& time);
   bool IsOpen() const { return number_ != 0 && files_.IsOpen(number_); }
@@ -47,9 +48,13 @@ class RecordsFile {
   void ColumnHeads(int blanks, int unused);
   void Record(bool solution, bool equalCounts, long long perm, int blanks, int unused,
               std::string_view binary);
+  // Writes what is buffered; throws when the file has been closed from elsewhere, the records lost.
   void Flush();
-  // Writes what is buffered and closes the file; does nothing when it is not open.
+  // The search has ended: the records become the file, replacing the last search's. Does nothing when no
+  // records are being written.
   void Close();
+  // A search that did not end: its records go, and the last search's file stays as it was.
+  void Drop();
 
   // The box pairs of a records file.
   static std::vector<DualBox> ReadBoxPairs(const TextFiles& files, const std::string& path);
@@ -65,6 +70,7 @@ class RecordsFile {
   }
 
   TextFiles& files_;
+  std::string target_, partial_;
   int number_ = 0;
   std::string buffer_;
   std::array<char, 24> numberText_{};

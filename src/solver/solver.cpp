@@ -127,6 +127,8 @@ void Solver::AbandonPaused() {
                      static_cast<Control*>(&main_.Label7)}) {
     c->SetVisible(false);
   }
+  // The finish that brings Show Box Nos back never runs for an abandoned solve.
+  main_.ShowBoxNos.SetVisible(true);
   ShowSolveItControls();
 }
 

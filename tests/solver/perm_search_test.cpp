@@ -12,8 +12,8 @@ using test::ProgramTest;
 
 class PermSearchTest : public ProgramTest {
  protected:
-  void Solve(std::initializer_list<Answer> answers) {
-    platform.answers = answers;
+  void Solve(const std::vector<Answer>& answers) {
+    platform.answers.assign(answers.begin(), answers.end());
     program.main.Solvit.RaiseClick();
   }
   // The record lines of the records file: every line after the "before perms" line.
@@ -111,7 +111,7 @@ TEST_F(PermSearchTest, ConflictScreenDropsEveryPermAfterTheFirstThatRepeatsInARo
     const char* name;
     const char* board;
     int boxes;
-    std::initializer_list<Answer> answers;
+    std::vector<Answer> answers;  // an initializer_list would die with the table's temporary array
   };
   for (const Case& c : std::vector<Case>{{"Three", test::kThreeBoxes, 3, {Answer::No}},
                                          {"Five", test::kFiveBoxes, 5, {Answer::Yes, Answer::No}}}) {
@@ -293,6 +293,25 @@ TEST_F(PermSearchTest, PermListWithTooManyLinesOrBoxesOffTheBoardIsReadSafely) {
   EXPECT_TRUE(platform.messages.empty());
   EXPECT_EQ(program.board.BoxValue[3], 1);
   EXPECT_EQ(RecordLines().size(), 1u);
+}
+
+TEST_F(PermSearchTest, PermListEntriesForGivenBoxesPlaceNoDigit) {
+  // Box 3 holds the given 1 and box 4 the given 8; box 1 is blank.
+  Write("SudokuThree.txt", test::PuzzleFileText(test::kThreeBoxes));
+  Write("PermSudokuThree.txt", "03   79\r\n04   27\r\n01   26\r\n");
+  ASSERT_TRUE(test::LoadFile(program, PathOf("SudokuThree.txt"), "SudokuThree.txt"));
+  KeyPermValue("0");
+  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_EQ(program.board.BoxValue[3], 1);
+  EXPECT_EQ(program.board.BoxValue[4], 8);
+  EXPECT_EQ(program.main.H1(3).Caption(), "1");
+  // The rules' stall decides what the keyed perm then runs; the givens stay what the puzzle gives.
+  const Grid& grid = program.board.BoxValue;
+  for (int b = 1; b <= topo::kBoxes; ++b) {
+    if (program.board.BoxGiven[static_cast<std::size_t>(b)] > 0) {
+      EXPECT_EQ(grid[b], program.board.BoxGiven[static_cast<std::size_t>(b)]) << "box " << b;
+    }
+  }
 }
 
 }  // namespace

@@ -125,6 +125,7 @@ TEST_F(SolverTest, ActionsDuringAPauseAbandonThePausedSolve) {
       {"SetNewGame", [](SudokuMain& m) { m.Command1.RaiseClick(); }},
       {"DigitKey", [](SudokuMain& m) { m.Command1.RaiseKeyPress('4'); }},
       {"RandomBlanks", [](SudokuMain& m) { m.RndBlanks.SetValue(1 - m.RndBlanks.Value()); }},
+      {"Dir", [](SudokuMain& m) { m.SudokuDirectory.RaiseClick(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -140,6 +141,7 @@ TEST_F(SolverTest, ActionsDuringAPauseAbandonThePausedSolve) {
     EXPECT_FALSE(program.solver.Paused());
     EXPECT_EQ(test::EncodeBoard(program.board.BoxValue), boardAfterAction);
     EXPECT_TRUE(SolveItControlsShown());
+    EXPECT_TRUE(main().ShowBoxNos.Visible());
     EXPECT_FALSE(main().Label7.Visible());
     EXPECT_FALSE(main().Label6.Visible());
     EXPECT_TRUE(program.board.IntAnswersFileName.empty());

@@ -34,7 +34,7 @@ expect "missing file" 2 "$tool" NoSuchFile.txt
 expect "no file" 2 "$tool"
 expect "bad option" 2 "$tool" --search=maybe SudokuStall20.txt
 expect "unknown option" 2 "$tool" --fast SudokuStall20.txt
-grep -q "usage:" err.txt || { echo "FAIL unknown option: no usage text"; failures=$((failures + 1)); }
+grep -qi "usage:" err.txt || { echo "FAIL unknown option: no usage text"; failures=$((failures + 1)); }
 
 # A puzzle written by a Linux editor (no carriage return at all) loads as its nine lines.
 tr -d '\r' <"$fixtures/solver/SudokuRules39.txt" >SudokuLf.txt
