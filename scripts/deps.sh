@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build clang-format
-  qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev fonts-dejavu-core
+  qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev fonts-dejavu-core fonts-freefont-ttf
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils xdg-utils desktop-file-utils
 )

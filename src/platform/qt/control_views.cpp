@@ -33,10 +33,21 @@ namespace {
 // The default face's size where a control names none, as the window's designer saw it.
 constexpr double kDefaultPoints = 8.0;
 
+// The windows were laid out for a narrow sans face, named by the controls or taken as the default. FreeSans
+// (Debian's fonts-freefont-ttf) has close to its widths and line height, so every caption fits its control at
+// the size the designer chose; the wider faces Debian offers by default do not.
+constexpr const char* kLayoutFace = "MS Sans Serif";
+constexpr const char* kHostFace = "FreeSans";
+
 QFont FontFor(const Font& f) {
   QFont font = QApplication::font();
-  // A face the host lacks falls back to Qt's nearest match.
-  if (!f.face.empty()) font.setFamilies({ToQt(f.face), font.family()});
+  // A host without FreeSans takes the face the control names, or else Qt's nearest match, and FitCaption
+  // keeps the captions inside their controls.
+  QStringList families;
+  if (f.face.empty() || f.face == kLayoutFace) families.push_back(kHostFace);
+  if (!f.face.empty()) families.push_back(ToQt(f.face));
+  families.push_back(font.family());
+  font.setFamilies(families);
   font.setPointSizeF(f.points > 0 ? f.points : kDefaultPoints);
   font.setBold(f.bold);
   font.setItalic(f.italic);
