@@ -105,6 +105,20 @@ TEST_F(FileWindowTest, AClickShowsTheFilesDetailsAndADoubleClickLoadsItAndLeaves
   EXPECT_TRUE(Read("SudokuHistory.sys").find(Here()) != std::string::npos);
 }
 
+TEST_F(FileWindowTest, AFileDeletedBetweenTheClickAndTheDoubleClickIsReported) {
+  Write("SudokuRules.txt", kPuzzle);
+  OpenDir();
+  dir().File1.SetFileName("SudokuRules.txt");
+  dir().File1.RaiseClick();
+  fs::remove(PathOf("SudokuRules.txt"));
+  dir().File1.RaiseDblClick();
+  EXPECT_TRUE(program.errorForm.Visible());
+  EXPECT_EQ(program.errorForm.Label3.Caption(), "Error number 53");
+  EXPECT_EQ(program.errorForm.Label7.Caption(), PathOf("SudokuRules.txt"));
+  EXPECT_TRUE(dir().Visible()) << "nothing was loaded, so the window stays";
+  EXPECT_EQ(test::EncodeBoard(program.board.BoxValue), std::string(81, '.'));
+}
+
 TEST_F(FileWindowTest, MakeFileCreatesAnEmptyFileOnceAndNeverOverwrites) {
   OpenDir();
   dir().Text3.SetText("SudokuMine");

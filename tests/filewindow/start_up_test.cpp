@@ -73,8 +73,9 @@ TEST(StartUpTest, HistorySkipsEmptyLinesAndALineEqualToTheOneBefore) {
 }
 
 TEST(StartUpTest, FailuresGoToTheErrorWindowAndTheGameIsSetAllTheSame) {
-  std::string many;
+  std::string many, thousands;
   for (int i = 1; i <= 21; ++i) many += "/F" + std::to_string(i) + "\r\n";
+  for (int i = 1; i <= 5000; ++i) thousands += "/G" + std::to_string(i) + "\r\n";
   const struct {
     const char* name;
     std::vector<std::pair<std::string, std::string>> files;

@@ -295,6 +295,51 @@ TEST_F(PermSearchTest, PermListWithTooManyLinesOrBoxesOffTheBoardIsReadSafely) {
   EXPECT_EQ(RecordLines().size(), 1u);
 }
 
+// A search that does not end leaves no records that look like those of one that did: its records are kept
+// under a name of their own until the finish, and the last complete records stay.
+TEST_F(PermSearchTest, ASearchThatDoesNotEndLeavesTheLastCompleteRecords) {
+  test::SetBoard(program, test::kThreeBoxes);
+  Solve({Answer::No});  // the summary
+  const std::string complete = Read(kRecordsFileName);
+  const std::string partial = PathOf(std::string(kRecordsFileName) + ".partial");
+  const struct {
+    const char* name;
+    std::function<void()> during;  // what happens at a step pause once the search is under way
+    int reported;                  // the error it leads to, 0 for none
+  } cases[] = {
+      {"AbandonedBySetNewGame", [this] { program.main.Command1.RaiseClick(); }, 0},
+      // A report closes every file, the records' too: what the search writes next cannot make them whole.
+      {"FilesClosedByAReport", [this] { program.errorWindow.Report(RunTimeError(err::FileNotFound)); }, 52},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::SetBoard(program, test::kThreeBoxes);
+    program.errorForm.Hide();
+    if (program.board.InStepMode == 0) program.main.StepMode.RaiseClick();
+    std::function<void()> step = [&] {
+      if (!std::filesystem::exists(partial)) {
+        program.main.StepIt.RaiseClick();
+        platform.yieldActions.push_back(step);
+        return;
+      }
+      c.during();
+      // The rest of the search, placement by placement.
+      platform.fallbackAnswer = [](std::string_view, Buttons) { return Answer::No; };
+      for (int i = 0; i < 1000; ++i) platform.yieldActions.push_back([this] { program.main.StepIt.RaiseClick(); });
+    };
+    platform.yieldActions.push_back(step);
+    program.main.Solvit.RaiseClick();
+    platform.yieldActions.clear();
+    platform.fallbackAnswer = nullptr;
+    EXPECT_EQ(Read(kRecordsFileName), complete);
+    EXPECT_FALSE(std::filesystem::exists(partial));
+    if (c.reported != 0) {
+      ASSERT_TRUE(program.errorWindow.LastReport());
+      EXPECT_EQ(program.errorWindow.LastReport()->number, c.reported);
+    }
+  }
+}
+
 TEST_F(PermSearchTest, PermListEntriesForGivenBoxesPlaceNoDigit) {
   // Box 3 holds the given 1 and box 4 the given 8; box 1 is blank.
   Write("SudokuThree.txt", test::PuzzleFileText(test::kThreeBoxes));

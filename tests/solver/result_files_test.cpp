@@ -125,5 +125,22 @@ TEST_F(ResultFilesTest, GridCopyPathKeepsItsCaseOnACaseSensitiveFileSystem) {
   EXPECT_EQ(GridCopyPath("C:\\PUZZLES\\HARD.TXT"), expected);
 }
 
+TEST_F(ResultFilesTest, GridCopyOfAShortNameStaysInItsFolder) {
+  const struct {
+    const char* name;
+    const char* path;
+    const char* copy;
+  } cases[] = {
+      {"TxtName", "/w/SudokuA.txt", "/w/SudokuA[2].txt"},
+      {"ThreeCharacters", "/w/Sud", "/w/Sud[2].txt"},
+      {"FourCharacters", "/w/a.tx", "/w/a.tx[2].txt"},
+      {"FiveCharactersKeepTheRule", "/w/abcde", "/w/a[2].txt"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(GridCopyPath(c.path), paths::CaseForHost(c.copy, false));
+  }
+}
+
 }  // namespace
 }  // namespace kvx

@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# hostile_test.sh: kvx-sudoku-solve against what real use throws at a program: empty, huge, binary and badly
+# named files, a folder, a pipe, a folder that cannot be written, a full disk, and kills at random points of
+# its solves. Each ends with a clear message or a clean result: no crash, no hang, nothing half-written that
+# claims to be whole. Usage: hostile_test.sh TOOL FIXTURES_DIR
+set -uo pipefail
+tool=$(readlink -f "$1")
+fixtures=$(cd "$2" && pwd)
+work=$(mktemp -d)
+mounts=()
+cleanup() {
+  for mount in "${mounts[@]}"; do umount "$mount" 2>/dev/null; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+failures=0
+fail() {
+  echo "FAIL $*"
+  failures=$((failures + 1))
+}
+mask() { sed -E 's/[0-9]{2}-[0-9]{2}-[0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2}/DATE TIME/g' "$1"; }
+
+# run NAME WANTED_STATUS MESSAGE COMMAND...: in a fresh folder $dir, with at most 10 s and 512 MB, the
+# command ends with the status and says MESSAGE (a grep pattern, "" for any) on its error stream.
+run() {
+  local name=$1 wanted=$2 message=$3
+  shift 3
+  local status=0
+  (cd "$dir" && ulimit -v 524288 && timeout 10 "$@" >"$dir.out" 2>"$dir.err") || status=$?
+  if [[ $status == 124 ]]; then
+    fail "$name: still running after 10 s"
+  elif [[ $status != "$wanted" ]]; then
+    fail "$name: exit $status, wanted $wanted: $(head -c 300 "$dir.out" "$dir.err")"
+  elif [[ -n $message ]] && ! grep -q -- "$message" "$dir.err"; then
+    fail "$name: no \"$message\" in: $(head -c 300 "$dir.err")"
+  fi
+}
+fresh() {
+  dir=$work/$1
+  mkdir -p "$dir"
+}
+valid_utf8() { iconv -f UTF-8 -t UTF-8 "$1" >/dev/null 2>&1; }
+
+# The inputs.
+puzzle=$fixtures/solver/SudokuRules39.txt
+fresh empty && : >"$dir/SudokuEmpty.txt"
+run "empty file" 2 "The file is empty" "$tool" SudokuEmpty.txt
+fresh nul && { head -c 1000 /dev/zero; printf '\r\n'; } >"$dir/SudokuNul.txt"
+run "NUL bytes" 2 "greater than 81" "$tool" SudokuNul.txt
+fresh big && head -c 50000000 /dev/zero | tr '\0' '1' >"$dir/SudokuBig.txt"
+run "50 MB file" 2 "greater than 81" "$tool" SudokuBig.txt
+fresh sparse && truncate -s 1G "$dir/SudokuSparse.txt"
+run "sparse 1 GB file, no carriage return" 2 "greater than 81" "$tool" SudokuSparse.txt
+fresh bytes && sed 's/0/\xe9/g' "$puzzle" >"$dir/SudokuBytes.txt"
+run "bytes beyond ASCII in the lines" 0 "" "$tool" --json SudokuBytes.txt
+grep -q '"solved_by_rules": true' "$dir.out" || fail "bytes beyond ASCII: $(cat "$dir.out")"
+fresh name && cp "$puzzle" "$dir/$(printf 'Sudoku\xe9\xff.txt')"
+run "a file name that is not UTF-8" 0 "" "$tool" --json "$(printf 'Sudoku\xe9\xff.txt')"
+valid_utf8 "$dir.out" && grep -q '"file": "Sudoku' "$dir.out" || fail "--json is not UTF-8: $(cat "$dir.out")"
+fresh folder && mkdir "$dir/SudokuFolder.txt"
+run "a folder" 2 "does not load" "$tool" SudokuFolder.txt
+fresh fifo && mkfifo "$dir/SudokuPipe.txt"
+run "a pipe" 2 "does not load" "$tool" SudokuPipe.txt
+fresh own && cp "$puzzle" "$dir/SudokuStatus.txt" && cp "$puzzle" "$dir/SudokuA.txt"
+run "a file the solve writes" 2 "would be overwritten" "$tool" SudokuA.txt SudokuStatus.txt
+[[ ! -e $dir/PermsSudoku.txt && ! -e $dir/SudokuHistory.sys && ! -e $dir/AnswersSudokuA.txt ]] ||
+  fail "a file the solve writes: something was written before the refusal"
+cmp -s "$puzzle" "$dir/SudokuStatus.txt" || fail "a file the solve writes: SudokuStatus.txt changed"
+fresh dashes && cp "$puzzle" "$dir/--json"
+run "a file named like an option after --" 0 "" "$tool" -- --json
+grep -q 'solved by the rules' "$dir.out" || fail "after --: $(cat "$dir.out")"
+for perm in 7.9 -5 abc; do
+  fresh "perm$perm" && cp "$fixtures/solver/SudokuStall20.txt" "$dir/"
+  run "keyed perm $perm" 1 "" "$tool" "--perm=$perm" SudokuStall20.txt
+done
+
+# The environment: a folder that cannot be written and a full disk need mounts, which need root.
+fresh readonly && cp "$puzzle" "$dir/SudokuRules39.txt"
+if mount --bind "$dir" "$dir" 2>/dev/null && mounts+=("$dir") && mount -o remount,ro,bind "$dir" 2>/dev/null; then
+  run "a working folder that cannot be written" 3 "" "$tool" --json SudokuRules39.txt
+  grep -q '"error": {"number": 70' "$dir.out" || fail "read-only folder: $(cat "$dir.out")"
+else
+  echo "SKIP a working folder that cannot be written: a read-only mount needs root"
+fi
+fresh full && cp "$fixtures/solver/SudokuStall20.txt" "$dir/"
+if mount -t tmpfs -o size=64k tmpfs "$dir" 2>/dev/null; then
+  mounts+=("$dir")
+  cp "$fixtures/solver/SudokuStall20.txt" "$dir/"
+  head -c 52000 /dev/zero >"$dir/filler" 2>/dev/null
+  run "a full disk" 3 "" "$tool" --json SudokuStall20.txt
+  grep -q '"error": {"number": 57' "$dir.out" || fail "full disk: $(cat "$dir.out")"
+  for file in "$dir"/*; do
+    case $file in *.partial) fail "full disk: $(basename "$file") left behind" ;; esac
+  done
+  [[ ! -e $dir/PermsSudoku.txt ]] || fail "full disk: a records file claims a search that did not end"
+else
+  echo "SKIP a full disk: a small tmpfs needs root"
+fi
+
+# Kills at random points: every result file there is whole, as a solve that ran to its end writes it.
+reference=$work/reference
+mkdir -p "$reference"
+for puzzle in "$fixtures"/searches/Sudoku*.txt; do
+  name=$(basename "$puzzle" .txt)
+  mkdir "$reference/$name" && cp "$puzzle" "$reference/$name/"
+  (cd "$reference/$name" && "$tool" "$name.txt" >/dev/null 2>&1)
+done
+fresh killed && cp "$fixtures"/searches/Sudoku*.txt "$dir/"
+same_as_reference() {  # FILE PUZZLE_NAME
+  local want=$reference/$2/$(basename "$1")
+  [[ -f $want ]] && [[ $(mask "$1") == "$(mask "$want")" ]]
+}
+for round in $(seq 12); do
+  delay=$(printf '0.%03d' $((RANDOM % 300 + 5)))
+  (cd "$dir" && timeout --foreground -s KILL "$delay" "$tool" SudokuSearch[0-9][0-9].txt >/dev/null 2>&1)
+  for file in "$dir"/*; do
+    base=$(basename "$file")
+    case $base in
+      SudokuSearch[0-9][0-9].txt | *.partial | SudokuHistory.sys) ;;
+      SudokuStatus.txt)
+        found=0
+        for want in "$reference"/*/SudokuStatus.txt; do cmp -s "$file" "$want" && found=1 && break; done
+        [[ $found == 1 ]] || fail "kill $round after $delay s: SudokuStatus.txt is cut"
+        ;;
+      PermsSudoku.txt | PermOptions.txt)
+        owner=$(head -n1 "$file" | grep -o 'SudokuSearch[0-9][0-9]')
+        same_as_reference "$file" "$owner" || fail "kill $round after $delay s: $base is not whole"
+        ;;
+      *)
+        owner=$(grep -o 'SudokuSearch[0-9][0-9]' <<<"$base" | head -n1)
+        same_as_reference "$file" "$owner" || fail "kill $round after $delay s: $base is not whole"
+        ;;
+    esac
+  done
+done
+
+[[ $failures == 0 ]] && echo "all passed"
+exit "$failures"
