@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # test.sh: installs what is missing, builds everything and runs every test: the core tests, the widget tests
-# offscreen, the end-to-end test under Xvfb, and each benchmark briefly.
+# offscreen, the end-to-end test under Xvfb, each benchmark briefly, the core tests and the solver tool again
+# under AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target of the readers for a short time.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -34,5 +35,29 @@ fi
 for bench in "${benches[@]}"; do
   echo "== $(basename "$bench")"
   "$bench" --benchmark_min_time=0.05
+done
+
+# The core, its tests and the solver tool once more, under AddressSanitizer and UndefinedBehaviorSanitizer:
+# any report fails the test that made it.
+asan="$build-asan"
+cmake -S "$root" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSTRICT=ON -DKVX_SANITIZE=ON \
+  -DKVX_BUILD_GUI=OFF -DKVX_BUILD_TESTS=ON -DKVX_BUILD_BENCH=OFF
+cmake --build "$asan"
+(cd "$asan" && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --output-on-failure --no-tests=error -j "$(nproc)")
+
+# Each fuzz target of the readers for a bounded time, from the seed corpus kept in the tree; what it finds
+# new goes to a scratch folder, and a crash leaves its input in the fuzz build.
+fuzz="$build-fuzz"
+CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKVX_FUZZ=ON \
+  -DKVX_BUILD_GUI=OFF -DKVX_BUILD_TESTS=OFF -DKVX_BUILD_BENCH=OFF
+cmake --build "$fuzz"
+for target in loader solve perm_list history; do
+  echo "== fuzz_$target"
+  scratch=$(mktemp -d)
+  "$fuzz/tests/fuzz/fuzz_$target" -max_total_time="${KVX_FUZZ_SECONDS:-10}" -max_len=4096 -timeout=10 \
+    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$fuzz/crash-$target-" \
+    "$scratch" "$root/tests/fuzz/corpus/$target"
+  rm -rf "$scratch"
 done
 echo "All tests passed."

@@ -26,7 +26,10 @@ run() {
   local name=$1 wanted=$2 message=$3
   shift 3
   local status=0
-  (cd "$dir" && ulimit -v 524288 && timeout 10 "$@" >"$dir.out" 2>"$dir.err") || status=$?
+  # A sanitizer's shadow memory needs more address space than the limit leaves, so its builds run without.
+  local limit=524288
+  [[ -n ${ASAN_OPTIONS:-} ]] && limit=unlimited
+  (cd "$dir" && ulimit -v "$limit" && timeout 10 "$@" >"$dir.out" 2>"$dir.err") || status=$?
   if [[ $status == 124 ]]; then
     fail "$name: still running after 10 s"
   elif [[ $status != "$wanted" ]]; then
