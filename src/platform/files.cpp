@@ -4,8 +4,8 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -191,7 +191,8 @@ std::string TextFiles::LineInput(int n, std::size_t limit, char uncounted, bool&
   if (file.mode == FileMode::Output) throw RunTimeError(err::BadFileNameOrNumber);
   over = false;
   std::string line;
-  if (!ReadLine(file.stream, line, file.lfEnds, limit, uncounted, &over)) throw RunTimeError(err::InputPastEnd);
+  if (!ReadLine(file.stream, line, file.lfEnds, limit, uncounted, &over))
+    throw RunTimeError(err::InputPastEnd);
   return line;
 }
 
@@ -292,7 +293,8 @@ void TextFiles::ReplaceWhole(const std::string& path, const std::vector<std::str
   if (fs::is_directory(target, ec)) throw RunTimeError(err::PathFileAccess);
 #ifndef _WIN32
   // A file the person made read-only stays as it is, as writing it in place would have left it.
-  if (fs::exists(target, ec) && ::access(target.c_str(), W_OK) != 0) throw RunTimeError(err::PermissionDenied);
+  if (fs::exists(target, ec) && ::access(target.c_str(), W_OK) != 0)
+    throw RunTimeError(err::PermissionDenied);
 #endif
   try {
     WriteFile(partial, lines);

@@ -13,8 +13,6 @@
 #include "filewindow/file_window.h"
 #include "filewindow/start_up.h"
 #include "filewindow/sudoku_dir.h"
-#include "viewers/result_viewers.h"
-#include "viewers/rules_and_notes.h"
 #include "messages/error_window.h"
 #include "platform/platform.h"
 #include "play/checking.h"
@@ -24,6 +22,8 @@
 #include "puzzlefiles/puzzle_files.h"
 #include "solver/perm_search.h"
 #include "solver/solver.h"
+#include "viewers/result_viewers.h"
+#include "viewers/rules_and_notes.h"
 
 namespace kvx {
 

@@ -24,7 +24,9 @@ void AppendRows(std::vector<std::string>& lines, const BoxArray<std::string>& en
 
 }  // namespace
 
-std::string AnswersFileName(const std::string& puzzleFileName) { return "Answers" + puzzleFileName; }
+std::string AnswersFileName(const std::string& puzzleFileName) {
+  return "Answers" + puzzleFileName;
+}
 
 BoxArray<std::string> AnswersFiles::Captions() const {
   BoxArray<std::string> captions;

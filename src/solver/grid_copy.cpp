@@ -16,8 +16,8 @@ constexpr std::size_t kAnswerLines = 9;
 std::string GridCopyPath(const std::string& puzzlePath) {
   // A name of four characters or fewer has no extension to give up: cutting four characters from the path
   // would cut into the folder's name and put the copy in the folder above.
-  const std::string stem = paths::FileName(puzzlePath).size() <= 4 ? puzzlePath
-                                                                   : puzzlePath.substr(0, puzzlePath.size() - 4);
+  const std::string stem =
+      paths::FileName(puzzlePath).size() <= 4 ? puzzlePath : puzzlePath.substr(0, puzzlePath.size() - 4);
   return paths::CaseForHost(stem + "[2].txt", false);
 }
 

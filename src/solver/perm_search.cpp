@@ -294,6 +294,8 @@ void PermSearch::SettleDroppedPerm() {
   lastTriedDropped_ = false;
 }
 
-void PermSearch::DropRecords() { records_.Drop(); }
+void PermSearch::DropRecords() {
+  records_.Drop();
+}
 
 }  // namespace kvx

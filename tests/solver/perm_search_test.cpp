@@ -325,7 +325,8 @@ TEST_F(PermSearchTest, ASearchThatDoesNotEndLeavesTheLastCompleteRecords) {
       c.during();
       // The rest of the search, placement by placement.
       platform.fallbackAnswer = [](std::string_view, Buttons) { return Answer::No; };
-      for (int i = 0; i < 1000; ++i) platform.yieldActions.push_back([this] { program.main.StepIt.RaiseClick(); });
+      for (int i = 0; i < 1000; ++i)
+        platform.yieldActions.push_back([this] { program.main.StepIt.RaiseClick(); });
     };
     platform.yieldActions.push_back(step);
     program.main.Solvit.RaiseClick();
