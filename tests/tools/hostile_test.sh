@@ -64,6 +64,9 @@ fresh folder && mkdir "$dir/SudokuFolder.txt"
 run "a folder" 2 "does not load" "$tool" SudokuFolder.txt
 fresh fifo && mkfifo "$dir/SudokuPipe.txt"
 run "a pipe" 2 "does not load" "$tool" SudokuPipe.txt
+# Reading this file fails at its first byte: a read error is said as one, not taken for an empty file.
+fresh unreadable
+run "a read error" 2 "Device I/O error (error 57)" "$tool" /proc/self/mem
 fresh own && cp "$puzzle" "$dir/SudokuStatus.txt" && cp "$puzzle" "$dir/SudokuA.txt"
 run "a file the solve writes" 2 "would be overwritten" "$tool" SudokuA.txt SudokuStatus.txt
 [[ ! -e $dir/PermsSudoku.txt && ! -e $dir/SudokuHistory.sys && ! -e $dir/AnswersSudokuA.txt ]] ||
