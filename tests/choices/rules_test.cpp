@@ -170,5 +170,45 @@ TEST_F(RulesTest, SquareFirstBoxOfEverySquareAndNoneForOthers) {
   EXPECT_EQ(program.choices.locate.CurrentBox, 61);
 }
 
+// Real boards whose first placement a Solve It in step mode shows: each rule reaches the last box, square,
+// column and row of the board, and the rules are tried in the order single, square, column, row.
+TEST_F(RulesTest, FirstPlacementOfASolveIsTheFirstRuleInOrderThatPlacesAnything) {
+  const struct {
+    const char* name;
+    const char* board;
+    const char* shown;
+  } cases[] = {
+      {"SingleAvailableInBox81",
+       "534678912672195348198342567859760420426850790713924856961537284287419635345286170",
+       "Single available, digit 9 to box 81 (row 9 col 9)"},
+      {"SquareRuleInSquare9",
+       "9..46.........9.....87..9.4.8...1.4.1.....8.75........3.7..416....6...7.8..1..5..",
+       "Only single for square, digit 4 to box 70 (row 8 col 7)"},
+      {"ColumnRuleInColumn9",
+       "6..7....83.9.....44..9.2..6563..7....4..9357...7.......56...1..........7.3...1...",
+       "Only single for column 5 to box 81 (row 9 col 9)"},
+      {"RowRuleInRow9",
+       "35.4.8..2.....9.43...32...7.3...2.948......3..4......121....478......3......87...",
+       "Only single for row, digit 3 to box 75 (row 9 col 3)"},
+      // The row rule would place 8 in box 17; the column rule comes first.
+      {"ColumnRuleBeforeRowRule",
+       "1..83....57.1....3.....4..1....7...8..6.83..9........59.8....5...5..28.4..2.58...",
+       "Only single for column 7 to box 48 (row 6 col 3)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::SetBoard(program, c.board);
+    if (program.board.InStepMode == 0) program.main.StepMode.RaiseClick();
+    std::string shown;
+    // The first pause is seen, then a new game ends the solve.
+    platform.yieldActions.push_back([&] {
+      shown = program.main.TrackIt.Caption();
+      program.main.Command1.RaiseClick();
+    });
+    program.main.Solvit.RaiseClick();
+    EXPECT_EQ(shown, c.shown);
+  }
+}
+
 }  // namespace
 }  // namespace kvx

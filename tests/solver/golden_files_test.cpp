@@ -33,6 +33,8 @@ TEST_F(GoldenFilesTest, WholeSolvesWriteTheirFilesByteForByte) {
   const std::vector<Case> cases{
       // 20 two-choice boxes: go on with the 2^20 perms, take the grid copy, keep the summary.
       {"SearchOfTwentyBoxes", "SudokuStall20.txt", {Answer::Yes, Answer::Yes, Answer::Yes}},
+      // 16 two-choice boxes, 1921 perms reaching the rules: the search's own inner loop at work.
+      {"SearchOfManySurvivors", "SudokuSurvivors.txt", {Answer::Yes, Answer::Yes, Answer::Yes}},
       // The rules alone fill it: only the answers file.
       {"RulesAlone", "SudokuRules39.txt", {}},
   };
