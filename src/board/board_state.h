@@ -45,12 +45,9 @@ struct BoardState {
 
   // BlankCount: the blank boxes; UnusedCount: the boxes whose choices text is not empty.
   void CountBlanks() {
-    BlankCount = 0;
+    BlankCount = BoxValue.BlankCount();
     UnusedCount = 0;
-    for (int b = 1; b <= topo::kBoxes; ++b) {
-      if (BoxValue.Blank(b)) ++BlankCount;
-      if (BoxChoices[static_cast<std::size_t>(b)] != 0) ++UnusedCount;
-    }
+    for (int b = 1; b <= topo::kBoxes; ++b) UnusedCount += BoxChoices[static_cast<std::size_t>(b)] != 0 ? 1 : 0;
   }
 
   std::string ChoicesText(int box) const { return DigitSetText(BoxChoices[static_cast<std::size_t>(box)]); }

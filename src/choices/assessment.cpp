@@ -2,6 +2,9 @@
 #include "choices/assessment.h"
 
 #include <bit>
+#include <cstring>
+
+#include "choices/box_lanes.h"
 
 namespace kvx {
 
@@ -20,26 +23,35 @@ std::string AssessmentRecord(int box, std::uint16_t digitsLeft) {
 
 void Choices::FirstAssessment() {
   const Grid& grid = board_.BoxValue;
-  auto& choices = board_.BoxChoices;
-  std::uint64_t low = 0, high = 0;
-  int lastBlank = 0;
-  for (int b = 1; b <= topo::kBoxes; ++b) {
-    if (grid.Blank(b)) {
-      choices[static_cast<std::size_t>(b)] = static_cast<std::uint16_t>(~grid.SeenFrom(b) & topo::kAllDigits);
-      if (b <= 64) {
-        low |= std::uint64_t{1} << (b - 1);
-      } else {
-        high |= std::uint64_t{1} << (b - 65);
-      }
-      lastBlank = b;
-    } else {
-      choices[static_cast<std::size_t>(b)] = 0;
-    }
+  std::uint16_t* const choices = board_.BoxChoices.data();
+  const std::uint16_t* const open = grid.BlankMasks();
+#if defined(__GNUC__)
+  // A row of nine boxes at a time, in lanes of sixteen: what the row, each column and each square hold is
+  // not a choice, and a filled box has none.
+  using Lanes = std::uint16_t __attribute__((vector_size(32)));
+  Lanes columns, bands[3];
+  std::memcpy(&columns, grid.ColumnDigits(), sizeof columns);
+  for (int band = 0; band < 3; ++band) std::memcpy(&bands[band], grid.BandDigits(band), sizeof bands[band]);
+  for (int r = 0; r < 9; ++r) {
+    Lanes blank;
+    std::memcpy(&blank, open + 9 * r + 1, sizeof blank);
+    const Lanes seen = columns | bands[r / 3] | grid.UnitDigits(topo::kRowUnit + r);
+    const Lanes left = ~seen & blank;
+    std::memcpy(choices + 9 * r + 1, &left, 9 * sizeof(std::uint16_t));
   }
-  blankLow_ = low;
-  blankHigh_ = high;
-  assessmentCount_ = std::popcount(low) + std::popcount(high);
+#else
+  for (int b = 1; b <= topo::kBoxes; ++b) {
+    choices[b] = static_cast<std::uint16_t>(~grid.SeenFrom(b) & open[b]);
+  }
+#endif
+  const auto& blanks = grid.BlankBits();
+  blankLow_ = blanks[0];
+  blankHigh_ = blanks[1];
+  assessmentCount_ = grid.BlankCount();
   // The assessment leaves the last blank box located, as assessing box by box would.
+  const int lastBlank = blankHigh_ != 0  ? 64 + 64 - std::countl_zero(blankHigh_)
+                        : blankLow_ != 0 ? 64 - std::countl_zero(blankLow_)
+                                         : 0;
   if (lastBlank != 0) {
     locate.CurrentBox = lastBlank;
     LocateBox();
@@ -57,18 +69,21 @@ std::vector<std::string> Choices::AssessmentRecords() const {
 }
 
 void Choices::ShowAvailable() {
-  const bool showTexts = board_.ChoicesShown == 1;
-  for (int b = 1; b <= topo::kBoxes; ++b) {
-    const std::uint16_t digits = board_.BoxChoices[static_cast<std::size_t>(b)];
-    TextBox& box = main_.H3(b);
-    if (showTexts) box.SetText(DigitSetText(digits));
-    box.SetToolTipDigits(digits);
+  const std::uint16_t* const digits = board_.BoxChoices.data();
+  // A search shows choices thousands of times, most of them unchanged; only this sets the grid's tool tips.
+  lanes::ForEachDifferent(digits, tipsShown_.data(), [&](int b) {
+    main_.H3(b).SetToolTipDigits(digits[b]);
+    tipsShown_[static_cast<std::size_t>(b)] = digits[b];
+  });
+  // The texts may have been changed meanwhile (box numbers, answers, a person's notes), so each is set.
+  if (board_.ChoicesShown == 1) {
+    for (int b = 1; b <= topo::kBoxes; ++b) main_.H3(b).SetTextDigits(digits[b]);
   }
 }
 
 void Choices::Workings_Click() {
   FirstAssessment();
-  for (int b = 1; b <= topo::kBoxes; ++b) main_.H3(b).SetText(board_.ChoicesText(b));
+  for (int b = 1; b <= topo::kBoxes; ++b) main_.H3(b).SetTextDigits(board_.BoxChoices[static_cast<std::size_t>(b)]);
   board_.ChoicesShown = 1;
 }
 

@@ -51,6 +51,12 @@ class Choices {
   BoardState& board_;
   SudokuMain& main_;
   std::uint64_t blankLow_ = 0, blankHigh_ = 0;  // the boxes blank at the last assessment, bit b-1
+  // The digit set each box of the choices grid shows as its tool tip; none at first.
+  BoxArray<std::uint16_t> tipsShown_ = [] {
+    BoxArray<std::uint16_t> none;
+    none.fill(0xFFFF);
+    return none;
+  }();
   int assessmentCount_ = 0;
 };
 

@@ -3,6 +3,8 @@
 
 #include <bit>
 
+#include "choices/box_lanes.h"
+
 namespace kvx {
 
 namespace {
@@ -24,21 +26,21 @@ void SolvesUnderWay::AbandonAll() {
   for (auto&& abandoned : abandoned_) abandoned = true;
 }
 
-std::uint16_t Rules::ScanUnit(const std::array<std::uint8_t, 9>& boxes) {
-  UnitDigitCount.fill(0);
+std::uint16_t Rules::ScanUnit(const std::array<std::uint8_t, 9>& boxes) const {
   std::uint16_t once = 0, twice = 0;
   for (const std::uint8_t b : boxes) {
     const std::uint16_t choices = board_.BoxChoices[b];
-    if (choices == 0) continue;
     twice |= static_cast<std::uint16_t>(once & choices);
     once |= choices;
-    for (std::uint16_t left = choices; left != 0; left &= static_cast<std::uint16_t>(left - 1)) {
-      const int d = std::countr_zero(left) + 1;
-      ++UnitDigitCount[static_cast<std::size_t>(d)];
-      UnitDigitBox[static_cast<std::size_t>(d)] = b;
-    }
   }
   return static_cast<std::uint16_t>(once & ~twice);
+}
+
+int Rules::BoxOf(int digit, const std::array<std::uint8_t, 9>& boxes) const {
+  for (const std::uint8_t b : boxes) {
+    if (board_.BoxChoices[b] & topo::Bit(digit)) return b;
+  }
+  return 0;
 }
 
 void Rules::ShowPlacement(const char* ruleText, int digit, int box, bool choicesBoxToo) {
@@ -68,15 +70,12 @@ void Rules::ShowPlacement(const char* ruleText, int digit, int box, bool choices
 
 void Rules::SingleAvailable() {
   ProgressFlag = 0;
-  for (int b = 1; b <= topo::kBoxes; ++b) {
-    const std::uint16_t choices = board_.BoxChoices[static_cast<std::size_t>(b)];
-    if (!std::has_single_bit(choices)) continue;
-    const int d = std::countr_zero(choices) + 1;
-    board_.BoxValue.Set(b, d);
-    ProgressFlag = 1;
-    ShowPlacement("Single available, digit ", d, b, true);
-    return;
-  }
+  const int b = lanes::FirstSingle(board_.BoxChoices.data());
+  if (b == 0) return;
+  const int d = std::countr_zero(board_.BoxChoices[static_cast<std::size_t>(b)]) + 1;
+  board_.BoxValue.Set(b, d);
+  ProgressFlag = 1;
+  ShowPlacement("Single available, digit ", d, b, true);
 }
 
 void Rules::OnlySingleForSquare() {
@@ -85,12 +84,18 @@ void Rules::OnlySingleForSquare() {
     CurrentSquare = s;
     SquareFirstBox();
     choices_.LocateBox();
-    const std::uint16_t confined =
-        ScanUnit(topo::kUnitTable.boxes[static_cast<std::size_t>(topo::kSquareUnit + s - 1)]);
+    const auto& boxes = topo::kUnitTable.boxes[static_cast<std::size_t>(topo::kSquareUnit + s - 1)];
+    const std::uint16_t confined = ScanUnit(boxes);
+    if (confined == 0) continue;
+    // The boxes are found before any digit goes in, so neither a placement nor a Show Choices during a pause
+    // can move them.
+    std::array<int, 10> boxOf{};
+    for (int d = 1; d <= 9; ++d) {
+      if (confined & topo::Bit(d)) boxOf[static_cast<std::size_t>(d)] = BoxOf(d, boxes);
+    }
     for (int d = 1; d <= 9; ++d) {
       if (!(confined & topo::Bit(d))) continue;
-      // The box is kept here, so a Show Choices during the pause cannot move it.
-      const int b = UnitDigitBox[static_cast<std::size_t>(d)];
+      const int b = boxOf[static_cast<std::size_t>(d)];
       board_.BoxValue.Set(b, d);
       ProgressFlag = 1;
       ShowPlacement("Only single for square, digit ", d, b, false);
@@ -104,12 +109,12 @@ void Rules::OnlySingleForSquare() {
 void Rules::OnlySingleForLine(int firstUnit, const char* ruleText) {
   ProgressFlag = 0;
   for (int line = 0; line < 9; ++line) {
-    const std::uint16_t confined =
-        ScanUnit(topo::kUnitTable.boxes[static_cast<std::size_t>(firstUnit + line)]);
+    const auto& boxes = topo::kUnitTable.boxes[static_cast<std::size_t>(firstUnit + line)];
+    const std::uint16_t confined = ScanUnit(boxes);
     if (confined == 0) continue;
     // Only the lowest confined digit of the first line that has one; the digit goes in after it is shown.
     const int d = std::countr_zero(confined) + 1;
-    const int b = UnitDigitBox[static_cast<std::size_t>(d)];
+    const int b = BoxOf(d, boxes);
     ShowPlacement(ruleText, d, b, false);
     board_.BoxValue.Set(b, d);
     ProgressFlag = 1;

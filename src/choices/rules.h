@@ -54,16 +54,15 @@ class Rules {
   std::string TrackRuleText;
   int TrackDigit = 0;
   int TrackBox = 0;
-  // The count and last box of each digit 1..9 in the unit scanned last.
-  std::array<int, 10> UnitDigitCount{};
-  std::array<int, 10> UnitDigitBox{};
   // Set whenever a rule writes a digit into the puzzle grid's captions, so a search can undo what a perm
   // showed; the solver clears it.
   bool CaptionsWritten = false;
 
  private:
-  // The unit scan over the boxes of a unit in the rule's order; gives the digits confined to one box.
-  std::uint16_t ScanUnit(const std::array<std::uint8_t, 9>& boxes);
+  // The digits that only one box of the unit can take.
+  std::uint16_t ScanUnit(const std::array<std::uint8_t, 9>& boxes) const;
+  // The box of the unit whose choices hold the digit; 0 when none does.
+  int BoxOf(int digit, const std::array<std::uint8_t, 9>& boxes) const;
   // The column or row rule over the nine units from firstUnit on.
   void OnlySingleForLine(int firstUnit, const char* ruleText);
   // Shows the placement of digit d in box b: the caption under Show Choices, and in step mode the yellow

@@ -68,9 +68,25 @@ void Control::SetWordWrap(bool wrap) {
 }
 
 void Control::SetCaption(std::string_view caption) {
-  if (caption == caption_) return;
+  const bool same = caption == Caption();
+  captionIsDigits_ = false;
+  if (same) return;
   caption_.assign(caption);
   MarkDirty();
+}
+
+void Control::MakeCaption() const {
+  caption_ = DigitSetText(captionDigits_);
+  captionMade_ = true;
+}
+
+void Control::ChangeCaptionDigits(std::uint16_t digits) {
+  // From a text to the same digits' text: the caption reads as it did.
+  const bool same = !captionIsDigits_ && Caption() == DigitSetText(digits);
+  captionIsDigits_ = true;
+  captionDigits_ = digits;
+  captionMade_ = same;
+  if (!same) MarkDirty();
 }
 
 std::string Control::ToolTip() const {
@@ -84,8 +100,7 @@ void Control::SetToolTip(std::string_view tip) {
   MarkDirty();
 }
 
-void Control::SetToolTipDigits(std::uint16_t digits) {
-  if (toolTipIsDigits_ && digits == toolTipDigits_) return;
+void Control::ChangeToolTipDigits(std::uint16_t digits) {
   toolTipIsDigits_ = true;
   toolTipDigits_ = digits;
   toolTip_.clear();

@@ -110,16 +110,28 @@ class Control {
   bool WordWrap() const { return wordWrap_; }
   void SetWordWrap(bool wrap);
 
-  // The caption of a label, button or check box, the text of a text box or combo box.
-  const std::string& Caption() const { return caption_; }
+  // The caption of a label, button or check box, the text of a text box or combo box. It may be a digit set,
+  // whose text is made only when it is read: the choices grid changes its sets many times between reads.
+  const std::string& Caption() const {
+    if (!captionMade_) MakeCaption();
+    return caption_;
+  }
   void SetCaption(std::string_view caption);
-  const std::string& Text() const { return caption_; }
+  void SetCaptionDigits(std::uint16_t digits) {
+    if (captionIsDigits_ && digits == captionDigits_) return;
+    ChangeCaptionDigits(digits);
+  }
+  const std::string& Text() const { return Caption(); }
   void SetText(std::string_view text) { SetCaption(text); }
+  void SetTextDigits(std::uint16_t digits) { SetCaptionDigits(digits); }
 
   // A tool tip is either a text or, for the choices grid, a digit set shown as its text.
   std::string ToolTip() const;
   void SetToolTip(std::string_view tip);
-  void SetToolTipDigits(std::uint16_t digits);
+  void SetToolTipDigits(std::uint16_t digits) {
+    if (toolTipIsDigits_ && digits == toolTipDigits_) return;
+    ChangeToolTipDigits(digits);
+  }
 
   void SetFocus();
   bool HasFocus() const;
@@ -171,7 +183,14 @@ class Control {
   Font font_;
   Align align_ = Align::Left;
   bool wordWrap_ = false;
-  std::string caption_;
+  void MakeCaption() const;
+  void ChangeCaptionDigits(std::uint16_t digits);
+  void ChangeToolTipDigits(std::uint16_t digits);
+
+  mutable std::string caption_;
+  std::uint16_t captionDigits_ = 0;
+  bool captionIsDigits_ = false;
+  mutable bool captionMade_ = true;
   std::string toolTip_;
   std::uint16_t toolTipDigits_ = 0;
   bool toolTipIsDigits_ = false;

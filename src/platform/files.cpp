@@ -246,10 +246,33 @@ void TextFiles::ReadLines(const std::string& path, const std::function<bool(std:
   std::ifstream in(full, std::ios::binary);
   if (!in.is_open()) throw RunTimeError(OpenFailure(full, false, errno));
   const bool lfEnds = NoCarriageReturn(in);
+  // The lines as LineInput reads them, found a block at a time: a records file has a line per perm.
+  const char end = lfEnds ? '\n' : '\r';
+  std::array<char, 1 << 16> block;
   std::string line;
-  while (ReadLine(in, line, lfEnds)) {
-    if (!take(line)) break;
+  bool afterCr = false;  // a line feed right after a carriage return belongs to that line's end
+  while (in.read(block.data(), block.size()) || in.gcount() > 0) {
+    const char* next = block.data();
+    const char* const stop = next + in.gcount();
+    while (next < stop) {
+      if (afterCr) {
+        afterCr = false;
+        if (*next == '\n' && ++next == stop) break;
+      }
+      const char* found = static_cast<const char*>(std::memchr(next, end, static_cast<std::size_t>(stop - next)));
+      if (found == nullptr) {
+        line.append(next, stop);
+        break;
+      }
+      line.append(next, found);
+      next = found + 1;
+      afterCr = !lfEnds;
+      if (!take(line)) return;
+      line.clear();
+    }
   }
+  if (in.bad()) throw RunTimeError(err::DeviceIO);
+  if (!line.empty()) take(line);
 }
 
 std::vector<std::string> TextFiles::ReadLines(const std::string& path, std::size_t maxLines) const {

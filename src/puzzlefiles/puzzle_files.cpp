@@ -137,7 +137,9 @@ bool PuzzleFiles::LoadIt_Click() {
     if (board_.AnswersMissing == 0) ValidateAnswers();
     choices_.AssessAndShow();
     // The choices are shown on a fresh load whether or not Show Choices is in force.
-    for (int b = 1; b <= topo::kBoxes; ++b) main_.H3(b).SetText(board_.ChoicesText(b));
+    for (int b = 1; b <= topo::kBoxes; ++b) {
+      main_.H3(b).SetTextDigits(board_.BoxChoices[static_cast<std::size_t>(b)]);
+    }
     io.Close(n);
     lastLoadComplete_ = true;
     return true;

@@ -153,13 +153,13 @@ bool PermSearch::ApplyPerm() {
 }
 
 void PermSearch::CheckLogicConflict() {
+  // The repeated digits of every row, then those of the columns up to the first column that brings the count
+  // above 0; the grid keeps each unit's repeats.
   const Grid& grid = board_.BoxValue;
   int count = 0;
-  for (int r = 0; r < 9; ++r) {
-    for (int d = 1; d <= 9; ++d) count += grid.Count(topo::kRowUnit + r, d) > 1 ? 1 : 0;
-  }
+  for (int r = 0; r < 9; ++r) count += grid.Repeats(topo::kRowUnit + r);
   for (int c = 0; c < 9; ++c) {
-    for (int d = 1; d <= 9; ++d) count += grid.Count(topo::kColumnUnit + c, d) > 1 ? 1 : 0;
+    count += grid.Repeats(topo::kColumnUnit + c);
     if (count > 0) break;
   }
   board_.ConflictCount = count;

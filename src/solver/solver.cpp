@@ -135,7 +135,8 @@ void Solver::AbandonPaused() {
 void Solver::RuleLoop() {
   for (;;) {
     choices_.AssessAndShow();
-    board_.CountBlanks();
+    // The grid keeps its blanks counted; the boxes with choices are counted where the loop ends.
+    board_.BlankCount = board_.BoxValue.BlankCount();
     if (board_.BlankCount == 0) return;
     rules_.SingleAvailable();
     if (rules_.ProgressFlag > 0) continue;

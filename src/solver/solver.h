@@ -39,12 +39,13 @@ class Solver {
   // writes no file, and the controls Solve It hid come back.
   void AbandonPaused();
 
+  // Assesses and runs the four rules until they stall (the first stall of a solve gets one more pass) or no
+  // box is blank; returns at the stall point. Public for the benchmarks, which time it alone.
+  void RuleLoop();
+
   SolveState solve;
 
  private:
-  // Assesses and runs the four rules until they stall (the first stall of a solve gets one more pass) or no
-  // box is blank; returns at the stall point.
-  void RuleLoop();
   void Finish();
   // What Solve It hid comes back, and the focus goes to Set New Game.
   void ShowSolveItControls();

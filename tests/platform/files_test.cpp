@@ -33,6 +33,8 @@ TEST_P(LineInputTest, ReadsLinesAsWritten) {
   std::vector<std::string> lines;
   while (!files.Eof(1)) lines.push_back(files.LineInput(1));
   EXPECT_EQ(lines, GetParam().lines);
+  // The whole-file reader gives the same lines.
+  EXPECT_EQ(files.ReadLines("f.txt", SIZE_MAX), GetParam().lines);
   EXPECT_THROW(
       {
         try {
@@ -55,7 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LinesCase{"CrThenCrLf", "a\r\r\nb\r\n", {"a", "", "b"}}, LinesCase{"EmptyFile", "", {}},
                       // A Linux editor's file: no CR anywhere, so each LF ends its line.
                       LinesCase{"LfOnly", "ab\ncd\n\nef", {"ab", "cd", "", "ef"}},
-                      LinesCase{"OneCrMakesLfACharacter", "ab\ncd\nef\r", {"ab\ncd\nef"}}),
+                      LinesCase{"OneCrMakesLfACharacter", "ab\ncd\nef\r", {"ab\ncd\nef"}},
+                      // A carriage return that ends a block of the reader, its line feed beginning the next.
+                      LinesCase{"CrLfAcrossABlock", std::string(65535, 'a') + "\r\nb\r\n",
+                                {std::string(65535, 'a'), "b"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextFilesTest, WritesWithAndWithoutLineEnds) {

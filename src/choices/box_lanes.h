@@ -1,0 +1,58 @@
+// box_lanes.h: scans over the 81 entries of a per-box array eight boxes at a time, where the host has the
+// instructions for it (every x86-64 has SSE2), and a box at a time where it has not.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "board/topology.h"
+
+namespace kvx::lanes {
+
+// Calls visit(b) for each box 1..81 whose entries in a and b differ, in box order.
+template <class Visit>
+void ForEachDifferent(const std::uint16_t* a, const std::uint16_t* b, Visit visit) {
+  int box = 1;
+#if defined(__SSE2__)
+  for (; box + 8 <= topo::kBoxes + 1; box += 8) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + box));
+    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + box));
+    // Two mask bits a lane; one of them stands for it.
+    const unsigned same = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(x, y)));
+    for (unsigned differ = ~same & 0x5555u; differ != 0; differ &= differ - 1) {
+      visit(box + std::countr_zero(differ) / 2);
+    }
+  }
+#endif
+  for (; box <= topo::kBoxes; ++box) {
+    if (a[box] != b[box]) visit(box);
+  }
+}
+
+// The first box 1..81 whose digit set holds exactly one digit; 0 when none does.
+inline int FirstSingle(const std::uint16_t* digits) {
+  int box = 1;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i one = _mm_set1_epi16(1);
+  for (; box + 8 <= topo::kBoxes + 1; box += 8) {
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(digits + box));
+    // d & (d - 1) is zero for one digit or none; none is left out.
+    const __m128i atMostOne = _mm_cmpeq_epi16(_mm_and_si128(d, _mm_sub_epi16(d, one)), zero);
+    const __m128i single = _mm_andnot_si128(_mm_cmpeq_epi16(d, zero), atMostOne);
+    const int found = _mm_movemask_epi8(single);
+    if (found != 0) return box + std::countr_zero(static_cast<unsigned>(found)) / 2;
+  }
+#endif
+  for (; box <= topo::kBoxes; ++box) {
+    const std::uint16_t d = digits[box];
+    if (d != 0 && (d & (d - 1)) == 0) return box;
+  }
+  return 0;
+}
+
+}  // namespace kvx::lanes
