@@ -43,7 +43,8 @@ std::vector<std::string> Puzzles(const std::string& set) {
 struct Bench {
   Bench()
       : folder(fs::temp_directory_path() /
-               ("kvx-solve-bench-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()))),
+               ("kvx-solve-bench-" +
+                std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()))),
         platform((fs::create_directories(folder), folder.string())) {
     platform.fallbackAnswer = [](std::string_view, kvx::Buttons) { return kvx::Answer::Yes; };
     program.Load();
@@ -82,8 +83,8 @@ void BM_SurvivingPerm(benchmark::State& state) {
       survivors += bench.program.search.perm.PermsTried;
     }
   }
-  state.counters["ns per surviving perm"] =
-      benchmark::Counter(static_cast<double>(survivors), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns per surviving perm"] = benchmark::Counter(
+      static_cast<double>(survivors), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["puzzles"] = static_cast<double>(puzzles.size());
 }
 BENCHMARK(BM_SurvivingPerm)->Unit(benchmark::kMillisecond);

@@ -34,7 +34,7 @@ if [[ ${#benches[@]} -eq 0 ]]; then
 fi
 for bench in "${benches[@]}"; do
   echo "== $(basename "$bench")"
-  "$bench" --benchmark_min_time=0.05
+  QT_QPA_PLATFORM=offscreen "$bench" --benchmark_min_time=0.05
 done
 
 # The core, its tests and the solver tool once more, under AddressSanitizer and UndefinedBehaviorSanitizer:

@@ -47,7 +47,8 @@ struct BoardState {
   void CountBlanks() {
     BlankCount = BoxValue.BlankCount();
     UnusedCount = 0;
-    for (int b = 1; b <= topo::kBoxes; ++b) UnusedCount += BoxChoices[static_cast<std::size_t>(b)] != 0 ? 1 : 0;
+    for (int b = 1; b <= topo::kBoxes; ++b)
+      UnusedCount += BoxChoices[static_cast<std::size_t>(b)] != 0 ? 1 : 0;
   }
 
   std::string ChoicesText(int box) const { return DigitSetText(BoxChoices[static_cast<std::size_t>(box)]); }

@@ -99,7 +99,8 @@ inline void Grid::Set(int box, int digit) {
   const int square = topo::SquareOf(box) - 1;
   const std::uint16_t squareDigits = mask_[static_cast<std::size_t>(topo::kSquareUnit + square)];
   auto& band = bandMask_[static_cast<std::size_t>(square / 3)];
-  for (int c = 3 * (square % 3); c < 3 * (square % 3) + 3; ++c) band[static_cast<std::size_t>(c)] = squareDigits;
+  for (int c = 3 * (square % 3); c < 3 * (square % 3) + 3; ++c)
+    band[static_cast<std::size_t>(c)] = squareDigits;
   if ((old == 0) != (digit == 0)) {
     const std::uint64_t bit = std::uint64_t{1} << ((box - 1) % 64);
     blankBits_[static_cast<std::size_t>((box - 1) / 64)] ^= bit;

@@ -26,18 +26,25 @@ void Choices::FirstAssessment() {
   std::uint16_t* const choices = board_.BoxChoices.data();
   const std::uint16_t* const open = grid.BlankMasks();
 #if defined(__GNUC__)
-  // A row of nine boxes at a time, in lanes of sixteen: what the row, each column and each square hold is
-  // not a choice, and a filled box has none.
-  using Lanes = std::uint16_t __attribute__((vector_size(32)));
-  Lanes columns, bands[3];
+  // A row at a time: its first eight boxes in the lanes of one vector, the ninth on its own. What the row,
+  // each column and each square hold is not a choice, and a filled box has none.
+  using Lanes = std::uint16_t __attribute__((vector_size(16)));
+  Lanes columns;
   std::memcpy(&columns, grid.ColumnDigits(), sizeof columns);
-  for (int band = 0; band < 3; ++band) std::memcpy(&bands[band], grid.BandDigits(band), sizeof bands[band]);
-  for (int r = 0; r < 9; ++r) {
-    Lanes blank;
-    std::memcpy(&blank, open + 9 * r + 1, sizeof blank);
-    const Lanes seen = columns | bands[r / 3] | grid.UnitDigits(topo::kRowUnit + r);
-    const Lanes left = ~seen & blank;
-    std::memcpy(choices + 9 * r + 1, &left, 9 * sizeof(std::uint16_t));
+  const std::uint16_t lastColumn = grid.ColumnDigits()[8];
+  for (int band = 0; band < 3; ++band) {
+    Lanes squares;
+    std::memcpy(&squares, grid.BandDigits(band), sizeof squares);
+    const Lanes held = columns | squares;
+    const std::uint16_t lastHeld = static_cast<std::uint16_t>(lastColumn | grid.BandDigits(band)[8]);
+    for (int r = 3 * band; r < 3 * band + 3; ++r) {
+      const std::uint16_t row = grid.UnitDigits(topo::kRowUnit + r);
+      Lanes blank;
+      std::memcpy(&blank, open + 9 * r + 1, sizeof blank);
+      const Lanes left = ~(held | row) & blank;
+      std::memcpy(choices + 9 * r + 1, &left, sizeof left);
+      choices[9 * r + 9] = static_cast<std::uint16_t>(~(lastHeld | row) & open[9 * r + 9]);
+    }
   }
 #else
   for (int b = 1; b <= topo::kBoxes; ++b) {
@@ -69,6 +76,7 @@ std::vector<std::string> Choices::AssessmentRecords() const {
 }
 
 void Choices::ShowAvailable() {
+  showOwed_ = false;
   const std::uint16_t* const digits = board_.BoxChoices.data();
   // A search shows choices thousands of times, most of them unchanged; only this sets the grid's tool tips.
   lanes::ForEachDifferent(digits, tipsShown_.data(), [&](int b) {
@@ -83,7 +91,8 @@ void Choices::ShowAvailable() {
 
 void Choices::Workings_Click() {
   FirstAssessment();
-  for (int b = 1; b <= topo::kBoxes; ++b) main_.H3(b).SetTextDigits(board_.BoxChoices[static_cast<std::size_t>(b)]);
+  for (int b = 1; b <= topo::kBoxes; ++b)
+    main_.H3(b).SetTextDigits(board_.BoxChoices[static_cast<std::size_t>(b)]);
   board_.ChoicesShown = 1;
 }
 

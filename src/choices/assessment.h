@@ -29,6 +29,12 @@ class Choices {
   void FirstAssessment();
   // Every box's choices as its tool tip, and as its text while Show Choices is in force.
   void ShowAvailable();
+  // The rule loop assesses after every placement, thousands of times in a search, and nobody sees the
+  // display before the loop stops or pauses: it owes the display until then, and shows it there.
+  void DeferShow() { showOwed_ = true; }
+  void ShowOwed() {
+    if (showOwed_) ShowAvailable();
+  }
   // What follows every change of the board outside the search: the assessment, then its display.
   void AssessAndShow() {
     FirstAssessment();
@@ -58,6 +64,7 @@ class Choices {
     return none;
   }();
   int assessmentCount_ = 0;
+  bool showOwed_ = false;
 };
 
 }  // namespace kvx

@@ -51,6 +51,8 @@ void Rules::ShowPlacement(const char* ruleText, int digit, int box, bool choices
     shown.Refresh();
   }
   if (board_.InStepMode != 1) return;
+  // The pause lets the window in: what the loop's assessments owe the choices grid is shown first.
+  choices_.ShowOwed();
   shown.SetCaption(std::string(1, DigitChar(digit)));
   CaptionsWritten = true;
   shown.SetBackColour(colour::Yellow);

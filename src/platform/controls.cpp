@@ -19,7 +19,7 @@ std::string DigitSetText(std::uint16_t digits) {
 
 Control::Control(Window& window, ControlKind kind, std::string name, int index)
     : window_(window), kind_(kind), name_(std::move(name)), index_(index) {
-  window_.Add(this);
+  order_ = window_.Add(this);
 }
 
 void Control::MarkDirty() {

@@ -83,6 +83,8 @@ class Control {
   ControlKind Kind() const { return kind_; }
   const std::string& Name() const { return name_; }
   int Index() const { return index_; }  // place in a control array, 0 when it is not in one
+  // Where the control stands among its window's controls, from 0: a binding finds its widget by it.
+  std::size_t Order() const { return order_; }
   Window& Owner() const { return window_; }
 
   // Place and size in twips.
@@ -173,6 +175,7 @@ class Control {
 
  private:
   Window& window_;
+  std::size_t order_ = 0;
   ControlKind kind_;
   std::string name_;
   int index_;
@@ -398,7 +401,10 @@ class Window {
 
  private:
   friend class Control;
-  void Add(Control* control) { controls_.push_back(control); }
+  std::size_t Add(Control* control) {
+    controls_.push_back(control);
+    return controls_.size() - 1;
+  }
   void SetFocusTo(Control& control);
   void Notify();
 

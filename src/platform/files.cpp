@@ -259,7 +259,8 @@ void TextFiles::ReadLines(const std::string& path, const std::function<bool(std:
         afterCr = false;
         if (*next == '\n' && ++next == stop) break;
       }
-      const char* found = static_cast<const char*>(std::memchr(next, end, static_cast<std::size_t>(stop - next)));
+      const char* found =
+          static_cast<const char*>(std::memchr(next, end, static_cast<std::size_t>(stop - next)));
       if (found == nullptr) {
         line.append(next, stop);
         break;

@@ -48,6 +48,9 @@ class Platform {
   virtual void Yield() = 0;
   // Ends the program at once, closing every window.
   virtual void EndProgram() = 0;
+  // Called often by a long search: lets the windows paint and answer a close, about once a frame, and takes
+  // no click or key meanwhile. Throws ProgramEnded once the program is ending. Nothing to do headless.
+  virtual void KeepResponsive() {}
 
   // A date and time in the system's own format, as the file selection window shows a file's: the fixed
   // "mm-dd-yyyy hh:mm:ss" where the host has none to offer.

@@ -250,6 +250,8 @@ bool PermSearch::AdvancePerm() {
   for (;;) {
     ShowPermNumber();
     main_.Label3.Refresh();
+    // A search of a million perms takes seconds: the window keeps painting and answers a close meanwhile.
+    platform_.KeepResponsive();
     if (perm.PermNumber == permTotal_) return false;
     // The check needs only the perm's digits against the starting grid, so a dropped perm touches nothing.
     // A repeat found at the k-th box repeats in every perm that shares the first k binary digits, so the

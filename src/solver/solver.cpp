@@ -134,10 +134,14 @@ void Solver::AbandonPaused() {
 
 void Solver::RuleLoop() {
   for (;;) {
-    choices_.AssessAndShow();
+    choices_.FirstAssessment();
+    choices_.DeferShow();
     // The grid keeps its blanks counted; the boxes with choices are counted where the loop ends.
     board_.BlankCount = board_.BoxValue.BlankCount();
-    if (board_.BlankCount == 0) return;
+    if (board_.BlankCount == 0) {
+      choices_.ShowOwed();
+      return;
+    }
     rules_.SingleAvailable();
     if (rules_.ProgressFlag > 0) continue;
     rules_.OnlySingleForSquare();
@@ -148,6 +152,7 @@ void Solver::RuleLoop() {
     if (rules_.ProgressFlag > 0) continue;
     // The first stall of a solve gets one more full pass; every later one goes to the stall point.
     if (++solve.StallCount == 1) continue;
+    choices_.ShowOwed();
     return;
   }
 }

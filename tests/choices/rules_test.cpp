@@ -187,8 +187,7 @@ TEST_F(RulesTest, FirstPlacementOfASolveIsTheFirstRuleInOrderThatPlacesAnything)
       {"ColumnRuleInColumn9",
        "6..7....83.9.....44..9.2..6563..7....4..9357...7.......56...1..........7.3...1...",
        "Only single for column 5 to box 81 (row 9 col 9)"},
-      {"RowRuleInRow9",
-       "35.4.8..2.....9.43...32...7.3...2.948......3..4......121....478......3......87...",
+      {"RowRuleInRow9", "35.4.8..2.....9.43...32...7.3...2.948......3..4......121....478......3......87...",
        "Only single for row, digit 3 to box 75 (row 9 col 3)"},
       // The row rule would place 8 in box 17; the column rule comes first.
       {"ColumnRuleBeforeRowRule",

@@ -131,6 +131,41 @@ class SolveWindowTest : public QObject {
     QDir::setCurrent(QDir::tempPath());
   }
 
+  // A search that runs for seconds keeps the window painting its progress label and answering a close from
+  // its title bar, while the clicks and keys wait for it to end.
+  void longSearch_paintsItsProgressAndAnswersAClose() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QDir::setCurrent(folder.path()));
+    WindowProgram shown;
+    QWidget* top = shown.bindings.front()->TopWidget();
+    QVERIFY(QTest::qWaitForWindowExposed(top));
+    kvx::Label& progress = shown.program.main.Label3;
+    progress.SetVisible(true);
+    QTimer::singleShot(150, top, [top] { top->close(); });
+    QElapsedTimer clock;
+    clock.start();
+    const std::uint64_t paintsBefore = shown.bindings.front()->Paints();
+    long long perm = 0;
+    bool ended = false;
+    try {
+      // As the search steps through its perms.
+      while (clock.elapsed() < 5000) {
+        progress.SetCaption(std::to_string(++perm));
+        progress.Refresh();
+        shown.platform.KeepResponsive();
+      }
+    } catch (const kvx::ProgramEnded&) {
+      ended = true;
+    }
+    QVERIFY2(ended, "the close was not answered during the search");
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString("answered after %1 ms").arg(clock.elapsed())));
+    QVERIFY(shown.platform.Ended());
+    QVERIFY(shown.bindings.front()->Paints() - paintsBefore >= 3);
+    shown.bindings.clear();
+    QDir::setCurrent(QDir::tempPath());
+  }
+
   // Step mode in the real window: every placement waits inside the window's own event loop until Step is
   // clicked, and the window keeps answering meanwhile.
   void stepMode_waitsForEveryStepClick() {

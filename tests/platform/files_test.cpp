@@ -49,18 +49,17 @@ TEST_P(LineInputTest, ReadsLinesAsWritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, LineInputTest,
-    ::testing::Values(LinesCase{"CrLf", "ab\r\ncd\r\n", {"ab", "cd"}},
-                      LinesCase{"CrAlone", "ab\rcd\r", {"ab", "cd"}},
-                      LinesCase{"LoneLfIsACharacter", "ab\ncd\r\nef", {"ab\ncd", "ef"}},
-                      LinesCase{"LastLineWithoutEnd", "ab\r\ncd", {"ab", "cd"}},
-                      LinesCase{"EmptyLines", "\r\n\r\nx\r\n", {"", "", "x"}},
-                      LinesCase{"CrThenCrLf", "a\r\r\nb\r\n", {"a", "", "b"}}, LinesCase{"EmptyFile", "", {}},
-                      // A Linux editor's file: no CR anywhere, so each LF ends its line.
-                      LinesCase{"LfOnly", "ab\ncd\n\nef", {"ab", "cd", "", "ef"}},
-                      LinesCase{"OneCrMakesLfACharacter", "ab\ncd\nef\r", {"ab\ncd\nef"}},
-                      // A carriage return that ends a block of the reader, its line feed beginning the next.
-                      LinesCase{"CrLfAcrossABlock", std::string(65535, 'a') + "\r\nb\r\n",
-                                {std::string(65535, 'a'), "b"}}),
+    ::testing::Values(
+        LinesCase{"CrLf", "ab\r\ncd\r\n", {"ab", "cd"}}, LinesCase{"CrAlone", "ab\rcd\r", {"ab", "cd"}},
+        LinesCase{"LoneLfIsACharacter", "ab\ncd\r\nef", {"ab\ncd", "ef"}},
+        LinesCase{"LastLineWithoutEnd", "ab\r\ncd", {"ab", "cd"}},
+        LinesCase{"EmptyLines", "\r\n\r\nx\r\n", {"", "", "x"}},
+        LinesCase{"CrThenCrLf", "a\r\r\nb\r\n", {"a", "", "b"}}, LinesCase{"EmptyFile", "", {}},
+        // A Linux editor's file: no CR anywhere, so each LF ends its line.
+        LinesCase{"LfOnly", "ab\ncd\n\nef", {"ab", "cd", "", "ef"}},
+        LinesCase{"OneCrMakesLfACharacter", "ab\ncd\nef\r", {"ab\ncd\nef"}},
+        // A carriage return that ends a block of the reader, its line feed beginning the next.
+        LinesCase{"CrLfAcrossABlock", std::string(65535, 'a') + "\r\nb\r\n", {std::string(65535, 'a'), "b"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextFilesTest, WritesWithAndWithoutLineEnds) {

@@ -262,6 +262,7 @@ class LabelView final : public ControlView {
   }
 
  private:
+  std::optional<std::uint64_t> OwnState() const override { return 0; }
   void PushState() override {
     const Control& label = Model();
     SetColours(widget_, label.BackColour(), label.ForeColour());
@@ -297,6 +298,9 @@ class TextLineView final : public ControlView {
   }
 
  private:
+  std::optional<std::uint64_t> OwnState() const override {
+    return (box_.Border() ? 1u : 0u) | (box_.ReadOnly() ? 2u : 0u);
+  }
   void PushState() override {
     SetTextColours(widget_, box_);
     widget_->setFont(FontFor(box_.GetFont()));
@@ -338,11 +342,20 @@ class TextAreaView final : public ControlView {
   }
 
  private:
+  std::optional<std::uint64_t> OwnState() const override {
+    return (box_.Border() ? 1u : 0u) | (box_.ReadOnly() ? 2u : 0u);
+  }
   void PushState() override {
-    SetTextColours(widget_, box_);
-    widget_->setFont(FontFor(box_.GetFont()));
-    widget_->setFrameShape(box_.Border() ? QFrame::StyledPanel : QFrame::NoFrame);
-    widget_->setReadOnly(box_.ReadOnly());
+    // The choices grid's texts change thousands of times more often than its colours: only what changed is
+    // set, as setting a palette or a font restyles the widget.
+    const Style style{box_.BackColour(), box_.ForeColour(), box_.GetFont(), box_.Border(), box_.ReadOnly()};
+    if (!style_ || style != *style_) {
+      SetTextColours(widget_, box_);
+      widget_->setFont(FontFor(box_.GetFont()));
+      widget_->setFrameShape(box_.Border() ? QFrame::StyledPanel : QFrame::NoFrame);
+      widget_->setReadOnly(box_.ReadOnly());
+      style_ = style;
+    }
     const QString shown = DisplayText(box_.Text());
     if (widget_->toPlainText() != shown) {
       widget_->setPlainText(shown);
@@ -354,6 +367,14 @@ class TextAreaView final : public ControlView {
     }
   }
 
+  struct Style {
+    std::optional<Colour> back;
+    Colour fore;
+    Font font;
+    bool border, readOnly;
+    friend bool operator==(const Style&, const Style&) = default;
+  };
+  std::optional<Style> style_;
   TextBox& box_;
   QTextEdit* widget_;
 };
@@ -369,6 +390,7 @@ class CommandButtonView final : public ControlView {
   }
 
  private:
+  std::optional<std::uint64_t> OwnState() const override { return 0; }
   void PushState() override {
     const Control& button = Model();
     // Setting a style sheet restyles the button, even to the one it has.
@@ -608,12 +630,22 @@ void ControlView::PushGeometry() {
 void ControlView::Push() {
   const QSignalBlocker blockWidget(placed_);
   const QSignalBlocker blockFocusable(focusable_);
-  PushGeometry();
-  PushState();
-  const QString tip = ToQt(control_.ToolTip());
-  if (placed_->toolTip() != tip) placed_->setToolTip(tip);
-  placed_->setVisible(control_.Visible());
-  placed_->update();
+  const std::optional<std::uint64_t> own = OwnState();
+  Look look{control_.BackColour(), control_.ForeColour(), control_.GetFont(), control_.Alignment(),
+            control_.WordWrap(),   control_.Visible(),    control_.Left(),    control_.Top(),
+            control_.Width(),      control_.Height(),     control_.Caption(), own.value_or(0)};
+  if (!own || !pushed_ || look != *pushed_) {
+    PushGeometry();
+    PushState();
+    placed_->setVisible(control_.Visible());
+    placed_->update();
+    pushed_ = std::move(look);
+  }
+  std::string tip = control_.ToolTip();
+  if (tip != pushedTip_) {
+    placed_->setToolTip(ToQt(tip));
+    pushedTip_ = std::move(tip);
+  }
   control_.ClearDirty();
 }
 

@@ -2,8 +2,11 @@
 // control, and the control's state pushed to the widget.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include <QWidget>
 
@@ -43,12 +46,33 @@ class ControlView {
 
   virtual void PushGeometry();
   virtual void PushState() = 0;
+  // What of the control's own state, beyond what every control has, changes how its widget looks; views
+  // whose state is all in what every control has say 0. A view that cannot tell says nothing, and is pushed
+  // whole each time.
+  virtual std::optional<std::uint64_t> OwnState() const { return std::nullopt; }
 
  private:
+  // What a widget shows of its control, as it was last pushed: a push whose look is unchanged touches no
+  // widget property but the tool tip, so a search that changes tool tips costs no repaint.
+  struct Look {
+    std::optional<Colour> back;
+    Colour fore;
+    Font font;
+    Align align;
+    bool wordWrap;
+    bool visible;
+    int left, top, width, height;
+    std::string caption;
+    std::uint64_t own;
+    friend bool operator==(const Look&, const Look&) = default;
+  };
+
   Control& control_;
   QtBinding& binding_;
   QWidget* placed_ = nullptr;
   QWidget* focusable_ = nullptr;
+  std::optional<Look> pushed_;
+  std::string pushedTip_;
 };
 
 // The view of the control's kind, its widget a child of parent.

@@ -66,16 +66,15 @@ std::vector<std::unique_ptr<QtBinding>> BindAll(QtPlatform& platform, const std:
 }
 
 QWidget* QtBinding::WidgetOf(const Control& control) const {
-  const auto it = index_.find(&control);
-  if (it == index_.end()) return nullptr;
-  const ControlView& view = *bound_[it->second].view;
+  if (&control.Owner() != &window_) return nullptr;
+  const ControlView& view = *bound_[control.Order()].view;
   return view.Focusable() ? view.Focusable() : view.Widget();
 }
 
 QtBinding::Bound& QtBinding::Entry(const Control& control) {
   if (&control == lastControl_) return *lastBound_;
   lastControl_ = &control;
-  lastBound_ = &bound_[index_.at(&control)];
+  lastBound_ = &bound_[control.Order()];
   return *lastBound_;
 }
 
@@ -97,7 +96,6 @@ void QtBinding::Build() {
   };
   bound_.reserve(window_.Controls().size());
   for (Control* control : window_.Controls()) {
-    index_[control] = bound_.size();
     ControlView& view = *bound_.emplace_back(Bound{MakeView(*control, top, *this)}).view;
     byWidget_[view.Widget()] = control;
     if (view.Focusable()) byWidget_[view.Focusable()] = control;
@@ -123,6 +121,8 @@ void QtBinding::PostSync() {
   syncPosted_ = true;
   QTimer::singleShot(0, this, [this] {
     syncPosted_ = false;
+    // Control is back at the event loop: whatever runs next starts afresh.
+    platform_.EventLoopRan();
     Sync();
   });
 }
@@ -132,26 +132,22 @@ void QtBinding::Changed(Control& control) {
   PostSync();
 }
 
-void QtBinding::Paint(Bound& bound) {
-  ControlView& view = *bound.view;
-  if (view.Model().Dirty()) view.Push();
-  view.Widget()->repaint();
-  bound.paintPending = false;
-  ++paints_;
-}
-
 void QtBinding::Repaint(Control& control) {
   Bound& bound = Entry(control);
   if (!bound.paintPending) {
-    // A paint is owed from now on and comes within a frame: a burst of refreshes costs one paint a frame,
-    // and one shorter than a frame only the last state's, by the timer or by a later refresh.
-    const auto now = Clock::now();
     bound.paintPending = true;
-    bound.owedSince = now;
-    lastClockRead_ = now;
-    callsToClock_ = clockEvery_;
-    if (!paintTimer_.isActive()) paintTimer_.start();
-    return;
+    pending_.push_back(&bound);
+    if (pending_.size() == 1) {
+      // A paint is owed from now on and comes within a frame, for every control refreshed meanwhile: a
+      // burst of refreshes costs one paint a frame, and one shorter than a frame only the last state's, by
+      // the timer or by a later refresh.
+      const auto now = Clock::now();
+      frameOwedSince_ = now;
+      lastClockRead_ = now;
+      callsToClock_ = clockEvery_;
+      if (!paintTimer_.isActive()) paintTimer_.start();
+      return;
+    }
   }
   // Inside a burst only now and then ask the clock whether the paint is due.
   if (--callsToClock_ > 0) return;
@@ -164,13 +160,22 @@ void QtBinding::Repaint(Control& control) {
   }
   lastClockRead_ = now;
   callsToClock_ = clockEvery_;
-  if (now - bound.owedSince >= kFrame) Paint(bound);
+  if (now - frameOwedSince_ >= kFrame) PaintPending();
 }
 
 void QtBinding::PaintPending() {
-  for (Bound& bound : bound_) {
-    if (bound.paintPending) Paint(bound);
+  if (pending_.empty()) return;
+  // Every control owed a paint, brought up to date, then painted in one pass over their places.
+  QRegion owed;
+  for (Bound* bound : pending_) {
+    ControlView& view = *bound->view;
+    if (view.Model().Dirty()) view.Push();
+    owed += view.Widget()->geometry();
+    bound->paintPending = false;
   }
+  pending_.clear();
+  top_->repaint(owed);
+  ++paints_;
 }
 
 void QtBinding::Focus(Control& control) {

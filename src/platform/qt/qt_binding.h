@@ -61,20 +61,18 @@ class QtBinding : public QObject, public ControlObserver {
   // Runs an event handler of the model: no exception ever passes into Qt.
   void Raise(const std::function<void()>& event);
 
-  // How many paints Refresh() has done (the rest were coalesced), for tests.
+  // How many paints Refresh() has done, each of every control owed one (the rest were coalesced), for tests.
   std::uint64_t Paints() const { return paints_; }
 
  private:
   using Clock = std::chrono::steady_clock;
   struct Bound {
     std::unique_ptr<ControlView> view;
-    Clock::time_point owedSince{};  // the first Refresh since the control was last painted
     bool paintPending = false;
   };
 
   Bound& Entry(const Control& control);
   void Build();
-  void Paint(Bound& bound);
   void PaintPending();
   void PostSync();
   void ShowWindow();
@@ -83,7 +81,6 @@ class QtBinding : public QObject, public ControlObserver {
   Window& window_;
   std::unique_ptr<QWidget> top_;
   std::vector<Bound> bound_;
-  std::unordered_map<const Control*, std::size_t> index_;
   std::unordered_map<const QWidget*, Control*> byWidget_;
   const Control* lastControl_ = nullptr;
   Bound* lastBound_ = nullptr;
@@ -98,6 +95,9 @@ class QtBinding : public QObject, public ControlObserver {
   int clockEvery_ = 64;
   int callsToClock_ = 0;
   Clock::time_point lastClockRead_{};
+  // The controls owed a paint, and since when the first of them is.
+  std::vector<Bound*> pending_;
+  Clock::time_point frameOwedSince_{};
   std::uint64_t paints_ = 0;
 };
 

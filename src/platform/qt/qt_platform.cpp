@@ -219,6 +219,23 @@ void QtPlatform::Yield() {
   if (ended_) throw ProgramEnded{};
 }
 
+void QtPlatform::KeepResponsive() {
+  if (ended_) throw ProgramEnded{};
+  if (++callsToClock_ < 64) return;
+  callsToClock_ = 0;
+  const auto now = std::chrono::steady_clock::now();
+  // Calls come every few microseconds while a search runs: after a longer gap a new search has begun, and
+  // its frame counts from now, so a search shorter than a frame lets nothing in.
+  if (now - lastCall_ > std::chrono::milliseconds(16)) lastEvents_ = now;
+  lastCall_ = now;
+  if (now - lastEvents_ < std::chrono::milliseconds(16)) return;
+  lastEvents_ = now;
+  SyncAll();
+  // Paints, timers and a close from the title bar; a click or a key waits for the search to end.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  if (ended_) throw ProgramEnded{};
+}
+
 void QtPlatform::EndProgram() {
   ended_ = true;
   for (QtBinding* binding : bindings_) binding->HideWidget();

@@ -2,6 +2,7 @@
 // folder and the waits of step mode, with every bound window kept in step with its controls.
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <string>
@@ -39,6 +40,9 @@ class QtPlatform : public Platform {
   // The desktop's own short date and time format.
   std::string SystemDateTimeText(const DateTime& when) override;
   void Yield() override;
+  void KeepResponsive() override;
+  // Told by the bindings when the event loop has run: a search that begins after it counts its frame afresh.
+  void EventLoopRan() { lastCall_ = {}; }
   void EndProgram() override;
 
   bool Ended() const { return ended_; }
@@ -59,6 +63,9 @@ class QtPlatform : public Platform {
   int Exec(std::string_view text, QMessageBox::Icon icon, QMessageBox::StandardButtons buttons);
 
   bool ended_ = false;
+  // KeepResponsive reads the clock only every so many calls, and lets events in once a frame.
+  int callsToClock_ = 0;
+  std::chrono::steady_clock::time_point lastEvents_{}, lastCall_{};
   std::deque<Answer> inAdvance_;
   std::vector<std::string> answered_;
   std::vector<QtBinding*> bindings_;
