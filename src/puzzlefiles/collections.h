@@ -1,0 +1,42 @@
+// collections.h: the puzzle formats the world keeps puzzles in, read into the program's own: collections of
+// one puzzle a line, and single grids in the .sdk and .ss layouts.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kvx {
+
+// A puzzle as 81 characters, "1" to "9" for a given and "0" for a blank box.
+struct CollectedPuzzle {
+  int line = 0;  // where it starts in its file, from 1
+  std::string givens;
+};
+
+// A line that is not a puzzle, with why.
+struct CollectionProblem {
+  int line = 0;
+  std::string reason;
+};
+
+struct Collection {
+  std::vector<CollectedPuzzle> puzzles;
+  std::vector<CollectionProblem> problems;
+};
+
+// One puzzle a line: 81 characters, each a digit, "." or "0" ("0" and "." are blanks), then optionally a
+// space or a tab and a comment. Empty lines and lines that begin with "#" are skipped; any other line is a
+// problem.
+Collection ReadCollection(std::string_view text);
+
+// A single grid of nine rows. The .sdk layout: nine lines of nine characters, "." for a blank, lines that
+// begin with "#" skipped. The .ss layout: the same rows with "|" between the squares and rows of "-" (and
+// "+") between the bands. Either way a blank may also be "0", "_" or "X"; the grid is one puzzle or a
+// problem.
+Collection ReadGrid(std::string_view text);
+
+// The puzzle as the program's puzzle file: nine lines of nine, "0" for a blank.
+std::vector<std::string> PuzzleFileLines(const std::string& givens);
+
+}  // namespace kvx
