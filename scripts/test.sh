@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # test.sh: installs what is missing, builds everything and runs every test: the core tests, the widget tests
 # offscreen, the end-to-end test under Xvfb, each benchmark briefly, the core tests and the solver tool again
-# under AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target of the readers for a short time.
+# under AddressSanitizer and UndefinedBehaviorSanitizer, each fuzz target of the readers for a short time, and
+# the core tests and the solver tool built for Windows under Wine.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -60,4 +61,7 @@ for target in loader solve perm_list history; do
     "$scratch" "$root/tests/fuzz/corpus/$target"
   rm -rf "$scratch"
 done
+
+# The core tests and the solver tool built for Windows and run under Wine (SKIP where Wine cannot run).
+"$root/scripts/windows_test.sh"
 echo "All tests passed."

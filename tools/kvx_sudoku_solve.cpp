@@ -16,6 +16,7 @@
 #include "filewindow/history_files.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/paths.h"
+#include "platform/utf8_paths.h"
 #include "program/program.h"
 #include "puzzlefiles/answers_files.h"
 #include "solver/grid_copy.h"
@@ -23,6 +24,16 @@
 #include "solver/perm_options.h"
 #include "solver/records_file.h"
 #include "solver/status_file.h"
+
+#ifdef _WIN32
+// After the program's headers, whose names (Yield) windows.h would otherwise turn into macros.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+// shellapi.h needs windows.h before it.
+#include <shellapi.h>
+#endif
 
 namespace {
 
@@ -56,8 +67,23 @@ class ToolPlatform : public kvx::HeadlessPlatform {
   kvx::DateTime Now() override { return kvx::SystemNow(); }
 };
 
+// The command line as UTF-8, as the program keeps every text. Windows hands main its arguments in the ANSI
+// code page, which cannot hold every name: there they are read again from the wide command line.
+std::vector<std::string> Utf8Arguments(int argc, char** argv) {
+#ifdef _WIN32
+  int count = 0;
+  if (LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
+    std::vector<std::string> arguments;
+    for (int i = 0; i < count; ++i) arguments.push_back(kvx::Utf8FromWide(wide[i]));
+    LocalFree(wide);
+    return arguments;
+  }
+#endif
+  return std::vector<std::string>(argv, argv + argc);
+}
+
 // The command line, or the status to stop with at once.
-std::variant<Options, int> ParseArguments(int argc, char** argv) {
+std::variant<Options, int> ParseArguments(const std::vector<std::string>& arguments) {
   Options options;
   CLI::App app(
       "Solves each puzzle FILE as Solve It does, writing the same result files in the current folder.",
@@ -76,7 +102,9 @@ std::variant<Options, int> ParseArguments(int argc, char** argv) {
   app.add_flag("--json", options.json, "one JSON object per file");
   app.add_option("FILE", options.files, "puzzle files")->required();
   try {
-    app.parse(argc, argv);
+    std::vector<const char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+    app.parse(static_cast<int>(argv.size()), argv.data());
   } catch (const CLI::CallForHelp&) {
     std::cout << app.help();
     return kFilled;
@@ -106,16 +134,16 @@ fs::path Normal(const fs::path& path) {
 
 // Every file the solve of a puzzle file writes, besides the temporaries beside each of them.
 std::vector<fs::path> WrittenBy(const fs::path& puzzle) {
-  const std::string name = puzzle.filename().string();
-  const std::string copy = kvx::GridCopyPath(kvx::paths::CaseForHost(puzzle.string(), true));
+  const std::string name = kvx::Utf8Text(puzzle.filename());
+  const std::string copy = kvx::GridCopyPath(kvx::paths::CaseForHost(kvx::Utf8Text(puzzle), true));
   std::vector<fs::path> written;
   for (const std::string& here :
        {std::string(kvx::kStatusFileName), std::string(kvx::kRecordsFileName),
         std::string(kvx::kPermOptionsFileName), std::string(kvx::kHistoryFileName), kvx::PermListName(name),
         kvx::PermListName(kvx::paths::FileName(copy)), kvx::AnswersFileName(name)}) {
-    written.push_back(Normal(here));
+    written.push_back(Normal(kvx::Utf8Path(here)));
   }
-  written.push_back(Normal(copy));
+  written.push_back(Normal(kvx::Utf8Path(copy)));
   return written;
 }
 
@@ -123,15 +151,16 @@ std::vector<fs::path> WrittenBy(const fs::path& puzzle) {
 std::optional<std::pair<std::string, std::string>> OverwrittenInput(const std::vector<std::string>& files) {
   std::vector<fs::path> written;
   for (const std::string& file : files) {
-    for (const fs::path& path : WrittenBy(Normal(file))) {
+    for (const fs::path& path : WrittenBy(Normal(kvx::Utf8Path(file)))) {
       written.push_back(path);
       written.push_back(fs::path(path).concat(".partial"));
     }
   }
   for (const std::string& file : files) {
-    const fs::path input = Normal(file);
+    const std::string input = kvx::Utf8Text(Normal(kvx::Utf8Path(file)));
     for (const fs::path& path : written) {
-      if (kvx::paths::SameName(input.string(), path.string())) return std::make_pair(file, path.string());
+      const std::string text = kvx::Utf8Text(path);
+      if (kvx::paths::SameName(input, text)) return std::make_pair(file, text);
     }
   }
   return std::nullopt;
@@ -140,7 +169,7 @@ std::optional<std::pair<std::string, std::string>> OverwrittenInput(const std::v
 // Solves one file; its exit status.
 int SolveFile(const Options& options, const std::string& file) {
   std::error_code ec;
-  const fs::path full = fs::absolute(file, ec);
+  const fs::path full = fs::absolute(kvx::Utf8Path(file), ec);
   ToolPlatform platform;
   platform.fallbackAnswer = [&options](std::string_view text, kvx::Buttons buttons) {
     // A drive that is not ready is given up on, not tried again.
@@ -160,12 +189,12 @@ int SolveFile(const Options& options, const std::string& file) {
   program.files.CurrentDrive = kvx::paths::DefaultDriveRoot();
 
   // As a person opens a file: DIR, the file's folder in the folder list, a click and a double-click on it.
-  const std::string name = full.filename().string();
+  const std::string name = kvx::Utf8Text(full.filename());
   bool loaded = false;
   if (fs::is_regular_file(full, ec)) {
     program.main.SudokuDirectory.RaiseClick();
     try {
-      program.dirForm.Dir1.SetPath(full.parent_path().string());
+      program.dirForm.Dir1.SetPath(kvx::Utf8Text(full.parent_path()));
       program.dirForm.File1.SetFileName(name);
       program.dirForm.File1.RaiseClick();
       program.dirForm.File1.RaiseDblClick();
@@ -242,7 +271,7 @@ int SolveFile(const Options& options, const std::string& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::variant<Options, int> parsed = ParseArguments(argc, argv);
+  const std::variant<Options, int> parsed = ParseArguments(Utf8Arguments(argc, argv));
   if (const int* status = std::get_if<int>(&parsed)) return *status;
   const Options& options = std::get<Options>(parsed);
   if (const auto clash = OverwrittenInput(options.files)) {

@@ -20,6 +20,7 @@
 #endif
 
 #include "platform/errors.h"
+#include "platform/utf8_paths.h"
 
 namespace kvx {
 
@@ -28,7 +29,7 @@ namespace fs = std::filesystem;
 struct TextFiles::Open_ {
   std::fstream stream;
   FileMode mode;
-  std::string path;
+  fs::path path;
   bool lfEnds = false;  // the file holds no CR, so its lines end at line feeds
 };
 
@@ -133,19 +134,23 @@ TextFiles::TextFiles(std::function<std::string()> currentFolder) : currentFolder
 TextFiles::~TextFiles() = default;
 
 std::string TextFiles::Resolve(const std::string& path) const {
-  const fs::path p(path);
+  const fs::path p = Utf8Path(path);
   if (p.is_absolute() || !currentFolder_) return path;
-  return (fs::path(currentFolder_()) / p).string();
+  return Utf8Text(Utf8Path(currentFolder_()) / p);
+}
+
+fs::path TextFiles::Full(const std::string& path) const {
+  return Utf8Path(Resolve(path));
 }
 
 void TextFiles::Open(int n, const std::string& path, FileMode mode) {
   if (n < 1 || n > kMaxNumber) throw RunTimeError(err::BadFileNameOrNumber);
   if (files_[n]) throw RunTimeError(err::FileAlreadyOpen);
   if (path.empty()) throw RunTimeError(err::FileNotFound);
-  const fs::path full(Resolve(path));
+  const fs::path full = Full(path);
   auto file = std::make_unique<Open_>();
   file->mode = mode;
-  file->path = full.string();
+  file->path = full;
   std::ios::openmode how = std::ios::binary;
   switch (mode) {
     case FileMode::Input:
@@ -240,7 +245,7 @@ void TextFiles::CloseAll() {
 
 void TextFiles::ReadLines(const std::string& path, const std::function<bool(std::string& line)>& take) const {
   if (path.empty()) throw RunTimeError(err::FileNotFound);
-  const fs::path full(Resolve(path));
+  const fs::path full = Full(path);
   RequireReadableFile(full);
   errno = 0;
   std::ifstream in(full, std::ios::binary);
@@ -288,7 +293,7 @@ std::vector<std::string> TextFiles::ReadLines(const std::string& path, std::size
 
 bool TextFiles::CreateNew(const std::string& path) const {
   if (path.empty()) throw RunTimeError(err::FileNotFound);
-  const fs::path full(Resolve(path));
+  const fs::path full = Full(path);
   errno = 0;
   // Made in one step with the test that no file is there, so a file that appears meanwhile is never emptied.
 #ifdef _WIN32
@@ -313,15 +318,15 @@ void TextFiles::ReplaceWhole(const std::string& path, const std::vector<std::str
   if (path.empty()) throw RunTimeError(err::FileNotFound);
   const std::string target = Resolve(path);
   const std::string partial = target + ".partial";
+  const fs::path full = Utf8Path(target);
   std::error_code ec;
-  if (fs::is_directory(target, ec)) throw RunTimeError(err::PathFileAccess);
+  if (fs::is_directory(full, ec)) throw RunTimeError(err::PathFileAccess);
 #ifndef _WIN32
   // A file the person made read-only stays as it is, as writing it in place would have left it.
-  if (fs::exists(target, ec) && ::access(target.c_str(), W_OK) != 0)
-    throw RunTimeError(err::PermissionDenied);
+  if (fs::exists(full, ec) && ::access(full.c_str(), W_OK) != 0) throw RunTimeError(err::PermissionDenied);
 #endif
   try {
-    WriteFile(partial, lines);
+    WriteFile(Utf8Path(partial), lines);
     Rename(partial, target);
   } catch (const RunTimeError&) {
     Remove(partial);
@@ -331,30 +336,31 @@ void TextFiles::ReplaceWhole(const std::string& path, const std::vector<std::str
 
 void TextFiles::Rename(const std::string& from, const std::string& to) const {
   std::error_code ec;
-  fs::rename(Resolve(from), Resolve(to), ec);
+  fs::rename(Full(from), Full(to), ec);
   if (ec) throw RunTimeError(RenameFailure(ec));
 }
 
 void TextFiles::Remove(const std::string& path) const noexcept {
   std::error_code ec;
-  fs::remove(Resolve(path), ec);
+  fs::remove(Full(path), ec);
 }
 
 bool TextFiles::Exists(const std::string& path) const {
   std::error_code ec;
-  return fs::is_regular_file(Resolve(path), ec);
+  return fs::is_regular_file(Full(path), ec);
 }
 
 std::int64_t TextFiles::FileLen(const std::string& path) const {
   std::error_code ec;
-  const auto size = fs::file_size(Resolve(path), ec);
-  if (ec) throw RunTimeError(fs::exists(Resolve(path), ec) ? err::PathFileAccess : err::FileNotFound);
+  const fs::path full = Full(path);
+  const auto size = fs::file_size(full, ec);
+  if (ec) throw RunTimeError(fs::exists(full, ec) ? err::PathFileAccess : err::FileNotFound);
   return static_cast<std::int64_t>(size);
 }
 
 DateTime TextFiles::FileModified(const std::string& path) const {
   std::error_code ec;
-  const auto when = fs::last_write_time(Resolve(path), ec);
+  const auto when = fs::last_write_time(Full(path), ec);
   if (ec) throw RunTimeError(err::FileNotFound);
   const auto system = std::chrono::time_point_cast<std::chrono::system_clock::duration>(
       std::chrono::file_clock::to_sys(when));

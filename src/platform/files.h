@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -64,7 +65,7 @@ class TextFiles {
   // Removes a file if it is there; nothing is reported.
   void Remove(const std::string& path) const noexcept;
 
-  // The full path a name stands for: relative names lie in the current folder.
+  // The full path a name stands for: relative names lie in the current folder. Names are UTF-8 text.
   std::string Resolve(const std::string& path) const;
   bool Exists(const std::string& path) const;
   std::int64_t FileLen(const std::string& path) const;
@@ -74,6 +75,8 @@ class TextFiles {
  private:
   struct Open_;
   Open_& Get(int n);
+  // Resolve's path as the file system takes it.
+  std::filesystem::path Full(const std::string& path) const;
   std::function<std::string()> currentFolder_;
   std::array<std::unique_ptr<Open_>, kMaxNumber + 1> files_;
 };

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/errors.h"
+#include "platform/utf8_paths.h"
 
 #ifdef _WIN32
 #include <shlwapi.h>
@@ -19,16 +20,6 @@ namespace kvx {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The program's texts are UTF-8; a narrow path would be read in the host's code page on Windows.
-fs::path PathOf(const std::string& text) {
-  return fs::path(std::u8string(text.begin(), text.end()));
-}
-
-std::string TextOf(const fs::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
 
 char Folded(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -46,14 +37,14 @@ bool CaseBlindLess(std::string_view a, std::string_view b) {
 std::vector<FolderEntry> ReadFolder(const std::string& path) {
   if (path.empty()) throw RunTimeError(err::PathNotFound);
   std::error_code error;
-  const fs::path given = fs::absolute(PathOf(path), error);
+  const fs::path given = fs::absolute(Utf8Path(path), error);
   if (error || !fs::is_directory(given, error)) throw RunTimeError(err::PathNotFound);
   fs::path folder = given.lexically_normal();
   // "C:\Puzzles\" names the same folder as "C:\Puzzles"; only a root keeps its separator.
   if (!folder.has_filename() && folder != folder.root_path()) folder = folder.parent_path();
 
-  std::vector<FolderEntry> entries{{TextOf(folder), TextOf(folder)}};
-  if (folder != folder.root_path()) entries.push_back({"..", TextOf(folder.parent_path())});
+  std::vector<FolderEntry> entries{{Utf8Text(folder), Utf8Text(folder)}};
+  if (folder != folder.root_path()) entries.push_back({"..", Utf8Text(folder.parent_path())});
 
   // A folder that cannot be read shows no subfolders, as an empty one would.
   std::vector<FolderEntry> subfolders;
@@ -61,10 +52,10 @@ std::vector<FolderEntry> ReadFolder(const std::string& path) {
   for (fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, error);
        !error && it != end; it.increment(error)) {
     const fs::path name = it->path().filename();
-    std::string text = TextOf(name);
+    std::string text = Utf8Text(name);
     std::error_code kindError;
     if (text.starts_with('.') || !it->is_directory(kindError)) continue;
-    subfolders.push_back({std::move(text), TextOf(folder / name)});
+    subfolders.push_back({std::move(text), Utf8Text(folder / name)});
   }
   // Names that differ only in case keep one order whatever order the file system gave them in.
   std::sort(subfolders.begin(), subfolders.end(), [](const FolderEntry& a, const FolderEntry& b) {
@@ -79,15 +70,7 @@ std::vector<FolderEntry> ReadFolder(const std::string& path) {
 
 bool NameMatches(const std::string& name, const std::string& pattern) {
 #ifdef _WIN32
-  const auto wide = [](const std::string& text) {
-    std::wstring out(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, text.data(),
-                                                                  static_cast<int>(text.size()), nullptr, 0)),
-                     L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(),
-                        static_cast<int>(out.size()));
-    return out;
-  };
-  return PathMatchSpecW(wide(name).c_str(), wide(pattern).c_str()) != FALSE;
+  return PathMatchSpecW(WideFromUtf8(name).c_str(), WideFromUtf8(pattern).c_str()) != FALSE;
 #else
   return fnmatch(pattern.c_str(), name.c_str(), FNM_CASEFOLD) == 0;
 #endif
@@ -127,7 +110,7 @@ bool NaturalLess(std::string_view a, std::string_view b) {
 std::vector<std::string> ReadFiles(const std::string& path, const std::string& pattern) {
   if (path.empty()) throw RunTimeError(err::PathNotFound);
   std::error_code error;
-  const fs::path folder = fs::absolute(PathOf(path), error);
+  const fs::path folder = fs::absolute(Utf8Path(path), error);
   if (error || !fs::is_directory(folder, error)) throw RunTimeError(err::PathNotFound);
   std::vector<std::string> names;
   const fs::directory_iterator end;
@@ -135,7 +118,7 @@ std::vector<std::string> ReadFiles(const std::string& path, const std::string& p
        !error && it != end; it.increment(error)) {
     std::error_code kindError;
     if (it->is_directory(kindError)) continue;
-    std::string name = TextOf(it->path().filename());
+    std::string name = Utf8Text(it->path().filename());
     if (NameMatches(name, pattern)) names.push_back(std::move(name));
   }
   std::sort(names.begin(), names.end(), NaturalLess);

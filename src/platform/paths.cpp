@@ -2,8 +2,10 @@
 #include "platform/paths.h"
 
 #include <algorithm>
-#include <cctype>
-#include <filesystem>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace kvx::paths {
 
@@ -33,11 +35,11 @@ std::string DefaultDriveRoot() {
 
 std::vector<std::string> DriveRoots() {
 #ifdef _WIN32
+  // The system's own list: probing each letter would wait on, or ask for, a disk in an empty drive.
   std::vector<std::string> roots;
-  for (char letter = 'A'; letter <= 'Z'; ++letter) {
-    const std::string root = std::string(1, letter) + ":\\";
-    std::error_code ec;
-    if (std::filesystem::exists(root, ec)) roots.push_back(root);
+  const DWORD drives = GetLogicalDrives();
+  for (int i = 0; i < 26; ++i) {
+    if (drives & (DWORD{1} << i)) roots.push_back(std::string(1, static_cast<char>('A' + i)) + ":\\");
   }
   return roots;
 #else
@@ -74,15 +76,16 @@ std::string FileName(const std::string& path) {
   return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
+// ASCII letters only, whatever the locale: a locale's toupper would change single bytes of a UTF-8 character.
 std::string Upper(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+                 [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
   return text;
 }
 
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
   return text;
 }
 

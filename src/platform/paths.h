@@ -12,6 +12,7 @@ bool IgnoresCase();
 char Separator();
 // The root of the default drive: "C:\" on Windows, "/" elsewhere.
 std::string DefaultDriveRoot();
+// The roots of the drives there are: "A:\" to "Z:\" as the system lists them on Windows, "/" elsewhere.
 std::vector<std::string> DriveRoots();
 // The drive root a full path lies on ("/" here, "C:\" where drives have letters); "" for a relative path.
 std::string RootOf(const std::string& path);
@@ -26,6 +27,7 @@ std::string Join(const std::string& folder, const std::string& name);
 std::string FileName(const std::string& path);
 // Upper or lower case, applied only where the file system ignores case.
 std::string CaseForHost(const std::string& path, bool upper);
+// The ASCII letters of a UTF-8 text in upper or lower case, whatever the locale; every other byte unchanged.
 std::string Upper(std::string text);
 std::string Lower(std::string text);
 

@@ -20,8 +20,13 @@ class FileWindowTest : public test::ProgramTest {
   FileWindowTest() { test::StartUpAsBefore(program, folder.Path(), {"/B", "/A", "/b", "/B"}); }
   SudokuDir& dir() { return program.dirForm; }
   void OpenDir() { program.main.SudokuDirectory.RaiseClick(); }
-  std::string Here() const { return folder.Path().string(); }
+  std::string Here() const { return folder.Text(); }
 };
+
+// A chosen folder or file as the window keeps it: in upper case where names ignore case.
+std::string Chosen(const std::string& path) {
+  return paths::CaseForHost(path, true);
+}
 
 TEST_F(FileWindowTest, ExitWritesTheHistorySortedByCharacterCodesOnceEachAndAgainTheSame) {
   fs::create_directory(folder.Path() / "Zeta");
@@ -31,10 +36,11 @@ TEST_F(FileWindowTest, ExitWritesTheHistorySortedByCharacterCodesOnceEachAndAgai
   dir().Dir1.SetPath(PathOf("Zeta"));
   dir().Quit.RaiseClick();
   EXPECT_FALSE(dir().Visible());
-  const std::string written = CrLfLines({"/A", "/B", "/b", Here(), PathOf("Zeta")});
+  const std::vector<std::string> history{"/A", "/B", "/b", Chosen(Here()), Chosen(PathOf("Zeta"))};
+  const std::string written = CrLfLines({history[0], history[1], history[2], history[3], history[4]});
   EXPECT_EQ(Read("SudokuHistory.sys"), written);
-  EXPECT_EQ(dir().Combo1.Items(), (std::vector<std::string>{"/A", "/B", "/b", Here(), PathOf("Zeta")}));
-  EXPECT_EQ(dir().Combo1.Text(), PathOf("Zeta"));
+  EXPECT_EQ(dir().Combo1.Items(), history);
+  EXPECT_EQ(dir().Combo1.Text(), Chosen(PathOf("Zeta")));
   OpenDir();
   dir().Quit.RaiseClick();
   EXPECT_EQ(Read("SudokuHistory.sys"), written);
@@ -87,7 +93,7 @@ TEST_F(FileWindowTest, AClickShowsTheFilesDetailsAndADoubleClickLoadsItAndLeaves
   OpenDir();
   dir().File1.SetFileName("SudokuRules.txt");
   dir().File1.RaiseClick();
-  EXPECT_EQ(program.files.SelectedPuzzlePath, PathOf("SudokuRules.txt"));
+  EXPECT_EQ(program.files.SelectedPuzzlePath, Chosen(PathOf("SudokuRules.txt")));
   EXPECT_EQ(dir().Text1.Text(), "SudokuRules.txt");
   const std::string details = dir().Label2.Caption();
   EXPECT_TRUE(details.ends_with(" 99 bytes")) << details;
@@ -95,14 +101,14 @@ TEST_F(FileWindowTest, AClickShowsTheFilesDetailsAndADoubleClickLoadsItAndLeaves
   EXPECT_EQ(program.files.SelectedFileName, "No File Selected Yet") << "a click chooses nothing yet";
 
   dir().File1.RaiseDblClick();
-  EXPECT_EQ(program.files.ChosenFilePath, PathOf("SudokuRules.txt"));
+  EXPECT_EQ(program.files.ChosenFilePath, Chosen(PathOf("SudokuRules.txt")));
   EXPECT_EQ(program.files.SelectedFileName, "SudokuRules.txt");
   EXPECT_EQ(program.files.ChosenFolder, Here());
   EXPECT_EQ(program.files.ChosenFileSize, std::optional<long long>(97));
   EXPECT_EQ(program.main.SelectedFile.Caption(), "Loaded SudokuRules.txt");
   EXPECT_EQ(program.main.H1(1).Caption(), "9");
   EXPECT_FALSE(dir().Visible());
-  EXPECT_TRUE(Read("SudokuHistory.sys").find(Here()) != std::string::npos);
+  EXPECT_TRUE(Read("SudokuHistory.sys").find(Chosen(Here())) != std::string::npos);
 }
 
 TEST_F(FileWindowTest, AFileDeletedBetweenTheClickAndTheDoubleClickIsReported) {
@@ -114,7 +120,7 @@ TEST_F(FileWindowTest, AFileDeletedBetweenTheClickAndTheDoubleClickIsReported) {
   dir().File1.RaiseDblClick();
   EXPECT_TRUE(program.errorForm.Visible());
   EXPECT_EQ(program.errorForm.Label3.Caption(), "Error number 53");
-  EXPECT_EQ(program.errorForm.Label7.Caption(), PathOf("SudokuRules.txt"));
+  EXPECT_EQ(program.errorForm.Label7.Caption(), Chosen(PathOf("SudokuRules.txt")));
   EXPECT_TRUE(dir().Visible()) << "nothing was loaded, so the window stays";
   EXPECT_EQ(test::EncodeBoard(program.board.BoxValue), std::string(81, '.'));
 }
@@ -168,12 +174,12 @@ TEST_F(FileWindowTest, RootsGoneFoldersAndAFullHistory) {
   dir().Dir1.SetPath(PathOf("Old"));
   dir().Dir1.SetPath(Here());
   fs::remove(folder.Path() / "Old");
-  dir().Combo1.ChooseItem(
-      static_cast<int>(std::find(dir().Combo1.Items().begin(), dir().Combo1.Items().end(), PathOf("Old")) -
-                       dir().Combo1.Items().begin()));
+  dir().Combo1.ChooseItem(static_cast<int>(
+      std::find(dir().Combo1.Items().begin(), dir().Combo1.Items().end(), Chosen(PathOf("Old"))) -
+      dir().Combo1.Items().begin()));
   EXPECT_TRUE(program.errorForm.Visible());
   EXPECT_EQ(program.errorForm.Label3.Caption(), "Error number 76");
-  EXPECT_EQ(program.errorForm.Label7.Caption(), PathOf("Old"));
+  EXPECT_EQ(program.errorForm.Label7.Caption(), Chosen(PathOf("Old")));
   EXPECT_EQ(dir().Dir1.Path(), Here());
 
   // Twenty folders fill the history; the next is not remembered and nothing fails.

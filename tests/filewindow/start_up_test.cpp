@@ -2,6 +2,7 @@
 // and the files start-up needs gone or spoiled.
 #include <filesystem>
 
+#include "platform/paths.h"
 #include "support/test_support.h"
 
 namespace kvx {
@@ -22,7 +23,7 @@ struct Started {
   bool Has(const std::string& name) const { return fs::exists(folder.Path() / name); }
 
   test::TempFolder folder;
-  HeadlessPlatform platform{folder.Path().string()};
+  HeadlessPlatform platform{folder.Text()};
   Program program{platform};
 };
 
@@ -30,12 +31,18 @@ const std::pair<std::string, std::string> kMarker{"SudokuClear.sys",
                                                   "Sudoku first loaded 01-02-2006 10:00:00\r\n"};
 const std::pair<std::string, std::string> kSettings{"SudokuSettings.sys", "/\r\n/\r\n"};
 
+// A folder as the history remembers it: in upper case where names ignore case.
+std::string Remembered(const std::string& folder) {
+  return paths::CaseForHost(folder, true);
+}
+
 TEST(StartUpTest, FirstRunWritesTheMarkerSettingsAndHistoryAndWelcomesOnce) {
   Started run({});
+  const std::string root = paths::DefaultDriveRoot();
   EXPECT_EQ(run.Read("SudokuClear.sys"), "Sudoku first loaded 03-29-2006 14:05:09\r\n");
-  EXPECT_EQ(run.Read("SudokuHistory.sys"), "/\r\n");
+  EXPECT_EQ(run.Read("SudokuHistory.sys"), root + "\r\n");
   // The history box holds the working folder when the settings are written.
-  EXPECT_EQ(run.Read("SudokuSettings.sys"), CrLfLines({"/", run.folder.Path().string()}));
+  EXPECT_EQ(run.Read("SudokuSettings.sys"), CrLfLines({root, run.folder.Text()}));
   ASSERT_EQ(run.platform.messages.size(), 1u);
   EXPECT_TRUE(run.platform.messages[0].text.starts_with("WELCOME!\r\rKVX Sudoku has now been loaded"));
   EXPECT_TRUE(run.platform.messages[0].text.ends_with(" This message will not be shown again."));
@@ -46,16 +53,16 @@ TEST(StartUpTest, FirstRunWritesTheMarkerSettingsAndHistoryAndWelcomesOnce) {
   EXPECT_EQ(run.program.errors.ErrorContext, "Problem after end of setting-up");
   // The game is dealt, and the file window points at the working folder, which it remembers.
   EXPECT_NE(run.program.main.H1(1).Caption() + run.program.main.H1(2).Caption(), "");
-  EXPECT_EQ(run.program.dirForm.Dir1.Path(), run.folder.Path().string());
-  EXPECT_EQ(run.program.files.FolderHistory, std::vector<std::string>{run.folder.Path().string()});
+  EXPECT_EQ(run.program.dirForm.Dir1.Path(), run.folder.Text());
+  EXPECT_EQ(run.program.files.FolderHistory, std::vector<std::string>{Remembered(run.folder.Text())});
 
-  // The next run finds the marker: no welcome, and the history lists "/".
-  HeadlessPlatform again(run.folder.Path().string());
+  // The next run finds the marker: no welcome, and the history lists the drive's root.
+  HeadlessPlatform again(run.folder.Text());
   Program next(again);
   next.Load();
   next.StartUp();
   EXPECT_TRUE(again.messages.empty());
-  EXPECT_EQ(next.dirForm.Combo1.Items(), (std::vector<std::string>{"/", run.folder.Path().string()}));
+  EXPECT_EQ(next.dirForm.Combo1.Items(), (std::vector<std::string>{root, Remembered(run.folder.Text())}));
 }
 
 TEST(StartUpTest, HistorySkipsEmptyLinesAndALineEqualToTheOneBefore) {
@@ -69,7 +76,7 @@ TEST(StartUpTest, HistorySkipsEmptyLinesAndALineEqualToTheOneBefore) {
   EXPECT_EQ(history, read);
   // The box keeps its items in order; the working folder is remembered after the history is read.
   EXPECT_EQ(run.program.dirForm.Combo1.Items(),
-            (std::vector<std::string>{"/A", "/B", "/B", "/C", "/c", run.folder.Path().string()}));
+            (std::vector<std::string>{"/A", "/B", "/B", "/C", "/c", Remembered(run.folder.Text())}));
 }
 
 TEST(StartUpTest, FailuresGoToTheErrorWindowAndTheGameIsSetAllTheSame) {
@@ -79,7 +86,7 @@ TEST(StartUpTest, FailuresGoToTheErrorWindowAndTheGameIsSetAllTheSame) {
   const struct {
     const char* name;
     std::vector<std::pair<std::string, std::string>> files;
-    std::string context;  // with the working folder put in for "%"
+    std::string context;  // with the working folder and the host's separator put in for "%/"
     int number;
     std::size_t historyRead;
   } cases[] = {
@@ -103,7 +110,7 @@ TEST(StartUpTest, FailuresGoToTheErrorWindowAndTheGameIsSetAllTheSame) {
     SCOPED_TRACE(c.name);
     Started run(c.files);
     std::string context = c.context;
-    if (context.starts_with('%')) context = run.folder.Path().string() + context.substr(1);
+    if (context.starts_with("%/")) context = paths::Join(run.folder.Text(), context.substr(2));
     EXPECT_TRUE(run.program.errorForm.Visible());
     EXPECT_EQ(run.program.errorForm.Label7.Caption(), context);
     EXPECT_EQ(run.program.errorForm.Label3.Caption(), "Error number " + std::to_string(c.number));
@@ -122,13 +129,13 @@ TEST(StartUpTest, AMarkerThatCannotBeWrittenIsReportedAndTheGameIsPlayable) {
   // A folder where the marker's name is taken by a folder: it cannot be read, nor written on a first run.
   test::TempFolder folder;
   fs::create_directory(folder.Path() / "SudokuClear.sys");
-  HeadlessPlatform platform(folder.Path().string());
+  HeadlessPlatform platform(folder.Text());
   Program program(platform);
   program.Load();
   program.StartUp();
   EXPECT_TRUE(program.errorForm.Visible());
   EXPECT_EQ(program.errorForm.Label3.Caption(), "Error number 75");
-  EXPECT_EQ(program.errorForm.Label7.Caption(), (folder.Path() / "SudokuClear.sys").string());
+  EXPECT_EQ(program.errorForm.Label7.Caption(), folder / "SudokuClear.sys");
   EXPECT_TRUE(platform.messages.empty()) << "no welcome";
   EXPECT_FALSE(platform.ended);
   EXPECT_NE(program.main.H1(1).Caption() + program.main.H1(2).Caption(), "");

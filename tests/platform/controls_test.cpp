@@ -69,10 +69,10 @@ TEST(ControlsTest, FolderListShowsTheFolderItsParentAndItsSubfoldersByNameCaseBl
   test::WriteBytes(temp.Path() / "notes.txt", "not a folder");
   Window w("W", "W", 100, 100);
   FolderList folder(w, "Dir1");
-  folder.SetPath(temp.Path().string());
+  folder.SetPath(temp.Text());
 
-  const std::string here = temp.Path().string();
-  std::vector<FolderEntry> expected{{here, here}, {"..", temp.Path().parent_path().string()}};
+  const std::string here = temp.Text();
+  std::vector<FolderEntry> expected{{here, here}, {"..", Utf8Text(temp.Path().parent_path())}};
   for (const char* name : {"_old", "Alpha", "alpha2", "beta", "Gamma"})
     expected.push_back({name, temp / name});
   ASSERT_EQ(folder.Entries().size(), expected.size());
@@ -96,7 +96,7 @@ TEST(ControlsTest, FolderListRefusesWhatIsNotAFolderAndKeepsWhatItHad) {
     CountingObserver observer;
     w.SetObserver(&observer);
     FolderList folder(w, "Dir1");
-    folder.SetPath(temp.Path().string());
+    folder.SetPath(temp.Text());
     folder.ClearDirty();
     const std::vector<FolderEntry> before = folder.Entries();
     int changes = 0;
@@ -107,7 +107,7 @@ TEST(ControlsTest, FolderListRefusesWhatIsNotAFolderAndKeepsWhatItHad) {
     } catch (const RunTimeError& e) {
       EXPECT_EQ(e.number, err::PathNotFound);
     }
-    EXPECT_EQ(folder.Path(), temp.Path().string());
+    EXPECT_EQ(folder.Path(), temp.Text());
     EXPECT_EQ(folder.Entries(), before);
     EXPECT_EQ(changes, 0);
     EXPECT_FALSE(folder.Dirty());

@@ -28,7 +28,7 @@ class LineInputTest : public ::testing::TestWithParam<LinesCase> {};
 TEST_P(LineInputTest, ReadsLinesAsWritten) {
   TempFolder folder;
   WriteBytes(folder.Path() / "f.txt", GetParam().bytes);
-  TextFiles files([&] { return folder.Path().string(); });
+  TextFiles files([&] { return folder.Text(); });
   files.Open(1, "f.txt", FileMode::Input);
   std::vector<std::string> lines;
   while (!files.Eof(1)) lines.push_back(files.LineInput(1));
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TextFilesTest, WritesWithAndWithoutLineEnds) {
   TempFolder folder;
-  TextFiles files([&] { return folder.Path().string(); });
+  TextFiles files([&] { return folder.Text(); });
   files.Open(2, "out.txt", FileMode::Output);
   files.Print(2, "##");
   files.Print(2, "**", false);
@@ -77,7 +77,7 @@ TEST(TextFilesTest, WritesWithAndWithoutLineEnds) {
 
 TEST(TextFilesTest, FailuresCarryTheirNumbers) {
   TempFolder folder;
-  TextFiles files([&] { return folder.Path().string(); });
+  TextFiles files([&] { return folder.Text(); });
   auto numberOf = [](auto&& action) {
     try {
       action();
@@ -87,8 +87,7 @@ TEST(TextFilesTest, FailuresCarryTheirNumbers) {
     return 0;
   };
   EXPECT_EQ(numberOf([&] { files.Open(1, "missing.txt", FileMode::Input); }), err::FileNotFound);
-  EXPECT_EQ(numberOf([&] { files.Open(1, (folder.Path() / "no/such/x.txt").string(), FileMode::Output); }),
-            err::PathNotFound);
+  EXPECT_EQ(numberOf([&] { files.Open(1, folder / "no/such/x.txt", FileMode::Output); }), err::PathNotFound);
   EXPECT_EQ(numberOf([&] { files.LineInput(3); }), err::BadFileNameOrNumber);
   files.Open(1, "a.txt", FileMode::Output);
   EXPECT_EQ(numberOf([&] { files.Open(1, "b.txt", FileMode::Output); }), err::FileAlreadyOpen);
@@ -98,7 +97,7 @@ TEST(TextFilesTest, FailuresCarryTheirNumbers) {
 TEST(TextFilesTest, LengthAndDateOfAFile) {
   TempFolder folder;
   WriteBytes(folder.Path() / "f.txt", "123456789\r\n");
-  TextFiles files([&] { return folder.Path().string(); });
+  TextFiles files([&] { return folder.Text(); });
   EXPECT_EQ(files.FileLen("f.txt"), 11);
   // Just written: its date is today's, as the host's clock gives it.
   EXPECT_EQ(DateText(files.FileModified("f.txt")), DateText(SystemNow()));

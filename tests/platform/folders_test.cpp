@@ -14,7 +14,7 @@ namespace {
 TEST(FoldersTest, AFolderIsNamedByItsCleanFullPathHoweverItIsWritten) {
   test::TempFolder temp;
   std::filesystem::create_directory(temp.Path() / "sub");
-  const std::string here = temp.Path().string();
+  const std::string here = temp.Text();
   const struct {
     const char* name;
     std::string path;
@@ -28,13 +28,13 @@ TEST(FoldersTest, AFolderIsNamedByItsCleanFullPathHoweverItIsWritten) {
     const std::vector<FolderEntry> entries = ReadFolder(c.path);
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0], (FolderEntry{here, here}));
-    EXPECT_EQ(entries[1], (FolderEntry{"..", temp.Path().parent_path().string()}));
+    EXPECT_EQ(entries[1], (FolderEntry{"..", Utf8Text(temp.Path().parent_path())}));
     EXPECT_EQ(entries[2], (FolderEntry{"sub", temp / "sub"}));
   }
 }
 
 TEST(FoldersTest, ARootHasNoParentEntry) {
-  const std::string root = std::filesystem::temp_directory_path().root_path().string();
+  const std::string root = Utf8Text(std::filesystem::temp_directory_path().root_path());
   const std::vector<FolderEntry> entries = ReadFolder(root);
   ASSERT_FALSE(entries.empty());
   EXPECT_EQ(entries[0], (FolderEntry{root, root}));
@@ -67,9 +67,9 @@ TEST(FoldersTest, FilesMatchTheirPatternWithoutRegardToCaseInTheOrderAPersonExpe
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(ReadFiles(temp.Path().string(), c.pattern), c.files);
+    EXPECT_EQ(ReadFiles(temp.Text(), c.pattern), c.files);
   }
-  EXPECT_THROW(ReadFiles((temp.Path() / "gone").string(), "*"), RunTimeError);
+  EXPECT_THROW(ReadFiles(temp / "gone", "*"), RunTimeError);
 }
 
 TEST(FoldersTest, FileListReadsItsFolderAgainAtEveryPattern) {
@@ -77,15 +77,15 @@ TEST(FoldersTest, FileListReadsItsFolderAgainAtEveryPattern) {
   Window w("W", "W", 100, 100);
   FileList list(w, "File1");
   test::WriteBytes(temp.Path() / "SudokuA.txt", "");
-  list.SetPath(temp.Path().string());
+  list.SetPath(temp.Text());
   list.SetPattern("Sudoku*.txt");
   EXPECT_EQ(list.Files(), std::vector<std::string>{"SudokuA.txt"});
   // A file made meanwhile shows once the same pattern is set again, as the window's refresh does.
   test::WriteBytes(temp.Path() / "SudokuB.txt", "");
   list.SetPattern("Sudoku*.txt");
   EXPECT_EQ(list.Files(), (std::vector<std::string>{"SudokuA.txt", "SudokuB.txt"}));
-  EXPECT_THROW(list.SetPath((temp.Path() / "gone").string()), RunTimeError);
-  EXPECT_EQ(list.Path(), temp.Path().string());
+  EXPECT_THROW(list.SetPath(temp / "gone"), RunTimeError);
+  EXPECT_EQ(list.Path(), temp.Text());
 }
 
 }  // namespace

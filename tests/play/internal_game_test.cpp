@@ -107,7 +107,7 @@ TEST_F(InternalGameTest, FirstGameUsesPatternZeroWithItsGivensInBlue) {
 }
 
 TEST_F(InternalGameTest, EveryRunDealsTheSameGames) {
-  HeadlessPlatform otherPlatform(folder.Path().string());
+  HeadlessPlatform otherPlatform(folder.Text());
   Program other(otherPlatform);
   other.Load();
   EXPECT_EQ(other.board.DigitOrder, program.board.DigitOrder);

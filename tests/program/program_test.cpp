@@ -24,7 +24,7 @@ bool Handled(const Control& control) {
 
 TEST(ProgramTest, EveryButtonAndBoxOfTheWindowsHasItsHandler) {
   TempFolder folder;
-  HeadlessPlatform platform(folder.Path().string());
+  HeadlessPlatform platform(folder.Text());
   Program program(platform);
   for (Window* window : program.Windows()) {
     for (const Control* control : window->Controls()) {
@@ -39,7 +39,7 @@ TEST(ProgramTest, EveryButtonAndBoxOfTheWindowsHasItsHandler) {
 
 TEST(ProgramTest, TwoProgramsSideBySideShareNothing) {
   TempFolder one, two;
-  HeadlessPlatform firstPlatform(one.Path().string()), secondPlatform(two.Path().string());
+  HeadlessPlatform firstPlatform(one.Text()), secondPlatform(two.Text());
   Program first(firstPlatform), second(secondPlatform);
   first.Load();
   second.Load();

@@ -165,11 +165,11 @@ TEST_F(AnswersFilesTest, AWriteThatCannotFinishIsReportedAndLeavesNoFileClaiming
        },
        PathOf("AnswersGame.txt"), 75},
       {"CurrentFolderGone", false, [&] { platform.currentFolder = PathOf("gone"); },
-       (fs::path(PathOf("gone")) / "AnsIntProgD519273846.txt").string(), 76},
+       Utf8Text(Utf8Path(PathOf("gone")) / "AnsIntProgD519273846.txt"), 76},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    platform.currentFolder = folder.Path().string();
+    platform.currentFolder = folder.Text();
     program.errorForm.Hide();
     std::error_code ec;
     fs::remove_all(PathOf("AnswersGame.txt"), ec);

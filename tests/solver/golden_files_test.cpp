@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 
+#include "platform/paths.h"
 #include "solver/solver_fixtures.h"
 
 namespace kvx {
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 std::map<std::string, std::string> FilesOf(const fs::path& folder, const std::string& skip) {
   std::map<std::string, std::string> files;
   for (const auto& entry : fs::directory_iterator(folder)) {
-    const std::string name = entry.path().filename().string();
+    const std::string name = Utf8Text(entry.path().filename());
     if (name != skip) files[name] = test::ReadBytes(entry.path());
   }
   return files;
@@ -42,7 +43,7 @@ TEST_F(GoldenFilesTest, WholeSolvesWriteTheirFilesByteForByte) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     test::TempFolder work;
-    platform.currentFolder = work.Path().string();
+    platform.currentFolder = work.Text();
     fs::copy_file(fs::path(KVX_FIXTURES_DIR) / "solver" / c.puzzle, work.Path() / c.puzzle);
     ASSERT_TRUE(test::LoadFile(program, work / c.puzzle, c.puzzle));
     platform.answers.assign(c.answers.begin(), c.answers.end());
@@ -58,13 +59,71 @@ TEST_F(GoldenFilesTest, WholeSolvesWriteTheirFilesByteForByte) {
       for (const auto& [name, bytes] : written) test::WriteBytes(golden / name, bytes);
       continue;
     }
-    const auto expected = FilesOf(golden, c.puzzle);
+    // Where names ignore case the grid copy and its perm list are named in lower case: names compare
+    // case-blind there.
+    std::map<std::string, std::string> writtenByName, expected;
+    for (const auto& [name, bytes] : written) writtenByName[paths::CaseForHost(name, false)] = bytes;
+    for (const auto& [name, bytes] : FilesOf(golden, c.puzzle))
+      expected[paths::CaseForHost(name, false)] = bytes;
     std::vector<std::string> writtenNames, expectedNames;
-    for (const auto& file : written) writtenNames.push_back(file.first);
+    for (const auto& file : writtenByName) writtenNames.push_back(file.first);
     for (const auto& file : expected) expectedNames.push_back(file.first);
     ASSERT_EQ(writtenNames, expectedNames);
-    for (const auto& [name, bytes] : expected) EXPECT_EQ(written.at(name), bytes) << name;
+    for (const auto& [name, bytes] : expected) EXPECT_EQ(writtenByName.at(name), bytes) << name;
   }
+}
+
+// "é" and "É" in UTF-8, spelled out so the test does not hang on how its own source is read.
+constexpr const char* kEte = "\xC3\x89t\xC3\xA9";  // "Été"
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+TEST_F(GoldenFilesTest, APuzzleAndAWorkingFolderNamedBeyondAsciiSolveAsAnyOther) {
+  // A folder "Été" holding "SudokuÉté-n20.txt", the working folder as well, the file chosen in DIR.
+  const std::string stem = std::string("Sudoku") + kEte + "-n20";
+  const std::string puzzle = stem + ".txt";
+  const std::string here = folder / kEte;
+  fs::create_directory(Utf8Path(here));
+  fs::copy_file(fs::path(KVX_FIXTURES_DIR) / "solver" / "SudokuStall20.txt",
+                Utf8Path(here) / Utf8Path(puzzle));
+  platform.currentFolder = here;
+  program.files.CurrentDrive = paths::RootOf(here);
+  program.main.SudokuDirectory.RaiseClick();
+  program.dirForm.Dir1.SetPath(here);
+  EXPECT_EQ(program.dirForm.File1.Files(), std::vector<std::string>{puzzle});
+  program.dirForm.File1.SetFileName(puzzle);
+  program.dirForm.File1.RaiseClick();
+  program.dirForm.File1.RaiseDblClick();
+  ASSERT_TRUE(program.puzzles.LastLoadComplete()) << program.errorForm.Label2.Caption();
+  EXPECT_EQ(program.main.SelectedFile.Caption(), "Loaded " + puzzle);
+  platform.answers = {Answer::Yes, Answer::Yes, Answer::Yes};
+  program.main.Solvit.RaiseClick();
+  EXPECT_TRUE(platform.answers.empty()) << "a question the case expects was not asked";
+  EXPECT_FALSE(program.errorForm.Visible()) << program.errorForm.Label2.Caption();
+
+  // Every file is the Linux golden one with the puzzle's name put in, in the folder beyond ASCII; names in
+  // lower case where they ignore case, as the grid copy's are made.
+  std::map<std::string, std::string> written, expected;
+  for (const auto& [name, bytes] : FilesOf(Utf8Path(here), puzzle)) {
+    if (name != "SudokuHistory.sys") written[paths::CaseForHost(name, false)] = bytes;
+  }
+  const fs::path golden = fs::path(KVX_FIXTURES_DIR) / "golden" / "SudokuStall20";
+  for (const auto& [name, bytes] : FilesOf(golden, "")) {
+    expected[paths::CaseForHost(Replaced(name, "SudokuStall20", stem), false)] =
+        Replaced(bytes, "SudokuStall20", stem);
+  }
+  std::vector<std::string> writtenNames, expectedNames;
+  for (const auto& file : written) writtenNames.push_back(file.first);
+  for (const auto& file : expected) expectedNames.push_back(file.first);
+  ASSERT_EQ(writtenNames, expectedNames);
+  for (const auto& [name, bytes] : expected) EXPECT_EQ(written.at(name), bytes) << name;
+  // The folder is remembered with its letters beyond ASCII as they are.
+  EXPECT_NE(Read(Utf8Text(Utf8Path(kEte) / "SudokuHistory.sys")).find(paths::CaseForHost(here, true)),
+            std::string::npos);
 }
 
 }  // namespace

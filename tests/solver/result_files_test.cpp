@@ -84,7 +84,8 @@ TEST_F(ResultFilesTest, GridCopyAndPermListsLetAPermValueRunOnTheCopy) {
   platform.answers = {Answer::Yes, Answer::No};  // the grid copy, the summary
   program.main.Solvit.RaiseClick();
   ASSERT_GE(platform.questions.size(), 1u);
-  const std::string copyPath = PathOf("SudokuThree[2].txt");
+  // In lower case where names ignore case, as the copy's path is made.
+  const std::string copyPath = paths::CaseForHost(PathOf("SudokuThree[2].txt"), false);
   EXPECT_EQ(platform.questions[0].text,
             "Do you wish to take a copy of the grid as it now stands\n\rimmediately prior "
             "to the Perms commencing?\n\r\rFile " +

@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 class ResultFormatsTest : public ::testing::Test {
  protected:
   ResultFormatsTest()
-      : files([] { return (fs::path(KVX_FIXTURES_DIR) / "golden" / "SudokuStall20").string(); }) {}
+      : files([] { return Utf8Text(fs::path(KVX_FIXTURES_DIR) / "golden" / "SudokuStall20"); }) {}
   TextFiles files;
 };
 
@@ -45,7 +45,7 @@ TEST_F(ResultFormatsTest, RecordsFileGivesBackItsBoxPairsAndRecordLines) {
 TEST_F(ResultFormatsTest, StatusFileReadsBackAsTheGridItWasWrittenFrom) {
   const Grid grid = ReadStatusFile(files);
   test::TempFolder folder;
-  const TextFiles out([&] { return folder.Path().string(); });
+  const TextFiles out([&] { return folder.Text(); });
   WriteStatusFile(out, grid);
   EXPECT_EQ(test::ReadBytes(folder.Path() / kStatusFileName),
             test::ReadBytes(fs::path(KVX_FIXTURES_DIR) / "golden" / "SudokuStall20" / kStatusFileName));

@@ -221,7 +221,7 @@ TEST_F(SolverTest, SearchInAFolderThatCannotBeWrittenGoesToTheErrorWindowWithThe
   platform.currentFolder = PathOf("gone");
   main().Solvit.RaiseClick();
   EXPECT_TRUE(program.errorForm.Visible());
-  EXPECT_EQ(program.errorForm.Label7.Caption(), (folder.Path() / "gone" / kStatusFileName).string());
+  EXPECT_EQ(program.errorForm.Label7.Caption(), Utf8Text(folder.Path() / "gone" / kStatusFileName));
   EXPECT_EQ(program.errorForm.Label3.Caption(), "Error number 76");
   EXPECT_FALSE(main().Label6.Visible());
   EXPECT_TRUE(SolveItControlsShown());

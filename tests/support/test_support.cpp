@@ -28,7 +28,7 @@ TempFolder::~TempFolder() {
 
 std::string ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path.string());
+  if (!in) throw std::runtime_error("cannot read " + Utf8Text(path));
   std::ostringstream out;
   out << in.rdbuf();
   return out.str();
@@ -37,7 +37,7 @@ std::string ReadBytes(const fs::path& path) {
 void WriteBytes(const fs::path& path, std::string_view bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw std::runtime_error("cannot write " + path.string());
+  if (!out) throw std::runtime_error("cannot write " + Utf8Text(path));
 }
 
 std::string CrLfLines(std::initializer_list<std::string_view> lines) {

@@ -9,6 +9,7 @@
 
 #include "board/board_state.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/utf8_paths.h"
 #include "program/program.h"
 
 namespace kvx::test {
@@ -21,7 +22,9 @@ class TempFolder {
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
   const std::filesystem::path& Path() const { return path_; }
-  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+  // The folder, and a name in it, as the program's UTF-8 text.
+  std::string Text() const { return Utf8Text(path_); }
+  std::string operator/(const std::string& name) const { return Utf8Text(path_ / Utf8Path(name)); }
 
  private:
   std::filesystem::path path_;
@@ -49,13 +52,13 @@ void StartUpAsBefore(Program& program, const std::filesystem::path& folder,
 // A program that has run its Load, on the headless platform, with its current folder a fresh folder.
 class ProgramTest : public ::testing::Test {
  protected:
-  ProgramTest() : platform(folder.Path().string()), program(platform) { program.Load(); }
+  ProgramTest() : platform(folder.Text()), program(platform) { program.Load(); }
 
-  std::string Read(const std::string& name) const { return ReadBytes(folder.Path() / name); }
+  std::string Read(const std::string& name) const { return ReadBytes(folder.Path() / Utf8Path(name)); }
   void Write(const std::string& name, std::string_view bytes) const {
-    WriteBytes(folder.Path() / name, bytes);
+    WriteBytes(folder.Path() / Utf8Path(name), bytes);
   }
-  std::string PathOf(const std::string& name) const { return (folder.Path() / name).string(); }
+  std::string PathOf(const std::string& name) const { return folder / name; }
 
   TempFolder folder;
   HeadlessPlatform platform;

@@ -1,9 +1,22 @@
 #!/bin/sh
 # solve_tool_test.sh: kvx-sudoku-solve from the command line: its exit codes, usage errors, --json and the
-# files it writes. Usage: solve_tool_test.sh TOOL FIXTURES_DIR
+# files it writes, also for a puzzle and a working folder named beyond ASCII.
+# Usage: solve_tool_test.sh TOOL FIXTURES_DIR [RUNNER], RUNNER running a tool built for another host (wine).
 set -u
 tool=$1
 fixtures=$2
+runner=${3:-}
+# A tool for Windows names the grid copy in lower case, where names ignore case: there its files are looked
+# for without regard to the case of ASCII letters.
+ignores_case=no
+case $tool in *.exe) ignores_case=yes ;; esac
+solve() {
+  if [ -n "$runner" ]; then "$runner" "$tool" "$@"; else "$tool" "$@"; fi
+}
+# has FILE: the current folder holds the file, by its name exactly, or case-blind where names ignore case.
+has() {
+  if [ "$ignores_case" = yes ]; then ls -A | LC_ALL=C grep -qixF -- "$1"; else [ -f "$1" ]; fi
+}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
@@ -20,32 +33,46 @@ expect() {  # expect NAME WANTED_STATUS COMMAND...
     failures=$((failures + 1))
   fi
 }
-expect "full search" 0 "$tool" SudokuStall20.txt
+expect "full search" 0 solve SudokuStall20.txt
 for f in PermsSudoku.txt SudokuStatus.txt PermOptions.txt PermSudokuStall20.txt "SudokuStall20[2].txt" \
          AnswersSudokuStall20.txt; do
-  [ -f "$f" ] || { echo "FAIL full search: $f not written"; failures=$((failures + 1)); }
+  has "$f" || { echo "FAIL full search: $f not written"; failures=$((failures + 1)); }
 done
-expect "json" 0 "$tool" --json --copy=no SudokuStall20.txt
+expect "json" 0 solve --json --copy=no SudokuStall20.txt
 grep -q '"two_choice_boxes": 20, "perms_tried": 321, "possible_solutions": 7' out.txt ||
   { echo "FAIL json: $(cat out.txt)"; failures=$((failures + 1)); }
-expect "search declined" 1 "$tool" --search=no SudokuStall20.txt
-expect "keyed perm" 1 "$tool" --perm=0 SudokuStall20.txt
-expect "missing file" 2 "$tool" NoSuchFile.txt
-expect "no file" 2 "$tool"
-expect "bad option" 2 "$tool" --search=maybe SudokuStall20.txt
-expect "unknown option" 2 "$tool" --fast SudokuStall20.txt
+expect "search declined" 1 solve --search=no SudokuStall20.txt
+expect "keyed perm" 1 solve --perm=0 SudokuStall20.txt
+expect "missing file" 2 solve NoSuchFile.txt
+expect "no file" 2 solve
+expect "bad option" 2 solve --search=maybe SudokuStall20.txt
+expect "unknown option" 2 solve --fast SudokuStall20.txt
 grep -qi "usage:" err.txt || { echo "FAIL unknown option: no usage text"; failures=$((failures + 1)); }
 
 # A puzzle written by a Linux editor (no carriage return at all) loads as its nine lines.
 tr -d '\r' <"$fixtures/solver/SudokuRules39.txt" >SudokuLf.txt
-expect "lf-only file" 0 "$tool" --json SudokuLf.txt
+expect "lf-only file" 0 solve --json SudokuLf.txt
 grep -q '"solved_by_rules": true' out.txt || { echo "FAIL lf-only file: $(cat out.txt err.txt)"; failures=$((failures + 1)); }
 
 # Eight full rows and a row of nine commas: the boxes the file does not reach are blank, as DIR leaves them,
 # and the rules fill the last row; no digit of the game dealt at the start is left behind.
 solution=$(sed -n '10,18p' "$fixtures/solver/SudokuRules39.txt" | tr -d '\r\n')
 { sed -n '10,17p' "$fixtures/solver/SudokuRules39.txt"; printf ',,,,,,,,,\r\n'; } >SudokuCommas.txt
-expect "nine commas" 0 "$tool" --json SudokuCommas.txt
+expect "nine commas" 0 solve --json SudokuCommas.txt
 grep -q "\"grid\": \"$solution\"" out.txt || { echo "FAIL nine commas: $(cat out.txt err.txt)"; failures=$((failures + 1)); }
+
+# A puzzle named beyond ASCII in a working folder named beyond ASCII: it loads, and every file is written in
+# that folder under the puzzle's own name.
+mkdir "Été" && cp "$fixtures/solver/SudokuStall20.txt" "Été/SudokuÉté-n20.txt"
+cd "Été" || exit 1
+expect "names beyond ASCII" 0 solve --json "SudokuÉté-n20.txt"
+grep -q '"file": "SudokuÉté-n20.txt", .*"two_choice_boxes": 20, "perms_tried": 321, "possible_solutions": 7' \
+  out.txt || { echo "FAIL names beyond ASCII: $(cat out.txt err.txt)"; failures=$((failures + 1)); }
+for f in PermsSudoku.txt PermSudokuÉté-n20.txt "SudokuÉté-n20[2].txt" AnswersSudokuÉté-n20.txt; do
+  has "$f" || { echo "FAIL names beyond ASCII: $f not written in Été: $(ls)"; failures=$((failures + 1)); }
+done
+grep -q "^Records for SudokuÉté-n20.txt " PermsSudoku.txt ||
+  { echo "FAIL names beyond ASCII: $(head -n1 PermsSudoku.txt)"; failures=$((failures + 1)); }
+cd ..
 [ "$failures" -eq 0 ] && echo "all passed"
 exit "$failures"

@@ -5,11 +5,12 @@
 #include <stdexcept>
 
 #include "platform/errors.h"
+#include "platform/utf8_paths.h"
 
 namespace kvx {
 
 HeadlessPlatform::HeadlessPlatform(std::string folder)
-    : currentFolder(folder.empty() ? std::filesystem::current_path().string() : std::move(folder)) {}
+    : currentFolder(folder.empty() ? Utf8Text(std::filesystem::current_path()) : std::move(folder)) {}
 
 void HeadlessPlatform::ShowMessage(std::string_view text, MessageKind kind) {
   messages.push_back({std::string(text), kind});
