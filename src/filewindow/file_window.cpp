@@ -138,12 +138,22 @@ void FileWindow::File1_Click() {
 }
 
 void FileWindow::File1_DblClick() {
+  SelectClickedFile();
+  Choose(window_.Dir1.Path(), window_.File1.FileName());
+}
+
+void FileWindow::ChooseFile(const std::string& folder, const std::string& name) {
+  files_.SelectedPuzzlePath = paths::CaseForHost(paths::Join(folder, name), true);
+  files_.ListSelectedFileName = name;
+  Choose(folder, name);
+}
+
+void FileWindow::Choose(const std::string& folder, const std::string& name) {
   TextFiles& io = platform_.Files();
   try {
-    SelectClickedFile();
-    files_.ChosenFolder = window_.Dir1.Path();
+    files_.ChosenFolder = folder;
     files_.ChosenFilePath = files_.SelectedPuzzlePath;
-    files_.SelectedFileName = window_.File1.FileName();
+    files_.SelectedFileName = name;
     errors_.ErrorContext = files_.ChosenFilePath;
     const int n = io.FreeFile();
     io.Open(n, files_.ChosenFilePath, FileMode::Binary);

@@ -43,6 +43,9 @@ class FileWindow {
   void Dir1_Change();
   void File1_Click();
   void File1_DblClick();
+  // What the double-click does for the file of that name in that folder, chosen without the lists: the
+  // file is loaded and the window closed as EXIT closes it.
+  void ChooseFile(const std::string& folder, const std::string& name);
   // The full path of the file chosen last.
   void Text1_DblClick();
   // MAKE FILE: a new empty .txt file in the folder shown, opened in the editor; never overwrites.
@@ -63,6 +66,8 @@ class FileWindow {
   // The steps of the file click and double-click that choose the file: its path, in upper case where the
   // file system ignores case, into SelectedPuzzlePath.
   void SelectClickedFile();
+  // The double-click's steps once SelectedPuzzlePath names the file: its size, the load, EXIT.
+  void Choose(const std::string& folder, const std::string& name);
   // EXIT's writing of the history, failures left to the caller.
   void Exit();
 

@@ -1,4 +1,4 @@
-// files.cpp: numbered text files over std::fstream, each failure a numbered RunTimeError.
+// files.cpp: numbered text files on the disk or kept in memory, each failure a numbered RunTimeError.
 #include "platform/files.h"
 
 #include <array>
@@ -9,6 +9,9 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <map>
+#include <optional>
+#include <sstream>
 #include <system_error>
 #ifdef _WIN32
 #include <fcntl.h>
@@ -20,6 +23,7 @@
 #endif
 
 #include "platform/errors.h"
+#include "platform/paths.h"
 #include "platform/utf8_paths.h"
 
 namespace kvx {
@@ -27,10 +31,30 @@ namespace kvx {
 namespace fs = std::filesystem;
 
 struct TextFiles::Open_ {
-  std::fstream stream;
+  std::fstream disk;
+  std::stringstream memory;
+  std::iostream* stream = &disk;
   FileMode mode;
   fs::path path;
-  bool lfEnds = false;  // the file holds no CR, so its lines end at line feeds
+  std::string memoryName;  // set when the file is one in memory
+  bool lfEnds = false;     // the file holds no CR, so its lines end at line feeds
+};
+
+// The files kept in memory by full name; a name that maps to nothing is one removed, which the disk's file
+// of that name no longer shows through.
+struct TextFiles::Memory_ {
+  struct File {
+    std::string bytes;
+    DateTime modified;
+  };
+  std::map<std::string, std::optional<File>> files;
+
+  // The entry of a name, or null where memory knows nothing of it.
+  const std::optional<File>* Find(const std::string& name) const {
+    const auto it = files.find(name);
+    return it == files.end() ? nullptr : &it->second;
+  }
+  void Put(const std::string& name, std::string bytes) { files[name] = File{std::move(bytes), SystemNow()}; }
 };
 
 namespace {
@@ -113,6 +137,13 @@ int RenameFailure(const std::error_code& ec) {
                                                                                       : err::PathFileAccess;
 }
 
+// The lines with CR LF after each.
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes.append(line).append("\r\n");
+  return bytes;
+}
+
 // Creates or empties the file and writes the lines with CR LF after each.
 void WriteFile(const fs::path& path, const std::vector<std::string>& lines) {
   RequireWritableFile(path);
@@ -133,6 +164,19 @@ TextFiles::TextFiles(std::function<std::string()> currentFolder) : currentFolder
 
 TextFiles::~TextFiles() = default;
 
+void TextFiles::KeepInMemory() {
+  if (!memory_) memory_ = std::make_unique<Memory_>();
+}
+
+void TextFiles::Store(const std::string& path, std::string bytes) {
+  KeepInMemory();
+  memory_->Put(MemoryName(path), std::move(bytes));
+}
+
+std::string TextFiles::MemoryName(const std::string& path) const {
+  return paths::CaseForHost(Resolve(path), true);
+}
+
 std::string TextFiles::Resolve(const std::string& path) const {
   const fs::path p = Utf8Path(path);
   if (p.is_absolute() || !currentFolder_) return path;
@@ -151,6 +195,23 @@ void TextFiles::Open(int n, const std::string& path, FileMode mode) {
   auto file = std::make_unique<Open_>();
   file->mode = mode;
   file->path = full;
+  if (memory_) {
+    const std::string name = MemoryName(path);
+    const std::optional<Memory_::File>* known = memory_->Find(name);
+    if (mode == FileMode::Output || known != nullptr) {
+      if (mode != FileMode::Output && !known->has_value()) throw RunTimeError(err::FileNotFound);
+      file->memoryName = name;
+      file->stream = &file->memory;
+      if (mode == FileMode::Output) {
+        memory_->Put(name, {});
+      } else {
+        file->memory.str((*known)->bytes);
+        file->lfEnds = mode == FileMode::Input && (*known)->bytes.find('\r') == std::string::npos;
+      }
+      files_[n] = std::move(file);
+      return;
+    }
+  }
   std::ios::openmode how = std::ios::binary;
   switch (mode) {
     case FileMode::Input:
@@ -164,9 +225,9 @@ void TextFiles::Open(int n, const std::string& path, FileMode mode) {
       break;
   }
   errno = 0;
-  file->stream.open(full, how);
-  if (!file->stream.is_open()) throw RunTimeError(OpenFailure(full, mode == FileMode::Output, errno));
-  if (mode == FileMode::Input) file->lfEnds = NoCarriageReturn(file->stream);
+  file->disk.open(full, how);
+  if (!file->disk.is_open()) throw RunTimeError(OpenFailure(full, mode == FileMode::Output, errno));
+  if (mode == FileMode::Input) file->lfEnds = NoCarriageReturn(file->disk);
   files_[n] = std::move(file);
 }
 
@@ -196,7 +257,7 @@ std::string TextFiles::LineInput(int n, std::size_t limit, char uncounted, bool&
   if (file.mode == FileMode::Output) throw RunTimeError(err::BadFileNameOrNumber);
   over = false;
   std::string line;
-  if (!ReadLine(file.stream, line, file.lfEnds, limit, uncounted, &over))
+  if (!ReadLine(*file.stream, line, file.lfEnds, limit, uncounted, &over))
     throw RunTimeError(err::InputPastEnd);
   return line;
 }
@@ -204,15 +265,19 @@ std::string TextFiles::LineInput(int n, std::size_t limit, char uncounted, bool&
 bool TextFiles::Eof(int n) {
   Open_& file = Get(n);
   if (file.mode == FileMode::Output) return true;
-  if (file.stream.peek() != std::char_traits<char>::eof()) return false;
+  if (file.stream->peek() != std::char_traits<char>::eof()) return false;
   // A read that failed is no end of the file.
-  if (file.stream.bad()) throw RunTimeError(err::DeviceIO);
+  if (file.stream->bad()) throw RunTimeError(err::DeviceIO);
   return true;
 }
 
 std::int64_t TextFiles::Lof(int n) {
   Open_& file = Get(n);
-  file.stream.flush();
+  if (!file.memoryName.empty()) {
+    if (file.mode == FileMode::Output) return static_cast<std::int64_t>(file.memory.tellp());
+    return static_cast<std::int64_t>(file.memory.view().size());
+  }
+  file.disk.flush();
   std::error_code ec;
   const auto size = fs::file_size(file.path, ec);
   if (ec) throw RunTimeError(err::DeviceIO);
@@ -222,34 +287,55 @@ std::int64_t TextFiles::Lof(int n) {
 void TextFiles::Print(int n, std::string_view text, bool lineEnd) {
   Open_& file = Get(n);
   if (file.mode != FileMode::Output) throw RunTimeError(err::BadFileNameOrNumber);
-  file.stream.write(text.data(), static_cast<std::streamsize>(text.size()));
-  if (lineEnd) file.stream.write("\r\n", 2);
-  if (!file.stream) throw RunTimeError(err::DeviceIO);
+  file.stream->write(text.data(), static_cast<std::streamsize>(text.size()));
+  if (lineEnd) file.stream->write("\r\n", 2);
+  if (!*file.stream) throw RunTimeError(err::DeviceIO);
 }
 
 void TextFiles::Close(int n) {
   if (!IsOpen(n)) return;
   std::unique_ptr<Open_> file = std::move(files_[n]);
-  file->stream.close();
-  if (file->stream.fail() && file->mode == FileMode::Output) throw RunTimeError(err::DeviceIO);
+  if (!file->memoryName.empty()) {
+    Keep(*file);
+    return;
+  }
+  file->disk.close();
+  if (file->disk.fail() && file->mode == FileMode::Output) throw RunTimeError(err::DeviceIO);
 }
 
 void TextFiles::CloseAll() {
   for (auto& file : files_) {
     if (file) {
-      file->stream.close();
+      if (file->memoryName.empty())
+        file->disk.close();
+      else
+        Keep(*file);
       file.reset();
     }
   }
 }
 
+void TextFiles::Keep(Open_& file) {
+  if (file.mode == FileMode::Output) memory_->Put(file.memoryName, std::move(file.memory).str());
+}
+
 void TextFiles::ReadLines(const std::string& path, const std::function<bool(std::string& line)>& take) const {
   if (path.empty()) throw RunTimeError(err::FileNotFound);
+  if (const std::optional<Memory_::File>* known = memory_ ? memory_->Find(MemoryName(path)) : nullptr) {
+    if (!known->has_value()) throw RunTimeError(err::FileNotFound);
+    std::istringstream in((*known)->bytes);
+    ReadLinesOf(in, take);
+    return;
+  }
   const fs::path full = Full(path);
   RequireReadableFile(full);
   errno = 0;
   std::ifstream in(full, std::ios::binary);
   if (!in.is_open()) throw RunTimeError(OpenFailure(full, false, errno));
+  ReadLinesOf(in, take);
+}
+
+void TextFiles::ReadLinesOf(std::istream& in, const std::function<bool(std::string& line)>& take) {
   const bool lfEnds = NoCarriageReturn(in);
   // The lines as LineInput reads them, found a block at a time: a records file has a line per perm.
   const char end = lfEnds ? '\n' : '\r';
@@ -292,7 +378,17 @@ std::vector<std::string> TextFiles::ReadLines(const std::string& path, std::size
 }
 
 bool TextFiles::CreateNew(const std::string& path) const {
+  return WriteNew(path, {});
+}
+
+bool TextFiles::WriteNew(const std::string& path, const std::vector<std::string>& lines) const {
   if (path.empty()) throw RunTimeError(err::FileNotFound);
+  const std::string bytes = Joined(lines);
+  if (memory_) {
+    if (Exists(path)) return false;
+    memory_->Put(MemoryName(path), bytes);
+    return true;
+  }
   const fs::path full = Full(path);
   errno = 0;
   // Made in one step with the test that no file is there, so a file that appears meanwhile is never emptied.
@@ -306,16 +402,36 @@ bool TextFiles::CreateNew(const std::string& path) const {
     if (error == EEXIST) return false;
     throw RunTimeError(OpenFailure(full, true, error));
   }
+  bool written = true;
+  for (std::size_t done = 0; written && done < bytes.size();) {
 #ifdef _WIN32
-  ::_close(fd);
+    const int wrote = ::_write(fd, bytes.data() + done, static_cast<unsigned>(bytes.size() - done));
 #else
-  ::close(fd);
+    const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
 #endif
+    if (wrote < 0 && errno == EINTR) continue;
+    written = wrote > 0;
+    if (written) done += static_cast<std::size_t>(wrote);
+  }
+#ifdef _WIN32
+  written = ::_close(fd) == 0 && written;
+#else
+  written = ::close(fd) == 0 && written;
+#endif
+  if (!written) {
+    // A file cut short is no file of these lines: it goes, and the failure is the caller's to report.
+    Remove(path);
+    throw RunTimeError(err::DeviceIO);
+  }
   return true;
 }
 
 void TextFiles::ReplaceWhole(const std::string& path, const std::vector<std::string>& lines) const {
   if (path.empty()) throw RunTimeError(err::FileNotFound);
+  if (memory_) {
+    memory_->Put(MemoryName(path), Joined(lines));
+    return;
+  }
   const std::string target = Resolve(path);
   const std::string partial = target + ".partial";
   const fs::path full = Utf8Path(target);
@@ -335,22 +451,52 @@ void TextFiles::ReplaceWhole(const std::string& path, const std::vector<std::str
 }
 
 void TextFiles::Rename(const std::string& from, const std::string& to) const {
+  if (memory_) {
+    const std::string source = MemoryName(from);
+    std::optional<Memory_::File> moved;
+    if (const std::optional<Memory_::File>* known = memory_->Find(source)) {
+      moved = *known;
+    } else if (Exists(from)) {
+      // A file on the disk moves into memory; the disk keeps it.
+      std::ifstream in(Full(from), std::ios::binary);
+      std::ostringstream bytes;
+      bytes << in.rdbuf();
+      if (!in) throw RunTimeError(err::DeviceIO);
+      moved = Memory_::File{std::move(bytes).str(), FileModified(from)};
+    }
+    if (!moved) throw RunTimeError(err::PathFileAccess);
+    const std::string target = MemoryName(to);
+    if (target == source) return;
+    memory_->files[target] = std::move(moved);
+    memory_->files[source] = std::nullopt;
+    return;
+  }
   std::error_code ec;
   fs::rename(Full(from), Full(to), ec);
   if (ec) throw RunTimeError(RenameFailure(ec));
 }
 
 void TextFiles::Remove(const std::string& path) const noexcept {
+  if (memory_) {
+    memory_->files[MemoryName(path)] = std::nullopt;
+    return;
+  }
   std::error_code ec;
   fs::remove(Full(path), ec);
 }
 
 bool TextFiles::Exists(const std::string& path) const {
+  if (const std::optional<Memory_::File>* known = memory_ ? memory_->Find(MemoryName(path)) : nullptr)
+    return known->has_value();
   std::error_code ec;
   return fs::is_regular_file(Full(path), ec);
 }
 
 std::int64_t TextFiles::FileLen(const std::string& path) const {
+  if (const std::optional<Memory_::File>* known = memory_ ? memory_->Find(MemoryName(path)) : nullptr) {
+    if (!known->has_value()) throw RunTimeError(err::FileNotFound);
+    return static_cast<std::int64_t>((*known)->bytes.size());
+  }
   std::error_code ec;
   const fs::path full = Full(path);
   const auto size = fs::file_size(full, ec);
@@ -359,6 +505,10 @@ std::int64_t TextFiles::FileLen(const std::string& path) const {
 }
 
 DateTime TextFiles::FileModified(const std::string& path) const {
+  if (const std::optional<Memory_::File>* known = memory_ ? memory_->Find(MemoryName(path)) : nullptr) {
+    if (!known->has_value()) throw RunTimeError(err::FileNotFound);
+    return (*known)->modified;
+  }
   std::error_code ec;
   const auto when = fs::last_write_time(Full(path), ec);
   if (ec) throw RunTimeError(err::FileNotFound);

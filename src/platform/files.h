@@ -56,6 +56,9 @@ class TextFiles {
   // Creates an empty file where none is; false when a file of that name is there already, which is left
   // untouched. Other failures throw RunTimeError.
   bool CreateNew(const std::string& path) const;
+  // CreateNew, writing the lines into the new file, each followed by CR LF. A file that could not be written
+  // whole is removed and throws RunTimeError.
+  bool WriteNew(const std::string& path, const std::vector<std::string>& lines) const;
   // Writes the lines, each followed by CR LF, to a temporary file beside path and renames it over path, so
   // the file holds either all of its old bytes or all of the new ones. The temporary is removed on failure.
   void ReplaceWhole(const std::string& path, const std::vector<std::string>& lines) const;
@@ -72,13 +75,27 @@ class TextFiles {
   // The file's last change, in local time.
   DateTime FileModified(const std::string& path) const;
 
+  // From now on a file written, renamed or removed is so in memory only, and the disk is never changed:
+  // reads find memory's files first, and the disk's where memory knows nothing of a name. For solves whose
+  // files are of no use afterwards.
+  void KeepInMemory();
+  // Puts a file of these bytes into memory, keeping files there from now on.
+  void Store(const std::string& path, std::string bytes);
+
  private:
   struct Open_;
+  struct Memory_;
   Open_& Get(int n);
+  // The name memory keeps a file by: its full path, in one case where the file system ignores case.
+  std::string MemoryName(const std::string& path) const;
+  // Memory takes the bytes of a file it holds that was open for writing.
+  void Keep(Open_& file);
+  static void ReadLinesOf(std::istream& in, const std::function<bool(std::string& line)>& take);
   // Resolve's path as the file system takes it.
   std::filesystem::path Full(const std::string& path) const;
   std::function<std::string()> currentFolder_;
   std::array<std::unique_ptr<Open_>, kMaxNumber + 1> files_;
+  std::unique_ptr<Memory_> memory_;
 };
 
 }  // namespace kvx

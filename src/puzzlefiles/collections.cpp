@@ -41,37 +41,39 @@ std::string_view Trimmed(std::string_view line) {
 
 }  // namespace
 
+void ReadCollectionLine(std::string_view text, int number, Collection& into) {
+  const std::string_view line = Trimmed(text);
+  if (line.empty() || line.front() == '#') return;
+  std::size_t length = 0;
+  while (length < line.size() && !Space(line[length])) ++length;
+  const std::string_view puzzle = line.substr(0, length);
+  std::string givens;
+  givens.reserve(kBoxes);
+  std::string reason;
+  for (std::size_t k = 0; k < puzzle.size() && reason.empty(); ++k) {
+    if (Given(puzzle[k])) {
+      givens.push_back(puzzle[k]);
+    } else if (Blank(puzzle[k])) {
+      givens.push_back('0');
+    } else {
+      reason = "character " + std::to_string(k + 1) + " is neither a digit, \".\" nor \"0\"";
+    }
+  }
+  if (reason.empty() && puzzle.size() != kBoxes) {
+    reason = "it has " + std::to_string(puzzle.size()) + " characters before its comment, not 81";
+  }
+  if (!reason.empty()) {
+    into.problems.push_back({number, reason});
+    return;
+  }
+  into.puzzles.push_back({number, std::move(givens)});
+}
+
 Collection ReadCollection(std::string_view text) {
   Collection collection;
   const std::vector<std::string_view> lines = SplitLines(text);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const int number = static_cast<int>(i) + 1;
-    const std::string_view line = Trimmed(lines[i]);
-    if (line.empty() || line.front() == '#') continue;
-    std::size_t length = 0;
-    while (length < line.size() && !Space(line[length])) ++length;
-    const std::string_view puzzle = line.substr(0, length);
-    std::string givens;
-    givens.reserve(kBoxes);
-    std::string reason;
-    for (std::size_t k = 0; k < puzzle.size() && reason.empty(); ++k) {
-      if (Given(puzzle[k])) {
-        givens.push_back(puzzle[k]);
-      } else if (Blank(puzzle[k])) {
-        givens.push_back('0');
-      } else {
-        reason = "character " + std::to_string(k + 1) + " is neither a digit, \".\" nor \"0\"";
-      }
-    }
-    if (reason.empty() && puzzle.size() != kBoxes) {
-      reason = "it has " + std::to_string(puzzle.size()) + " characters before its comment, not 81";
-    }
-    if (!reason.empty()) {
-      collection.problems.push_back({number, reason});
-      continue;
-    }
-    collection.puzzles.push_back({number, std::move(givens)});
-  }
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    ReadCollectionLine(lines[i], static_cast<int>(i) + 1, collection);
   return collection;
 }
 

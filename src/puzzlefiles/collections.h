@@ -29,6 +29,8 @@ struct Collection {
 // space or a tab and a comment. Empty lines and lines that begin with "#" are skipped; any other line is a
 // problem.
 Collection ReadCollection(std::string_view text);
+// One line of a collection, numbered from 1, read into it: a puzzle, a problem, or nothing at all.
+void ReadCollectionLine(std::string_view line, int number, Collection& into);
 
 // A single grid of nine rows. The .sdk layout: nine lines of nine characters, "." for a blank, lines that
 // begin with "#" skipped. The .ss layout: the same rows with "|" between the squares and rows of "-" (and

@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -207,6 +210,64 @@ class SolveWindowTest : public QObject {
     QVERIFY(captions.front().contains(" to box "));
     QVERIFY(program.main.Label6.Visible());
     QVERIFY(bindings.front()->WidgetOf(program.main.Command1)->isVisible());
+    bindings.clear();
+    QDir::setCurrent(QDir::tempPath());
+  }
+
+  // kvx-sudoku-solve --explain prints what the window's step mode shows at each pause, in order, through the
+  // perms too, and writes the files the window writes.
+  void explainedSolve_isTheWindowsStepMode() {
+    constexpr const char* kPuzzle = "SudokuFewPerms.txt";
+    QTemporaryDir windowFolder, toolFolder;
+    QVERIFY(windowFolder.isValid() && toolFolder.isValid());
+    const QString fixture = QString(KVX_FIXTURES_DIR) + "/solver/" + kPuzzle;
+    QVERIFY(QFile::copy(fixture, windowFolder.filePath(kPuzzle)));
+    QVERIFY(QFile::copy(fixture, toolFolder.filePath(kPuzzle)));
+    QProcess tool;
+    tool.setWorkingDirectory(toolFolder.path());
+    tool.start(KVX_SOLVE_TOOL, {"--explain", "--json", kPuzzle});
+    QVERIFY(tool.waitForFinished(60000));
+    QCOMPARE(tool.exitCode(), 0);
+    const QJsonObject report = QJsonDocument::fromJson(tool.readAllStandardOutput()).object();
+    QVERIFY(report["perms_tried"].toInt() > 0);
+    QStringList explained;
+    for (const QJsonValue& text : report["explanations"].toArray()) explained << text.toString();
+
+    QVERIFY(QDir::setCurrent(windowFolder.path()));
+    WindowProgram shown;
+    QVERIFY(QTest::qWaitForWindowExposed(shown.bindings.front()->TopWidget()));
+    kvx::Program& program = shown.program;
+    auto& bindings = shown.bindings;
+    const auto button = [&](kvx::Control& control) {
+      return qobject_cast<QPushButton*>(bindings.front()->WidgetOf(control));
+    };
+    const std::string path = QDir::toNativeSeparators(windowFolder.filePath(kPuzzle)).toStdString();
+    program.files.SelectedPuzzlePath = program.files.ChosenFilePath = path;
+    program.files.SelectedFileName = program.files.ListSelectedFileName = kPuzzle;
+    QVERIFY(program.puzzles.LoadIt_Click());
+    QTest::mouseClick(button(program.main.StepMode), Qt::LeftButton);
+    for (int i = 0; i < 3; ++i) shown.platform.AnswerInAdvance(kvx::Answer::Yes);
+    QStringList shownTexts;
+    QTimer stepper;
+    stepper.setInterval(0);
+    QObject::connect(&stepper, &QTimer::timeout, [&] {
+      if (!bindings.front()->WidgetOf(program.main.Label7)->isVisible()) return;
+      shownTexts << qobject_cast<QLabel*>(bindings.front()->WidgetOf(program.main.TrackIt))->text();
+      QTest::mouseClick(button(program.main.StepIt), Qt::LeftButton);
+    });
+    stepper.start();
+    QTest::mouseClick(button(program.main.Solvit), Qt::LeftButton);
+    stepper.stop();
+
+    int blanksAtStart = 0;
+    for (int b = 1; b <= 81; ++b) blanksAtStart += program.board.BoxGiven[static_cast<std::size_t>(b)] == 0;
+    QCOMPARE(blanksAtStart, 57);
+    // More pauses than the rules' placements before the stall: the perms' placements are explained too.
+    QVERIFY(shownTexts.size() > blanksAtStart - report["blanks_at_stall"].toInt());
+    QCOMPARE(explained, shownTexts);
+    const QDir window(windowFolder.path()), fromTool(toolFolder.path());
+    for (const char* name : {"SudokuStatus.txt", "PermOptions.txt", "PermSudokuFewPerms.txt"})
+      QCOMPARE(ReadAll(window.filePath(name)), ReadAll(fromTool.filePath(name)));
     bindings.clear();
     QDir::setCurrent(QDir::tempPath());
   }

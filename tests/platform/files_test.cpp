@@ -1,4 +1,7 @@
 // files_test.cpp: numbered text files: line ends, end of file, lengths, writes and their error numbers.
+#include <algorithm>
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "platform/errors.h"
@@ -101,6 +104,69 @@ TEST(TextFilesTest, LengthAndDateOfAFile) {
   EXPECT_EQ(files.FileLen("f.txt"), 11);
   // Just written: its date is today's, as the host's clock gives it.
   EXPECT_EQ(DateText(files.FileModified("f.txt")), DateText(SystemNow()));
+}
+
+// Kept in memory, every way of writing a file leaves the disk as it was; reads find memory's files first and
+// the disk's where memory knows nothing of the name, and a file removed in memory hides the disk's.
+TEST(TextFilesTest, FilesKeptInMemoryLeaveTheDiskAlone) {
+  TempFolder folder;
+  WriteBytes(folder.Path() / "disk.txt", "on disk\r\n");
+  WriteBytes(folder.Path() / "gone.txt", "gone\r\n");
+  TextFiles files([&] { return folder.Text(); });
+  files.KeepInMemory();
+
+  files.Open(1, "out.txt", FileMode::Output);
+  files.Print(1, "first");
+  files.Print(1, "sec", false);
+  EXPECT_EQ(files.Lof(1), 10);
+  files.Close(1);
+  EXPECT_EQ(files.ReadLines("out.txt", SIZE_MAX), (std::vector<std::string>{"first", "sec"}));
+  files.Open(2, "out.txt", FileMode::Binary);
+  EXPECT_EQ(files.Lof(2), 10);
+  files.CloseAll();
+
+  files.ReplaceWhole("whole.txt", {"a", "b"});
+  EXPECT_EQ(files.FileLen("whole.txt"), 6);
+  EXPECT_FALSE(files.WriteNew("whole.txt", {"c"}));
+  EXPECT_FALSE(files.CreateNew("disk.txt"));
+  EXPECT_TRUE(files.WriteNew("new.txt", {"n"}));
+  files.Rename("disk.txt", "moved.txt");
+  EXPECT_FALSE(files.Exists("disk.txt"));
+  EXPECT_EQ(files.ReadLines("moved.txt", SIZE_MAX), std::vector<std::string>{"on disk"});
+  files.Remove("gone.txt");
+  EXPECT_FALSE(files.Exists("gone.txt"));
+  for (const char* name : {"gone.txt", "disk.txt"}) {
+    SCOPED_TRACE(name);
+    try {
+      files.Open(3, name, FileMode::Input);
+      ADD_FAILURE() << "opened";
+    } catch (const RunTimeError& error) {
+      EXPECT_EQ(error.number, err::FileNotFound);
+    }
+  }
+  files.Store("lf.txt", "one\ntwo\n");
+  files.Open(4, "lf.txt", FileMode::Input);
+  EXPECT_EQ(files.LineInput(4), "one");
+  EXPECT_EQ(files.LineInput(4), "two");
+  EXPECT_TRUE(files.Eof(4));
+  files.Close(4);
+  EXPECT_EQ(DateText(files.FileModified("new.txt")), DateText(SystemNow()));
+
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"disk.txt", "gone.txt"}));
+  EXPECT_EQ(ReadBytes(folder.Path() / "disk.txt"), "on disk\r\n");
+}
+
+// A new file written whole, never over one that is there.
+TEST(TextFilesTest, WriteNewNeverOverwrites) {
+  TempFolder folder;
+  TextFiles files([&] { return folder.Text(); });
+  EXPECT_TRUE(files.WriteNew("n.txt", {"1", "2"}));
+  EXPECT_FALSE(files.WriteNew("n.txt", {"3"}));
+  EXPECT_EQ(ReadBytes(folder.Path() / "n.txt"), "1\r\n2\r\n");
 }
 
 TEST(DateTimeTextTest, TwoDigitFieldsWhateverTheLocale) {

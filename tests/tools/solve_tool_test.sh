@@ -74,5 +74,27 @@ done
 grep -q "^Records for SudokuÉté-n20.txt " PermsSudoku.txt ||
   { echo "FAIL names beyond ASCII: $(head -n1 PermsSudoku.txt)"; failures=$((failures + 1)); }
 cd ..
+
+# Rating and importing from the command line: a collection with a line that is no puzzle, rated with nothing
+# written; the options that do not go together; an import into a folder that is not there.
+mkdir rate && cd rate || exit 1
+row=$(head -n 9 "$fixtures/solver/SudokuRules39.txt" | tr -d '\r\n')
+printf '# two puzzles\n%s\n12345\n%s a comment\n' "$row" "$row" >top.txt
+expect "rate a collection" 2 solve --rate --jobs=2 top.txt
+[ "$(grep -c '"file": "top.txt", "line": [24], "solved_by_rules": true' out.txt)" -eq 2 ] &&
+  grep -q '^top.txt:3: not a puzzle' err.txt && [ "$(ls | grep -v -e '^out.txt$' -e '^err.txt$')" = "top.txt" ] ||
+  { echo "FAIL rate a collection: $(ls; cat out.txt err.txt)"; failures=$((failures + 1)); }
+expect "rate and perm" 2 solve --rate --perm=0 top.txt
+expect "jobs without rate" 2 solve --jobs=2 top.txt
+expect "import and json" 2 solve --import=. --json top.txt
+expect "import into no folder" 2 solve --import=nowhere top.txt
+mkdir into
+expect "import" 1 solve --import=into top.txt
+[ "$(ls into)" = "$(printf 'Sudokutop-1.txt\nSudokutop-2.txt')" ] ||
+  { echo "FAIL import: $(ls into; cat err.txt)"; failures=$((failures + 1)); }
+expect "explain" 0 solve --explain "into/Sudokutop-1.txt"
+[ "$(grep -c ' to box ' out.txt)" -eq "$(head -n 9 into/Sudokutop-1.txt | tr -cd 0 | wc -c)" ] ||
+  { echo "FAIL explain: $(cat out.txt err.txt)"; failures=$((failures + 1)); }
+cd ..
 [ "$failures" -eq 0 ] && echo "all passed"
 exit "$failures"

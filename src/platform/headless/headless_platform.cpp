@@ -33,10 +33,14 @@ Answer HeadlessPlatform::Ask(std::string_view text, Buttons buttons, MessageKind
 void HeadlessPlatform::Yield() {
   ++yields;
   if (ended) throw ProgramEnded{};
-  if (yieldActions.empty()) throw std::logic_error("the program waits for a click and none is queued");
-  auto action = std::move(yieldActions.front());
-  yieldActions.pop_front();
-  action();
+  if (yieldActions.empty()) {
+    if (!fallbackYield) throw std::logic_error("the program waits for a click and none is queued");
+    fallbackYield();
+  } else {
+    auto action = std::move(yieldActions.front());
+    yieldActions.pop_front();
+    action();
+  }
   if (ended) throw ProgramEnded{};
 }
 

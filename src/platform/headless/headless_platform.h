@@ -41,8 +41,8 @@ class HeadlessPlatform : public Platform {
   }
   std::string CurrentFolder() override { return currentFolder; }
   DateTime Now() override { return clock; }
-  // Runs the next queued action, as if a person clicked while the program waits. With nothing queued a
-  // wait would never end, so this throws std::logic_error instead of hanging.
+  // Runs the next queued action, as if a person clicked while the program waits; with none queued, the
+  // fallback. With neither a wait would never end, so this throws std::logic_error instead of hanging.
   void Yield() override;
   void EndProgram() override { ended = true; }
 
@@ -51,6 +51,7 @@ class HeadlessPlatform : public Platform {
   std::deque<Answer> answers;
   std::function<Answer(std::string_view text, Buttons buttons)> fallbackAnswer;
   std::deque<std::function<void()>> yieldActions;
+  std::function<void()> fallbackYield;
   bool ended = false;
 
   std::vector<Message> messages;

@@ -23,7 +23,12 @@
 #include "platform/qt/qt_binding.h"
 
 #ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
+// windows.h keeps an old Yield() macro, which would swallow the name of the platform's own Yield.
+#undef Yield
 #endif
 
 namespace kvx::qt {

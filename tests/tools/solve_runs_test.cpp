@@ -1,0 +1,194 @@
+// solve_runs_test.cpp: the tool's runs in process: a rate's figures are a single run's, nothing is written
+// while rating, and an import names its puzzles in order and never overwrites.
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "puzzle_inputs.h"
+#include "rate.h"
+#include "solve_runs.h"
+#include "support/test_support.h"
+
+namespace kvx::tool {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadBytes;
+using test::TempFolder;
+using test::WriteBytes;
+
+// Everything a run reports but its time.
+auto Figures(const SolveResult& r) {
+  return std::tuple(r.file, r.line, r.loaded, r.loadMessage, r.byRules, r.filled, r.blanksAtStall,
+                    r.twoChoiceBoxes, r.permsTried, r.solutions, r.grid, r.report.has_value(),
+                    r.explanations);
+}
+
+// Runs with the process in a folder, as the tool runs in the folder it is started in.
+class InFolder {
+ public:
+  explicit InFolder(const fs::path& folder) : before_(fs::current_path()) { fs::current_path(folder); }
+  ~InFolder() { fs::current_path(before_); }
+
+ private:
+  fs::path before_;
+};
+
+// Every file of a folder with its bytes.
+std::vector<std::pair<std::string, std::string>> Contents(const fs::path& folder) {
+  std::vector<std::pair<std::string, std::string>> files;
+  for (const auto& entry : fs::directory_iterator(folder))
+    files.emplace_back(entry.path().filename().string(), ReadBytes(entry.path()));
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+std::vector<SolveResult> Rate(const std::vector<PuzzleInput>& puzzles, unsigned jobs,
+                              const SolveOptions& options = {}) {
+  std::vector<SolveResult> results;
+  RateAll(
+      puzzles, options, jobs, [&](const SolveResult& r) { results.push_back(r); }, nullptr);
+  return results;
+}
+
+// The puzzles of the table: solved by the rules, a search with solutions, a search with none, a file that
+// does not load and one that is not there.
+const std::vector<std::pair<std::string, std::string>> kTable = {
+    {"SudokuRules39.txt", "solver/SudokuRules39.txt"},
+    {"SudokuStall20.txt", "solver/SudokuStall20.txt"},
+    {"SudokuSearch01.txt", "searches/SudokuSearch01.txt"},
+    {"SudokuShort.txt", ""},
+    {"SudokuMissing.txt", "-"},
+};
+
+std::vector<std::string> FillTable(const TempFolder& folder) {
+  std::vector<std::string> names;
+  for (const auto& [name, fixture] : kTable) {
+    names.push_back(name);
+    if (fixture == "-") continue;
+    if (fixture.empty())
+      WriteBytes(folder.Path() / name, "123456789\r\n987654321\r\n");
+    else
+      fs::copy_file(fs::path(KVX_FIXTURES_DIR) / fixture, folder.Path() / name);
+  }
+  return names;
+}
+
+TEST(SolveRunsTest, RatingGivesEachPuzzleTheFiguresOfItsOwnRunAndWritesNothing) {
+  TempFolder folder;
+  const std::vector<std::string> names = FillTable(folder);
+  InFolder here(folder.Path());
+  std::vector<SolveResult> alone;
+  for (const std::string& name : names) alone.push_back(SolveOnDisk({}, name, nullptr));
+  ASSERT_TRUE(alone[0].byRules);
+  ASSERT_EQ(alone[1].solutions, 7);
+  ASSERT_EQ(alone[2].solutions, 0);
+  ASSERT_GT(alone[2].permsTried, 0);
+  ASSERT_FALSE(alone[3].loaded);
+  ASSERT_NE(alone[3].loadMessage.find("a puzzle needs nine lines"), std::string::npos);
+  ASSERT_FALSE(alone[4].loaded);
+
+  // The single runs' result files are there; rating changes none of them and adds none.
+  const auto before = Contents(folder.Path());
+  std::vector<PuzzleInput> puzzles;
+  std::ostringstream problems;
+  ASSERT_TRUE(PuzzlesOf(names, puzzles, problems)) << problems.str();
+  for (const unsigned jobs : {1u, 3u}) {
+    SCOPED_TRACE(jobs);
+    const std::vector<SolveResult> results = Rate(puzzles, jobs);
+    ASSERT_EQ(results.size(), alone.size());
+    for (std::size_t k = 0; k < alone.size(); ++k) EXPECT_EQ(Figures(results[k]), Figures(alone[k])) << k;
+  }
+  EXPECT_EQ(Contents(folder.Path()), before);
+}
+
+// A collection with comments, an empty line and lines that are no puzzle, and the same puzzles as .sdk and
+// .ss grids.
+TEST(SolveRunsTest, ACollectionsPuzzlesRateAsTheirImportedFilesSolve) {
+  TempFolder work;
+  std::vector<std::string> givens;
+  for (const char* fixture :
+       {"solver/SudokuRules39.txt", "solver/SudokuStall20.txt", "searches/SudokuSearch01.txt"}) {
+    // The first nine lines, without their line ends.
+    std::string text = ReadBytes(fs::path(KVX_FIXTURES_DIR) / fixture).substr(0, 99);
+    std::erase(text, '\r');
+    std::erase(text, '\n');
+    givens.push_back(text);
+  }
+  std::string dotted = givens[1];
+  std::replace(dotted.begin(), dotted.end(), '0', '.');
+  WriteBytes(work.Path() / "top.txt", "# three puzzles\n" + givens[0] + "\n\n" + dotted + " the stall\n" +
+                                          givens[2].substr(0, 80) + "\n" + givens[2] + "\n");
+  std::string sdk = "#A by hand\r\n", ss;
+  for (std::size_t r = 0; r < 9; ++r) {
+    const std::string row = dotted.substr(9 * r, 9);
+    sdk += row + "\r\n";
+    ss += row.substr(0, 3) + "|" + row.substr(3, 3) + "|" + row.substr(6, 3) + "\n";
+    if (r == 2 || r == 5) ss += "---+---+---\n";
+  }
+  WriteBytes(work.Path() / "one.sdk", sdk);
+  WriteBytes(work.Path() / "two.ss", ss);
+  const fs::path into = work.Path() / "puzzles";
+  fs::create_directory(into);
+
+  InFolder here(work.Path());
+  const std::vector<std::string> inputs = {"top.txt", "one.sdk", "two.ss"};
+  std::ostringstream out, problems;
+  EXPECT_EQ(Import("puzzles", inputs, out, problems), kNotFilled);
+  EXPECT_EQ(problems.str(), "top.txt:5: not a puzzle: it has 80 characters before its comment, not 81\n");
+  const std::vector<std::string> written = {"Sudokuone-1.txt", "Sudokutop-1.txt", "Sudokutop-2.txt",
+                                            "Sudokutop-3.txt", "Sudokutwo-1.txt"};
+  const auto imported = Contents(into);
+  ASSERT_EQ(imported.size(), written.size());
+  for (std::size_t k = 0; k < written.size(); ++k) EXPECT_EQ(imported[k].first, written[k]);
+  EXPECT_EQ(ReadBytes(into / "Sudokutop-2.txt"),
+            ReadBytes(fs::path(KVX_FIXTURES_DIR) / "solver/SudokuStall20.txt").substr(0, 99));
+
+  // A second import leaves every file as it is, also one a person has changed since.
+  WriteBytes(into / "Sudokutop-1.txt", "changed\r\n");
+  std::ostringstream again, skipped;
+  EXPECT_EQ(Import("puzzles", {"top.txt"}, again, skipped), kNotFilled);
+  EXPECT_NE(skipped.str().find("top.txt:2: " + (fs::path("puzzles") / "Sudokutop-1.txt").string() +
+                               " is there already"),
+            std::string::npos)
+      << skipped.str();
+  EXPECT_EQ(ReadBytes(into / "Sudokutop-1.txt"), "changed\r\n");
+  fs::remove(into / "Sudokutop-1.txt");
+  EXPECT_EQ(Import("puzzles", {"top.txt"}, again, skipped), kNotFilled);
+  EXPECT_EQ(ReadBytes(into / "Sudokutop-1.txt"),
+            ReadBytes(fs::path(KVX_FIXTURES_DIR) / "solver/SudokuRules39.txt").substr(0, 99));
+
+  std::vector<PuzzleInput> puzzles;
+  std::ostringstream rateProblems;
+  EXPECT_FALSE(PuzzlesOf(inputs, puzzles, rateProblems));
+  EXPECT_EQ(rateProblems.str(), problems.str());
+  const std::vector<SolveResult> rated = Rate(puzzles, 2);
+  ASSERT_EQ(rated.size(), 5u);
+  const std::vector<std::pair<int, std::string>> from = {{2, "Sudokutop-1.txt"},
+                                                         {4, "Sudokutop-2.txt"},
+                                                         {6, "Sudokutop-3.txt"},
+                                                         {2, "Sudokuone-1.txt"},
+                                                         {1, "Sudokutwo-1.txt"}};
+  InFolder imports(into);
+  for (std::size_t k = 0; k < rated.size(); ++k) {
+    SCOPED_TRACE(from[k].second);
+    EXPECT_EQ(rated[k].line, from[k].first);
+    SolveResult alone = SolveOnDisk({}, from[k].second, nullptr);
+    alone.file = rated[k].file;
+    alone.line = rated[k].line;
+    EXPECT_EQ(Figures(rated[k]), Figures(alone));
+  }
+  EXPECT_EQ(rated[1].solutions, 7);
+}
+
+TEST(SolveRunsTest, ImportedNamesArePaddedToTheCollectionsCount) {
+  EXPECT_EQ(ImportedName("top", 7, 9), "Sudokutop-7.txt");
+  EXPECT_EQ(ImportedName("top", 7, 10), "Sudokutop-07.txt");
+  EXPECT_EQ(ImportedName("top95", 95, 1000), "Sudokutop95-0095.txt");
+}
+
+}  // namespace
+}  // namespace kvx::tool

@@ -1,0 +1,268 @@
+// solve_runs.cpp: one puzzle through the program headless, and how its figures are printed.
+#include "solve_runs.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/headless/headless_platform.h"
+#include "platform/paths.h"
+#include "platform/utf8_paths.h"
+#include "program/program.h"
+
+namespace kvx::tool {
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+// Messages are recorded, and written out as they are shown when there is somewhere to write them.
+class ToolPlatform : public HeadlessPlatform {
+ public:
+  explicit ToolPlatform(std::ostream* messages, std::string folder = {})
+      : HeadlessPlatform(std::move(folder)), messages_(messages) {}
+  void ShowMessage(std::string_view text, MessageKind kind) override {
+    HeadlessPlatform::ShowMessage(text, kind);
+    if (messages_ == nullptr) return;
+    std::string shown(text);
+    std::replace(shown.begin(), shown.end(), '\r', '\n');
+    *messages_ << shown << '\n';
+  }
+  DateTime Now() override { return SystemNow(); }
+
+ private:
+  std::ostream* messages_;
+};
+
+// The program's questions answered as the options say.
+void AnswerAsOptionsSay(HeadlessPlatform& platform, const SolveOptions& options) {
+  platform.fallbackAnswer = [&options](std::string_view text, Buttons buttons) {
+    // A drive that is not ready is given up on, not tried again.
+    if (buttons == Buttons::RetryCancel) return Answer::Cancel;
+    bool yes = true;
+    if (text.find(" Perms to do ") != std::string_view::npos)
+      yes = options.search;
+    else if (text.starts_with("Do you wish to take a copy"))
+      yes = options.copy;
+    else if (text.starts_with("Be warned"))
+      yes = options.summary;
+    return yes ? Answer::Yes : Answer::No;
+  };
+}
+
+// The program's state before a puzzle is opened: as it starts, on the drive start-up sets, so the file's
+// folder is remembered as the window remembers it.
+void Start(Program& program) {
+  program.Load();
+  program.files.CurrentDrive = paths::DefaultDriveRoot();
+}
+
+// Why a path cannot be opened as a puzzle file, or nothing when it can be tried.
+std::string NoPuzzleFile(const fs::path& path) {
+  std::error_code ec;
+  if (fs::is_regular_file(path, ec)) return {};
+  return fs::exists(path, ec) ? "it is no plain file" : "there is no such file";
+}
+constexpr const char* kMemoryFolder = "(kept in memory)";
+
+// What the program said last, on one line: its line ends and the runs of them become single spaces.
+std::string LastMessage(const HeadlessPlatform& platform) {
+  if (platform.messages.empty()) return {};
+  std::string text;
+  for (const char c : platform.messages.back().text) {
+    const bool space = c == '\r' || c == '\n' || c == ' ';
+    if (!space)
+      text.push_back(c);
+    else if (!text.empty() && text.back() != ' ')
+      text.push_back(' ');
+  }
+  if (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+// The solve of the loaded puzzle, as the options ask for it, and the figures it leaves.
+void SolveLoaded(Program& program, HeadlessPlatform& platform, const SolveOptions& options,
+                 SolveResult& result) {
+  result.loaded = true;
+  result.reportedBefore = program.errorWindow.LastReport().has_value();
+  if (options.explain) {
+    program.main.StepMode.RaiseClick();
+    // Each pause is a placement the window explains in its track line; Step goes on to the next.
+    platform.fallbackYield = [&program, &result] {
+      result.explanations.push_back(program.main.TrackIt.Caption());
+      program.main.StepIt.RaiseClick();
+    };
+  }
+  const auto start = std::chrono::steady_clock::now();
+  if (options.perm) {
+    program.main.Text1.SetText(*options.perm);
+    program.main.Text1.RaiseKeyPress(13);
+  } else {
+    program.main.Solvit.RaiseClick();
+  }
+  result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  platform.fallbackYield = nullptr;
+
+  result.report = program.errorWindow.LastReport();
+  const PermState& perm = program.search.perm;
+  result.blanksAtStall = perm.BlanksAtStall;
+  result.twoChoiceBoxes = perm.TwoChoiceBoxesFound;
+  result.permsTried = perm.PermsTried;
+  result.solutions = perm.SolutionsFound;
+  result.filled = true;
+  for (int b = 1; b <= topo::kBoxes; ++b) {
+    const std::string& caption = program.main.H1(b).Caption();
+    const bool digit = caption.size() == 1 && caption[0] >= '1' && caption[0] <= '9';
+    result.grid += digit ? caption[0] : '.';
+    result.filled = result.filled && digit;
+  }
+  result.byRules =
+      !options.perm && program.board.PermMode == 0 && program.board.BlankCount == 0 && result.filled;
+}
+
+// A name as JSON text: bytes that are not UTF-8 are replaced, so the line stays valid.
+std::string JsonText(const std::string& text) {
+  return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// An object's members on one line, with a space after each colon and comma, as the tool has always
+// printed them: each value given as JSON already.
+class JsonLine {
+ public:
+  JsonLine& Add(std::string_view key, const std::string& json) {
+    text_ += text_.empty() ? "{" : ", ";
+    text_.append(JsonText(std::string(key))).append(": ").append(json);
+    return *this;
+  }
+  std::string Done() const { return text_.empty() ? "{}" : text_ + "}"; }
+
+ private:
+  std::string text_;
+};
+
+std::string JsonBool(bool value) {
+  return value ? "true" : "false";
+}
+
+}  // namespace
+
+Status SolveResult::ExitStatus() const {
+  if (!loaded) return kUsageOrLoad;
+  // A grid filled while a file failed is no success: what was written cannot be trusted whole.
+  if (report || reportedBefore) return kErrorReported;
+  return filled ? kFilled : kNotFilled;
+}
+
+SolveResult SolveOnDisk(const SolveOptions& options, const std::string& file, std::ostream* messages) {
+  SolveResult result;
+  result.file = file;
+  std::error_code ec;
+  const fs::path full = fs::absolute(Utf8Path(file), ec);
+  result.loadMessage = NoPuzzleFile(full);
+  if (!result.loadMessage.empty()) return result;
+  ToolPlatform platform(messages);
+  AnswerAsOptionsSay(platform, options);
+  Program program(platform);
+  Start(program);
+
+  // As a person opens a file: DIR, the file's folder in the folder list, a click and a double-click on it.
+  program.main.SudokuDirectory.RaiseClick();
+  try {
+    program.dirForm.Dir1.SetPath(Utf8Text(full.parent_path()));
+    program.dirForm.File1.SetFileName(Utf8Text(full.filename()));
+    program.dirForm.File1.RaiseClick();
+    program.dirForm.File1.RaiseDblClick();
+  } catch (const RunTimeError&) {
+    // A folder that cannot be listed: the file cannot be chosen.
+  }
+  if (!program.puzzles.LastLoadComplete()) {
+    result.loadMessage = LastMessage(platform);
+    return result;
+  }
+  SolveLoaded(program, platform, options, result);
+  return result;
+}
+
+SolveResult SolveInMemory(const SolveOptions& options, const PuzzleInput& puzzle) {
+  SolveResult result;
+  result.file = puzzle.file;
+  result.line = puzzle.line;
+  if (!puzzle.text) {
+    result.loadMessage = NoPuzzleFile(Utf8Path(paths::Join(puzzle.folder, puzzle.name)));
+    if (!result.loadMessage.empty()) return result;
+  }
+  // The working folder, where the result files go, is one in memory only: the program's file lists, which
+  // start in the working folder, have nothing on the disk to read for every puzzle.
+  ToolPlatform platform(nullptr, paths::Join(puzzle.folder, kMemoryFolder));
+  TextFiles& files = platform.Files();
+  files.KeepInMemory();
+  if (puzzle.text) files.Store(paths::Join(puzzle.folder, puzzle.name), *puzzle.text);
+  AnswerAsOptionsSay(platform, options);
+  Program program(platform);
+  Start(program);
+
+  // DIR as a person clicks it, but with the window taken as prepared: its lists show the disk's folders,
+  // and the puzzle is chosen by its name, not found in them.
+  program.files.DirWindowPrepared = true;
+  program.main.SudokuDirectory.RaiseClick();
+  program.fileWindow.ChooseFile(puzzle.folder, puzzle.name);
+  if (!program.puzzles.LastLoadComplete()) {
+    result.loadMessage = LastMessage(platform);
+    return result;
+  }
+  SolveLoaded(program, platform, options, result);
+  return result;
+}
+
+std::string ResultJson(const SolveResult& result, const SolveOptions& options) {
+  JsonLine json;
+  json.Add("file", JsonText(result.file));
+  if (result.line != 0) json.Add("line", std::to_string(result.line));
+  if (!result.loaded) return json.Add("loaded", "false").Add("message", JsonText(result.loadMessage)).Done();
+  json.Add("solved_by_rules", JsonBool(result.byRules))
+      .Add("blanks_at_stall", std::to_string(result.blanksAtStall))
+      .Add("two_choice_boxes", std::to_string(result.twoChoiceBoxes))
+      .Add("perms_tried", std::to_string(result.permsTried))
+      .Add("possible_solutions", std::to_string(result.solutions))
+      .Add("grid", JsonText(result.grid))
+      .Add("seconds", Json(result.seconds).dump());
+  if (result.report) {
+    json.Add("error", JsonLine()
+                          .Add("number", std::to_string(result.report->number))
+                          .Add("description", JsonText(result.report->description))
+                          .Add("context", JsonText(result.report->context))
+                          .Done());
+  } else {
+    json.Add("error", "null");
+  }
+  if (options.explain) {
+    std::string list = "[";
+    for (const std::string& text : result.explanations)
+      list += (list.size() > 1 ? ", " : "") + JsonText(text);
+    json.Add("explanations", list + "]");
+  }
+  return json.Done();
+}
+
+void PrintResult(std::ostream& out, const SolveResult& result, const SolveOptions& options) {
+  for (const std::string& text : result.explanations) out << text << '\n';
+  out << result.file;
+  if (result.line != 0) out << ':' << result.line;
+  out << ": ";
+  if (options.perm) {
+    out << "perm " << *options.perm << " run, grid " << (result.filled ? "filled" : "not filled");
+  } else if (result.byRules) {
+    out << "solved by the rules";
+  } else {
+    out << "rules stalled with " << result.blanksAtStall << " blanks, " << result.twoChoiceBoxes
+        << " two-choice boxes; " << result.permsTried << " perms tried, " << result.solutions
+        << " possible solutions";
+  }
+  out << " (" << result.seconds << " s)\n";
+  for (int r = 0; r < 9; ++r) out << "  " << result.grid.substr(static_cast<std::size_t>(9 * r), 9) << "\n";
+}
+
+}  // namespace kvx::tool

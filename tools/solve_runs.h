@@ -1,0 +1,68 @@
+// solve_runs.h: one puzzle solved by the program headless, as kvx-sudoku-solve runs it: opened from the disk
+// as a person opens it, or chosen by name with the solve's files kept in memory; the figures it leaves, and
+// their JSON and text forms.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "messages/error_window.h"
+
+namespace kvx::tool {
+
+// Exit statuses; several puzzles give the highest of theirs.
+enum Status { kFilled = 0, kNotFilled = 1, kUsageOrLoad = 2, kErrorReported = 3 };
+
+struct SolveOptions {
+  // The answers to the program's questions: go on with a long search, take the grid copy, save the summary.
+  bool search = true, copy = true, summary = true;
+  // Keyed into the Perm value box in place of clicking Solve It.
+  std::optional<std::string> perm;
+  // Step mode on before the solve, Step clicked at every pause, each pause's explanation kept.
+  bool explain = false;
+};
+
+// A puzzle to solve: a file of the program's own, or one read from a collection or grid into the text of
+// one, named as an import would name it.
+struct PuzzleInput {
+  std::string file;  // as given on the command line
+  int line = 0;      // where the puzzle starts in a collection or grid; 0 for a puzzle file
+  std::string folder, name;
+  std::optional<std::string> text;  // the puzzle file's lines when it is no file on the disk
+};
+
+struct SolveResult {
+  std::string file;
+  int line = 0;
+  bool loaded = false;
+  std::string loadMessage;  // what the program said when the file did not load
+  bool byRules = false, filled = false;
+  int blanksAtStall = 0, twoChoiceBoxes = 0;
+  long long permsTried = 0, solutions = 0;
+  std::string grid;  // 81 characters, "." for a blank
+  double seconds = 0;
+  std::optional<ErrorReport> report;  // the last error the solve reported
+  bool reportedBefore = false;        // opening the file reported one (a history not written)
+  std::vector<std::string> explanations;
+
+  Status ExitStatus() const;
+};
+
+// Opens the file as a person does (DIR, its folder in the folder list, a click and a double-click on it)
+// and solves it, writing the result files in the current folder. Messages are written to `messages` as they
+// are shown, when it is given.
+SolveResult SolveOnDisk(const SolveOptions& options, const std::string& file, std::ostream* messages);
+
+// Chooses the puzzle by its folder and name and solves it with every file the solve writes kept in memory:
+// nothing on the disk changes. The figures are those of SolveOnDisk for the same puzzle.
+SolveResult SolveInMemory(const SolveOptions& options, const PuzzleInput& puzzle);
+
+// One JSON object on one line, without its line end.
+std::string ResultJson(const SolveResult& result, const SolveOptions& options);
+// A loaded puzzle's result as a person reads it: the explanations, a line of figures and the grid.
+void PrintResult(std::ostream& out, const SolveResult& result, const SolveOptions& options);
+
+}  // namespace kvx::tool
