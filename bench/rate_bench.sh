@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # rate_bench.sh: puzzles a second of kvx-sudoku-solve --rate over a qqwing collection with 1 job, 2 jobs and
 # a job per core, in one run, and the speed-up over one job. The three are timed in turn, round after round,
-# and each keeps its best round, so a machine that slows down for a while slows all three alike. The figures
-# of every puzzle must be the same whatever the jobs: a difference fails the run.
+# and each keeps its median round: a machine that slows down for a while (a virtual one whose host is busy)
+# slows all three alike, and a round that was lucky counts no more than one that was not. The figures of
+# every puzzle must be the same whatever the jobs: a difference fails the run.
 # Usage: rate_bench.sh SOLVE_TOOL COLLECTION [ROUNDS]
 set -euo pipefail
 tool=$(readlink -f "$1")
@@ -13,18 +14,19 @@ trap 'rm -rf "$work"' EXIT
 cd "$work"
 puzzles=$(grep -c . "$collection")
 jobs=(1 2 "$(nproc)")
-declare -A best
+declare -A times
 
 for ((round = 0; round < rounds; round++)); do
   for j in "${jobs[@]}"; do
     start=$(date +%s.%N)
     "$tool" --rate --jobs="$j" "$collection" >"rated-$j.txt" 2>/dev/null || true
     end=$(date +%s.%N)
-    seconds=$(awk -v s="$start" -v e="$end" 'BEGIN { print e - s }')
-    if [[ -z ${best[$j]:-} ]] || awk -v s="$seconds" -v b="${best[$j]}" 'BEGIN { exit !(s < b) }'; then
-      best[$j]=$seconds
-    fi
+    times[$j]+="$(awk -v s="$start" -v e="$end" 'BEGIN { print e - s }') "
   done
+done
+declare -A median
+for j in "${jobs[@]}"; do
+  median[$j]=$(tr ' ' '\n' <<<"${times[$j]}" | grep . | sort -g | awk '{ t[NR] = $1 } END { print t[int((NR + 1) / 2)] }')
 done
 
 sed 's/"seconds": [^,]*, //' rated-1.txt >figures-1.txt
@@ -32,13 +34,13 @@ if [[ $(wc -l <figures-1.txt) -ne $puzzles ]]; then
   echo "rate_bench: $(wc -l <figures-1.txt) lines for $puzzles puzzles" >&2
   exit 1
 fi
-printf '%d puzzles, best of %d rounds\n%-6s %9s %13s %9s\n' "$puzzles" "$rounds" jobs seconds "puzzles a s" \
+printf '%d puzzles, median of %d rounds\n%-6s %9s %13s %9s\n' "$puzzles" "$rounds" jobs seconds "puzzles a s" \
   speed-up
 for j in "${jobs[@]}"; do
   if ! sed 's/"seconds": [^,]*, //' "rated-$j.txt" | cmp -s figures-1.txt -; then
     echo "rate_bench: $j jobs gave other figures than one" >&2
     exit 1
   fi
-  awk -v j="$j" -v s="${best[$j]}" -v n="$puzzles" -v one="${best[1]}" \
+  awk -v j="$j" -v s="${median[$j]}" -v n="$puzzles" -v one="${median[1]}" \
     'BEGIN { printf "%-6s %9.3f %13.0f %8.2fx\n", j, s, n / s, one / s }'
 done

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # test.sh: installs what is missing, builds everything and runs every test: the core tests, the widget tests
-# offscreen, the end-to-end test under Xvfb, each benchmark briefly, the core tests and the solver tool again
+# offscreen, the end-to-end test under Xvfb, each benchmark briefly and a timed --rate of the tool, the core tests and the solver tool again
 # under AddressSanitizer and UndefinedBehaviorSanitizer, each fuzz target of the readers for a short time, and
 # the core tests and the solver tool built for Windows under Wine.
 set -euo pipefail
@@ -37,6 +37,9 @@ for bench in "${benches[@]}"; do
   echo "== $(basename "$bench")"
   QT_QPA_PLATFORM=offscreen "$bench" --benchmark_min_time=0.05
 done
+# The solver tool's --rate over a qqwing collection on 1, 2 and every core: a timed run of the tool itself.
+echo "== rate_bench"
+"$root/bench/rate_bench.sh" "$build/tools/kvx-sudoku-solve" "$root/tests/fixtures/perf/rate/qqwing3000.txt" 5
 
 # The core, its tests and the solver tool once more, under AddressSanitizer and UndefinedBehaviorSanitizer:
 # any report fails the test that made it.
