@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # rate_bench.sh: puzzles a second of kvx-sudoku-solve --rate over a qqwing collection with 1 job, 2 jobs and
-# a job per core, in one run, and the speed-up over one job. The three are timed in turn, round after round,
-# and each keeps its median round: a machine that slows down for a while (a virtual one whose host is busy)
-# slows all three alike, and a round that was lucky counts no more than one that was not. The figures of
-# every puzzle must be the same whatever the jobs: a difference fails the run.
+# a job per core, in one run, and the speed-up over one job. The three are timed in turn, round after round;
+# each shows its median round, and the speed-up is the median of the rounds' own speed-ups, each one job's
+# time over that round's time with more: a machine that slows down for a while (a virtual one whose host is
+# busy) slows a round's runs alike, and a lucky round counts no more than any other. The figures of every
+# puzzle must be the same whatever the jobs: a difference fails the run.
 # Usage: rate_bench.sh SOLVE_TOOL COLLECTION [ROUNDS]
 set -euo pipefail
 tool=$(readlink -f "$1")
@@ -24,9 +25,15 @@ for ((round = 0; round < rounds; round++)); do
     times[$j]+="$(awk -v s="$start" -v e="$end" 'BEGIN { print e - s }') "
   done
 done
-declare -A median
+# The median of some numbers.
+median() { tr ' ' '\n' <<<"$1" | grep . | sort -g | awk '{ t[NR] = $1 } END { print t[int((NR + 1) / 2)] }'; }
+declare -A speedups
 for j in "${jobs[@]}"; do
-  median[$j]=$(tr ' ' '\n' <<<"${times[$j]}" | grep . | sort -g | awk '{ t[NR] = $1 } END { print t[int((NR + 1) / 2)] }')
+  read -r -a one <<<"${times[1]}"
+  read -r -a these <<<"${times[$j]}"
+  for ((round = 0; round < rounds; round++)); do
+    speedups[$j]+="$(awk -v a="${one[$round]}" -v b="${these[$round]}" 'BEGIN { print a / b }') "
+  done
 done
 
 sed 's/"seconds": [^,]*, //' rated-1.txt >figures-1.txt
@@ -41,6 +48,6 @@ for j in "${jobs[@]}"; do
     echo "rate_bench: $j jobs gave other figures than one" >&2
     exit 1
   fi
-  awk -v j="$j" -v s="${median[$j]}" -v n="$puzzles" -v one="${median[1]}" \
-    'BEGIN { printf "%-6s %9.3f %13.0f %8.2fx\n", j, s, n / s, one / s }'
+  awk -v j="$j" -v s="$(median "${times[$j]}")" -v n="$puzzles" -v up="$(median "${speedups[$j]}")" \
+    'BEGIN { printf "%-6s %9.3f %13.0f %8.2fx\n", j, s, n / s, up }'
 done
