@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # test.sh: installs what is missing, builds everything and runs every test: the core tests, the widget tests
-# offscreen, the end-to-end test under Xvfb, each benchmark briefly and a timed --rate of the tool, the core tests and the solver tool again
-# under AddressSanitizer and UndefinedBehaviorSanitizer, each fuzz target of the readers for a short time, and
-# the core tests and the solver tool built for Windows under Wine.
+# offscreen, the end-to-end test under Xvfb, each benchmark briefly and a timed --rate of the tool, the core
+# tests and the solver tool again under AddressSanitizer and UndefinedBehaviorSanitizer, each fuzz target of
+# the readers for a short time, and the core tests and the solver tool built for Windows under Wine.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

@@ -1,5 +1,7 @@
 # check_includes.cmake: every library under src/ includes only its own headers and those of the libraries it
-# links directly, so the link lists in the CMakeLists files stay the true graph of who uses whom.
+# links directly, so the link lists in the CMakeLists files stay the true graph of who uses whom; and no code
+# but the Qt binding, the app and the widget and end-to-end tests includes a Qt header, so the core, the
+# tool, the core tests and the benchmarks stay free of the toolkit.
 # Usage: cmake -DSOURCE_DIR=<project>/src -P check_includes.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -58,3 +60,26 @@ if(failures GREATER 0)
   message(FATAL_ERROR "${failures} includes of libraries that are not linked")
 endif()
 message(STATUS "every library includes only what it links")
+
+get_filename_component(project ${SOURCE_DIR} DIRECTORY)
+set(patterns)
+foreach(folder src tools tests bench)
+  list(APPEND patterns ${project}/${folder}/*.h ${project}/${folder}/*.cpp)
+endforeach()
+file(GLOB_RECURSE code RELATIVE ${project} ${patterns})
+foreach(source IN LISTS code)
+  if(source MATCHES "^(src/platform/qt|src/app|tests/gui|tests/e2e)/")
+    continue()
+  endif()
+  file(STRINGS ${project}/${source} qt REGEX "^#include <Q")
+  if(qt)
+    list(GET qt 0 first)
+    message(SEND_ERROR
+            "${source} includes Qt (${first}); only src/platform/qt/, src/app/, tests/gui/ and tests/e2e/ may")
+    math(EXPR failures "${failures} + 1")
+  endif()
+endforeach()
+if(failures GREATER 0)
+  message(FATAL_ERROR "${failures} files include Qt outside the binding, the app and the widget tests")
+endif()
+message(STATUS "Qt is included only by the binding, the app and the widget and end-to-end tests")
