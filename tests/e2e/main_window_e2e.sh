@@ -62,31 +62,7 @@ window=$(timeout 30 xdotool search --sync --onlyvisible --name "^${caption}\$" |
   fail "no window titled \"$caption\""
 echo "window $window on $DISPLAY"
 
-px() { echo $((($1 + 7) / 15)); }
-# The centre of a control placed at left, top, width, height twips, in window pixels.
-click_twips() {
-  xdotool mousemove --window "$window" "$(px $(($1 + $3 / 2)))" "$(px $(($2 + $4 / 2)))" click 1
-}
-shot() {
-  import -window "$window" "$1"
-}
-# Puzzle box b's inside (its 1-pixel rim left out) and the right-hand box b's, as crop geometries.
-h1_area() {
-  local r=$((($1 - 1) / 9)) c=$((($1 - 1) % 9))
-  echo "19x19+$(($(px $((240 + 480 * c))) + 3))+$(($(px $((360 + 480 * r))) + 3))"
-}
-h3_area() {
-  local r=$((($1 - 1) / 9)) c=$((($1 - 1) % 9))
-  echo "27x19+$(($(px $((4800 + 600 * c))) + 3))+$(($(px $((360 + 480 * r))) + 3))"
-}
-colours() { convert "$1" -crop "$2" +repage -format '%k' info:; }
-channel_min() { convert "$1" -crop "$2" +repage -channel "$3" -separate -format '%[fx:int(100*minima)]' info:; }
-corner() {
-  local x=${2#*+}
-  local y=${x#*+}
-  x=${x%+*}
-  convert "$1" -format "%[fx:int(255*p{$x,$y}.r+0.5)],%[fx:int(255*p{$x,$y}.g+0.5)],%[fx:int(255*p{$x,$y}.b+0.5)]" info:
-}
+source "$(dirname "${BASH_SOURCE[0]}")/screen.sh"
 
 shot "$work/start.png"
 blank=0

@@ -118,17 +118,12 @@ is_hidden() { [[ -z $(xdotool search --onlyvisible --name "$1" 2>/dev/null) ]]; 
 visible_windows() { xdotool search --onlyvisible --class . 2>/dev/null || true; }
 window_hidden() { ! visible_windows | grep -qx "$1"; }
 
-px() { echo $((($1 + 7) / 15)); }
-# The centre of a control placed at left, top, width, height twips, clicked in window W.
-click_in() {
-  xdotool mousemove --window "$1" "$(px $(($2 + $4 / 2)))" "$(px $(($3 + $5 / 2)))" click 1
-}
-click_twips() { click_in "$window" "$@"; }
+source "$(dirname "${BASH_SOURCE[0]}")/screen.sh"
+
 # After a click the pointer rests where no control is, so that no tool tip lies over what is checked next;
 # it stays inside the main window, where key presses go while no window manager gives the focus. The place
 # is the plain gap between the two grids (twips 4500 to 4740 across), a third of the way down.
 park() { xdotool mousemove --window "$window" 308 133; }
-shot() { import -window "$window" "$1"; }
 screen="$work/screen.png"
 on_screen() { shot "$screen" && "$@"; }
 keep() { cp "$1" "$shots/session_e2e_$2.png"; }
@@ -137,24 +132,7 @@ keep() { cp "$1" "$shots/session_e2e_$2.png"; }
 inside() {
   echo "$(($(px "$3") - 2 * $5))x$(($(px "$4") - 2 * $5))+$(($(px "$1") + $5))+$(($(px "$2") + $5))"
 }
-# Puzzle box b's inside (its 1-pixel rim left out) and the right-hand box b's, as crop geometries.
-h1_area() {
-  local r=$((($1 - 1) / 9)) c=$((($1 - 1) % 9))
-  echo "19x19+$(($(px $((240 + 480 * c))) + 3))+$(($(px $((360 + 480 * r))) + 3))"
-}
-h3_area() {
-  local r=$((($1 - 1) / 9)) c=$((($1 - 1) % 9))
-  echo "27x19+$(($(px $((4800 + 600 * c))) + 3))+$(($(px $((360 + 480 * r))) + 3))"
-}
-colours() { convert "$1" -crop "$2" +repage -format '%k' info:; }
 signature() { convert "$1" -crop "$2" +repage -format '%#' info:; }
-channel_min() { convert "$1" -crop "$2" +repage -channel "$3" -separate -format '%[fx:int(100*minima)]' info:; }
-corner() {
-  local x=${2#*+}
-  local y=${x#*+}
-  x=${x%+*}
-  convert "$1" -format "%[fx:int(255*p{$x,$y}.r+0.5)],%[fx:int(255*p{$x,$y}.g+0.5)],%[fx:int(255*p{$x,$y}.b+0.5)]" info:
-}
 readonly cyan="0,255,255" yellow="255,255,0" green="0,255,0" red="255,0,0" blue="0,0,255"
 
 # One class number per box of a grid (h1 or h3), 0 for a box that shows nothing. A digit drawn in a box of a

@@ -17,6 +17,7 @@
 #include "platform/qt/qt_binding.h"
 #include "platform/qt/qt_platform.h"
 #include "program/program.h"
+#include "window_program.h"
 
 using kvx::qt::Pixels;
 
@@ -36,18 +37,16 @@ class FileWindowTest : public QObject {
 
  private:
   std::unique_ptr<QTemporaryDir> folder_;
-  std::unique_ptr<kvx::qt::QtPlatform> platform_;
-  std::unique_ptr<kvx::Program> program_;
-  std::vector<std::unique_ptr<kvx::qt::QtBinding>> bindings_;
+  std::unique_ptr<kvx::test::WindowProgram> shown_;
 
-  kvx::qt::QtBinding& MainBinding() { return *bindings_[0]; }
-  kvx::qt::QtBinding& DirBinding() { return *bindings_[2]; }
+  kvx::qt::QtBinding& MainBinding() { return *shown_->bindings[0]; }
+  kvx::qt::QtBinding& DirBinding() { return *shown_->bindings[2]; }
   template <class W>
   W* DirWidget(const kvx::Control& control) {
     return qobject_cast<W*>(DirBinding().WidgetOf(control));
   }
   QStringList ShownFiles() {
-    auto* list = DirWidget<QListWidget>(program_->dirForm.File1);
+    auto* list = DirWidget<QListWidget>(shown_->program.dirForm.File1);
     QStringList names;
     for (int i = 0; i < list->count(); ++i) names.push_back(list->item(i)->text());
     return names;
@@ -72,27 +71,20 @@ class FileWindowTest : public QObject {
       QVERIFY(QFile::copy(QString(KVX_FIXTURES_DIR) + "/solver/" + name, name));
     }
     WriteLines("Notes.txt", {"not a puzzle"});
-    platform_ = std::make_unique<kvx::qt::QtPlatform>();
-    program_ = std::make_unique<kvx::Program>(*platform_);
-    bindings_ = kvx::qt::BindAll(*platform_, program_->Windows());
-    program_->Load();
-    program_->StartUp();
-    program_->main.Show();
+    shown_ = std::make_unique<kvx::test::WindowProgram>(kvx::test::StartUpToo::Yes);
     QVERIFY(QTest::qWaitForWindowExposed(MainBinding().TopWidget()));
     Settle();
   }
 
   void cleanup() {
-    bindings_.clear();
-    program_.reset();
-    platform_.reset();
+    shown_.reset();
     QDir::setCurrent(QDir::tempPath());
     folder_.reset();
   }
 
   void dir_opensTheWindowAndADoubleClickLoadsThePuzzle() {
-    QVERIFY(!program_->errorForm.Visible());
-    auto* dir = qobject_cast<QPushButton*>(MainBinding().WidgetOf(program_->main.SudokuDirectory));
+    QVERIFY(!shown_->program.errorForm.Visible());
+    auto* dir = qobject_cast<QPushButton*>(MainBinding().WidgetOf(shown_->program.main.SudokuDirectory));
     QTest::mouseClick(dir, Qt::LeftButton);
     Settle();
     QWidget* top = DirBinding().TopWidget();
@@ -100,25 +92,25 @@ class FileWindowTest : public QObject {
     QCOMPARE(top->windowTitle(), QString("Sudoku Drive, Folder and Directory File Selection"));
     QCOMPARE(top->size(), QSize(Pixels(5895), Pixels(6615)));
     // The board was cleared for the puzzle to come.
-    QCOMPARE(program_->main.H1(1).Caption(), std::string());
+    QCOMPARE(shown_->program.main.H1(1).Caption(), std::string());
     QCOMPARE(ShownFiles(), QStringList({"SudokuRules39.txt", "SudokuStall20.txt"}));
     QVERIFY(top->grab().save(QString(KVX_SCREENSHOT_DIR) + "/file_window.png"));
 
-    auto* list = DirWidget<QListWidget>(program_->dirForm.File1);
+    auto* list = DirWidget<QListWidget>(shown_->program.dirForm.File1);
     const QPoint first = list->visualItemRect(list->item(0)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first);
     Settle();
-    QVERIFY2(DirWidget<QLabel>(program_->dirForm.Label2)->text().endsWith(" 198 bytes"),
-             qPrintable(DirWidget<QLabel>(program_->dirForm.Label2)->text()));
-    QCOMPARE(DirWidget<QLineEdit>(program_->dirForm.Text1)->text(), QString("SudokuRules39.txt"));
+    QVERIFY2(DirWidget<QLabel>(shown_->program.dirForm.Label2)->text().endsWith(" 198 bytes"),
+             qPrintable(DirWidget<QLabel>(shown_->program.dirForm.Label2)->text()));
+    QCOMPARE(DirWidget<QLineEdit>(shown_->program.dirForm.Text1)->text(), QString("SudokuRules39.txt"));
 
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, first);
     Settle();
     QVERIFY(!top->isVisible());
-    QCOMPARE(program_->main.SelectedFile.Caption(), std::string("Loaded SudokuRules39.txt"));
-    auto* box1 = qobject_cast<QLabel*>(MainBinding().WidgetOf(program_->main.H1(1)));
+    QCOMPARE(shown_->program.main.SelectedFile.Caption(), std::string("Loaded SudokuRules39.txt"));
+    auto* box1 = qobject_cast<QLabel*>(MainBinding().WidgetOf(shown_->program.main.H1(1)));
     QCOMPARE(box1->text(), QString("9"));
-    QCOMPARE(program_->files.ChosenFileSize, std::optional<long long>(196));
+    QCOMPARE(shown_->program.files.ChosenFileSize, std::optional<long long>(196));
     // EXIT ran: the folder is remembered in the history file.
     QFile history("SudokuHistory.sys");
     QVERIFY(history.open(QIODevice::ReadOnly));
@@ -126,19 +118,20 @@ class FileWindowTest : public QObject {
   }
 
   void filter_narrowsTheListAsAPersonTypes() {
-    QTest::mouseClick(qobject_cast<QPushButton*>(MainBinding().WidgetOf(program_->main.SudokuDirectory)),
-                      Qt::LeftButton);
+    QTest::mouseClick(
+        qobject_cast<QPushButton*>(MainBinding().WidgetOf(shown_->program.main.SudokuDirectory)),
+        Qt::LeftButton);
     Settle();
     QVERIFY(QTest::qWaitForWindowExposed(DirBinding().TopWidget()));
-    auto* filter = DirWidget<QLineEdit>(program_->dirForm.Text2);
+    auto* filter = DirWidget<QLineEdit>(shown_->program.dirForm.Text2);
     QTest::keyClicks(filter, "stall");
     Settle();
     QCOMPARE(ShownFiles(), QStringList({"SudokuStall20.txt"}));
     // The filter ticked off lists every puzzle again.
-    QTest::mouseClick(qobject_cast<QWidget*>(DirBinding().WidgetOf(program_->dirForm.FilterBox)),
+    QTest::mouseClick(qobject_cast<QWidget*>(DirBinding().WidgetOf(shown_->program.dirForm.FilterBox)),
                       Qt::LeftButton);
     Settle();
-    QCOMPARE(program_->dirForm.FilterBox.Value(), 0);
+    QCOMPARE(shown_->program.dirForm.FilterBox.Value(), 0);
     QCOMPARE(ShownFiles(), QStringList({"SudokuRules39.txt", "SudokuStall20.txt"}));
   }
 
@@ -155,13 +148,14 @@ class FileWindowTest : public QObject {
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", bin.toUtf8() + ":" + path);
 
-    QTest::mouseClick(qobject_cast<QPushButton*>(MainBinding().WidgetOf(program_->main.SudokuDirectory)),
-                      Qt::LeftButton);
+    QTest::mouseClick(
+        qobject_cast<QPushButton*>(MainBinding().WidgetOf(shown_->program.main.SudokuDirectory)),
+        Qt::LeftButton);
     Settle();
     QVERIFY(QTest::qWaitForWindowExposed(DirBinding().TopWidget()));
     // A name a shell would take for two commands is one file name here.
-    platform_->AnswerInAdvance(kvx::Answer::Yes);  // "... created ok"
-    auto* name = DirWidget<QLineEdit>(program_->dirForm.Text3);
+    shown_->platform.AnswerInAdvance(kvx::Answer::Yes);  // "... created ok"
+    auto* name = DirWidget<QLineEdit>(shown_->program.dirForm.Text3);
     QTest::keyClicks(name, "SudokuX; rm -rf ~");
     QTest::keyClick(name, Qt::Key_Return);
     const QString made = QDir::toNativeSeparators(folder_->path() + "/SudokuX; rm -rf ~.txt");

@@ -19,6 +19,7 @@
 #include "platform/qt/qt_binding.h"
 #include "platform/qt/qt_platform.h"
 #include "program/program.h"
+#include "window_program.h"
 
 namespace {
 
@@ -50,9 +51,7 @@ class FontFitTest : public QObject {
 
  private:
   std::unique_ptr<QTemporaryDir> folder_;
-  std::unique_ptr<kvx::qt::QtPlatform> platform_;
-  std::unique_ptr<kvx::Program> program_;
-  std::vector<std::unique_ptr<kvx::qt::QtBinding>> bindings_;
+  std::unique_ptr<kvx::test::WindowProgram> shown_;
 
   static void Settle() {
     QCoreApplication::processEvents();
@@ -62,10 +61,10 @@ class FontFitTest : public QObject {
   // The binding of the window a row names; the file selection window is opened first, as DIR opens it.
   kvx::qt::QtBinding& Opened(const QString& window) {
     if (window == "SudokuDir") {
-      program_->main.SudokuDirectory.RaiseClick();
+      shown_->program.main.SudokuDirectory.RaiseClick();
       Settle();
     }
-    for (const auto& binding : bindings_) {
+    for (const auto& binding : shown_->bindings) {
       if (kvx::qt::ToQt(binding->ModelWindow().Name()) == window) return *binding;
     }
     qFatal("no window %s", qPrintable(window));
@@ -91,19 +90,13 @@ class FontFitTest : public QObject {
     folder_ = std::make_unique<QTemporaryDir>();
     QVERIFY(folder_->isValid());
     QVERIFY(QDir::setCurrent(folder_->path()));
-    platform_ = std::make_unique<kvx::qt::QtPlatform>();
-    program_ = std::make_unique<kvx::Program>(*platform_);
-    bindings_ = kvx::qt::BindAll(*platform_, program_->Windows());
-    program_->Load();
-    program_->main.Show();
-    QVERIFY(QTest::qWaitForWindowExposed(bindings_.front()->TopWidget()));
+    shown_ = std::make_unique<kvx::test::WindowProgram>();
+    QVERIFY(QTest::qWaitForWindowExposed(shown_->bindings.front()->TopWidget()));
     Settle();
   }
 
   void cleanup() {
-    bindings_.clear();
-    program_.reset();
-    platform_.reset();
+    shown_.reset();
     QDir::setCurrent(QDir::tempPath());
     folder_.reset();
   }

@@ -27,6 +27,7 @@
 #include "platform/qt/qt_binding.h"
 #include "platform/qt/qt_platform.h"
 #include "program/program.h"
+#include "window_program.h"
 
 using kvx::qt::Pixels;
 
@@ -66,12 +67,10 @@ class MainWindowTest : public QObject {
 
  private:
   std::unique_ptr<QTemporaryDir> folder_;
-  std::unique_ptr<kvx::qt::QtPlatform> platform_;
-  std::unique_ptr<kvx::Program> program_;
-  std::vector<std::unique_ptr<kvx::qt::QtBinding>> bindings_;
+  std::unique_ptr<kvx::test::WindowProgram> shown_;
 
-  kvx::SudokuMain& Main() { return program_->main; }
-  kvx::qt::QtBinding& MainBinding() { return *bindings_.front(); }
+  kvx::SudokuMain& Main() { return shown_->program.main; }
+  kvx::qt::QtBinding& MainBinding() { return *shown_->bindings.front(); }
   QWidget* Top() { return MainBinding().TopWidget(); }
   template <class W>
   W* WidgetOf(const kvx::Control& control) {
@@ -84,7 +83,7 @@ class MainWindowTest : public QObject {
   }
   int FirstBox(bool given) {
     for (int b = 1; b <= kvx::topo::kBoxes; ++b) {
-      if ((program_->board.BoxGiven[static_cast<std::size_t>(b)] > 0) == given) return b;
+      if ((shown_->program.board.BoxGiven[static_cast<std::size_t>(b)] > 0) == given) return b;
     }
     return 0;
   }
@@ -96,11 +95,7 @@ class MainWindowTest : public QObject {
     folder_ = std::make_unique<QTemporaryDir>();
     QVERIFY(folder_->isValid());
     QVERIFY(QDir::setCurrent(folder_->path()));
-    platform_ = std::make_unique<kvx::qt::QtPlatform>();
-    program_ = std::make_unique<kvx::Program>(*platform_);
-    bindings_ = kvx::qt::BindAll(*platform_, program_->Windows());
-    program_->Load();
-    Main().Show();
+    shown_ = std::make_unique<kvx::test::WindowProgram>();
     QVERIFY(QTest::qWaitForWindowExposed(Top()));
     Top()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Top()));
@@ -108,9 +103,7 @@ class MainWindowTest : public QObject {
   }
 
   void cleanup() {
-    bindings_.clear();
-    program_.reset();
-    platform_.reset();
+    shown_.reset();
     QDir::setCurrent(QDir::tempPath());
     folder_.reset();
   }
@@ -133,7 +126,8 @@ class MainWindowTest : public QObject {
     const QImage boxImage = shot.copy(box);
     QCOMPARE(boxImage.pixelColor(1, boxImage.height() - 2), QColor(0, 255, 255));
     QVERIFY2(CountPixels(boxImage, IsBlueText) > 5, "the given digit is drawn in blue");
-    QCOMPARE(WidgetOf<QLabel>(Main().H1(given))->text(), QString::number(program_->board.BoxValue[given]));
+    QCOMPARE(WidgetOf<QLabel>(Main().H1(given))->text(),
+             QString::number(shown_->program.board.BoxValue[given]));
 
     // Every shown control sits where its twips say.
     for (const kvx::Control* control : Main().Controls()) {
@@ -251,7 +245,7 @@ class MainWindowTest : public QObject {
   void digitKeyedIntoClickedBox() {
     const int blank = FirstBox(false);
     QVERIFY(blank > 0);
-    const int digit = program_->board.BoxAnswer[static_cast<std::size_t>(blank)];
+    const int digit = shown_->program.board.BoxAnswer[static_cast<std::size_t>(blank)];
     QVERIFY(digit >= 1 && digit <= 9);
     QTest::mouseClick(WidgetOf<QLabel>(Main().H1(blank)), Qt::LeftButton);
     Settle();
@@ -260,7 +254,7 @@ class MainWindowTest : public QObject {
     QTest::keyClick(focused, static_cast<char>('0' + digit));
     Settle();
     QCOMPARE(Main().H1(blank).Caption(), std::to_string(digit));
-    QCOMPARE(program_->board.BoxValue[blank], digit);
+    QCOMPARE(shown_->program.board.BoxValue[blank], digit);
     QCOMPARE(WidgetOf<QLabel>(Main().H1(blank))->text(), QString::number(digit));
   }
 
@@ -298,7 +292,7 @@ class MainWindowTest : public QObject {
       if (auto* buttons = modal->findChild<QDialogButtonBox*>())
         buttons->button(QDialogButtonBox::No)->click();
     });
-    QCOMPARE(platform_->Ask(text, kvx::Buttons::YesNo, kvx::MessageKind::Question), kvx::Answer::No);
+    QCOMPARE(shown_->platform.Ask(text, kvx::Buttons::YesNo, kvx::MessageKind::Question), kvx::Answer::No);
   }
 
   void shortMessage_isAPlainMessageBox() {
@@ -334,7 +328,7 @@ class MainWindowTest : public QObject {
 
   void listControls_mirrorTheModelAndRaiseItsEvents() {
     ListsWindow window;
-    kvx::qt::QtBinding binding(*platform_, window);
+    kvx::qt::QtBinding binding(shown_->platform, window);
     int comboClicks = 0, folderChanges = 0, fileClicks = 0, fileDoubleClicks = 0;
     window.Combo1.Click = [&] { ++comboClicks; };
     window.Dir1.Change = [&] { ++folderChanges; };
@@ -394,28 +388,28 @@ class MainWindowTest : public QObject {
     // A step pause waits like this until a click sets its flag; closing the window must end it at once.
     QTimer::singleShot(0, [this] { Top()->close(); });
     QVERIFY_THROWS_EXCEPTION(kvx::ProgramEnded, [this] {
-      for (;;) platform_->Yield();
+      for (;;) shown_->platform.Yield();
     }());
-    QVERIFY(platform_->Ended());
+    QVERIFY(shown_->platform.Ended());
     QVERIFY(!Top()->isVisible());
-    QVERIFY(!bindings_[1]->TopWidget()->isVisible());
+    QVERIFY(!shown_->bindings[1]->TopWidget()->isVisible());
   }
 
   void errorWindow_showsTheReportAndAnswersTheDoubleClick() {
-    program_->errors.ErrorContext = "Problem Trying to Change Drive";
-    program_->errorWindow.Report(kvx::RunTimeError(kvx::err::FileNotFound));
+    shown_->program.errors.ErrorContext = "Problem Trying to Change Drive";
+    shown_->program.errorWindow.Report(kvx::RunTimeError(kvx::err::FileNotFound));
     Settle();
-    QWidget* top = bindings_[1]->TopWidget();
+    QWidget* top = shown_->bindings[1]->TopWidget();
     QVERIFY(QTest::qWaitForWindowExposed(top));
     QCOMPARE(top->windowTitle(), QString("KVX Sudoku Error Message"));
     QCOMPARE(top->size(), QSize(Pixels(4680), Pixels(4260)));
-    const kvx::SudokuShowError& form = program_->errorForm;
-    auto* number = qobject_cast<QLabel*>(bindings_[1]->WidgetOf(form.Label3));
+    const kvx::SudokuShowError& form = shown_->program.errorForm;
+    auto* number = qobject_cast<QLabel*>(shown_->bindings[1]->WidgetOf(form.Label3));
     QCOMPARE(number->text(), QString("Error number 53"));
     const QImage shot = top->grab().toImage();
     QVERIFY(shot.save(QString(KVX_SCREENSHOT_DIR) + "/error_window.png"));
     // The panels' red frames.
-    const QRect frame = bindings_[1]->WidgetOf(form.Shape1)->geometry();
+    const QRect frame = shown_->bindings[1]->WidgetOf(form.Shape1)->geometry();
     QCOMPARE(shot.pixelColor(frame.center().x(), frame.top()), QColor(Qt::red));
 
     QString shown;
@@ -425,9 +419,9 @@ class MainWindowTest : public QObject {
         box->accept();
       }
     });
-    QTest::mouseDClick(qobject_cast<QLabel*>(bindings_[1]->WidgetOf(form.Label7)), Qt::LeftButton);
+    QTest::mouseDClick(qobject_cast<QLabel*>(shown_->bindings[1]->WidgetOf(form.Label7)), Qt::LeftButton);
     QCOMPARE(shown,
-             QString("Full path name = \n\n") + QString::fromStdString(program_->files.ChosenFilePath));
+             QString("Full path name = \n\n") + QString::fromStdString(shown_->program.files.ChosenFilePath));
   }
 };
 

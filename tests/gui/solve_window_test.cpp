@@ -22,8 +22,11 @@
 #include "platform/qt/qt_binding.h"
 #include "platform/qt/qt_platform.h"
 #include "program/program.h"
+#include "window_program.h"
 
 namespace {
+
+using kvx::test::WindowProgram;
 
 constexpr const char* kFixture = "SudokuStall20.txt";
 
@@ -42,16 +45,38 @@ QByteArray BeforeLastLine(const QByteArray& bytes) {
   return bytes.left(bytes.lastIndexOf("\r\n", bytes.size() - 3) + 2);
 }
 
-// One Program in its real window, loaded and shown, in the current folder.
-struct WindowProgram {
-  WindowProgram() : bindings(kvx::qt::BindAll(platform, program.Windows())) {
-    program.Load();
-    program.main.Show();
+// The puzzle copied into a folder for the window and one for the tool, and the tool run in its own on it.
+struct SideBySide {
+  QTemporaryDir window, tool;
+  QByteArray toolOutput;
+  QString failure;
+
+  // False, with why in `failure`, when a copy fails or the tool does not end with status 0.
+  bool Run(const char* puzzle, QStringList arguments) {
+    const QString fixture = QString(KVX_FIXTURES_DIR) + "/solver/" + puzzle;
+    if (!window.isValid() || !tool.isValid() || !QFile::copy(fixture, window.filePath(puzzle)) ||
+        !QFile::copy(fixture, tool.filePath(puzzle))) {
+      failure = "could not copy " + fixture;
+      return false;
+    }
+    QProcess run;
+    run.setWorkingDirectory(tool.path());
+    run.start(KVX_SOLVE_TOOL, arguments << puzzle);
+    if (!run.waitForFinished(60000) || run.exitCode() != 0) {
+      failure = "the tool failed: " + run.readAllStandardError();
+      return false;
+    }
+    toolOutput = run.readAllStandardOutput();
+    return true;
   }
-  kvx::qt::QtPlatform platform;
-  kvx::Program program{platform};
-  std::vector<std::unique_ptr<kvx::qt::QtBinding>> bindings;
 };
+
+// The puzzle in the folder chosen as the file window's double-click chooses it, ready for Load It.
+void Choose(kvx::Program& program, const QTemporaryDir& folder, const char* name) {
+  const std::string path = QDir::toNativeSeparators(folder.filePath(name)).toStdString();
+  program.files.SelectedPuzzlePath = program.files.ChosenFilePath = path;
+  program.files.SelectedFileName = program.files.ListSelectedFileName = name;
+}
 
 }  // namespace
 
@@ -62,19 +87,11 @@ class SolveWindowTest : public QObject {
   void initTestCase() { QApplication::setStyle(QStyleFactory::create("Fusion")); }
 
   void searchInTheWindow_writesWhatTheToolWrites() {
-    QTemporaryDir windowFolder, toolFolder;
-    QVERIFY(windowFolder.isValid() && toolFolder.isValid());
-    const QString fixture = QString(KVX_FIXTURES_DIR) + "/solver/" + kFixture;
-    QVERIFY(QFile::copy(fixture, windowFolder.filePath(kFixture)));
-    QVERIFY(QFile::copy(fixture, toolFolder.filePath(kFixture)));
-
     // The tool first, in its own folder.
-    QProcess tool;
-    tool.setWorkingDirectory(toolFolder.path());
-    tool.start(KVX_SOLVE_TOOL, {"--json", kFixture});
-    QVERIFY(tool.waitForFinished(60000));
-    QCOMPARE(tool.exitCode(), 0);
-    const QByteArray toolReport = tool.readAllStandardOutput();
+    SideBySide folders;
+    QVERIFY2(folders.Run(kFixture, {"--json"}), qPrintable(folders.failure));
+    const QByteArray toolReport = folders.toolOutput;
+    const QTemporaryDir &windowFolder = folders.window, &toolFolder = folders.tool;
 
     QVERIFY(QDir::setCurrent(windowFolder.path()));
     WindowProgram shown;
@@ -83,11 +100,7 @@ class SolveWindowTest : public QObject {
     kvx::Program& program = shown.program;
     auto& bindings = shown.bindings;
 
-    const std::string path = QDir::toNativeSeparators(windowFolder.filePath(kFixture)).toStdString();
-    program.files.SelectedPuzzlePath = path;
-    program.files.SelectedFileName = kFixture;
-    program.files.ChosenFilePath = path;
-    program.files.ListSelectedFileName = kFixture;
+    Choose(program, windowFolder, kFixture);
     auto* solveIt = qobject_cast<QPushButton*>(bindings.front()->WidgetOf(program.main.Solvit));
     QVERIFY(solveIt);
     // The first solve pays the window's one-off costs (fonts, first paints); the figure is the best of three.
@@ -218,17 +231,10 @@ class SolveWindowTest : public QObject {
   // perms too, and writes the files the window writes.
   void explainedSolve_isTheWindowsStepMode() {
     constexpr const char* kPuzzle = "SudokuFewPerms.txt";
-    QTemporaryDir windowFolder, toolFolder;
-    QVERIFY(windowFolder.isValid() && toolFolder.isValid());
-    const QString fixture = QString(KVX_FIXTURES_DIR) + "/solver/" + kPuzzle;
-    QVERIFY(QFile::copy(fixture, windowFolder.filePath(kPuzzle)));
-    QVERIFY(QFile::copy(fixture, toolFolder.filePath(kPuzzle)));
-    QProcess tool;
-    tool.setWorkingDirectory(toolFolder.path());
-    tool.start(KVX_SOLVE_TOOL, {"--explain", "--json", kPuzzle});
-    QVERIFY(tool.waitForFinished(60000));
-    QCOMPARE(tool.exitCode(), 0);
-    const QJsonObject report = QJsonDocument::fromJson(tool.readAllStandardOutput()).object();
+    SideBySide folders;
+    QVERIFY2(folders.Run(kPuzzle, {"--explain", "--json"}), qPrintable(folders.failure));
+    const QTemporaryDir &windowFolder = folders.window, &toolFolder = folders.tool;
+    const QJsonObject report = QJsonDocument::fromJson(folders.toolOutput).object();
     QVERIFY(report["perms_tried"].toInt() > 0);
     QStringList explained;
     for (const QJsonValue& text : report["explanations"].toArray()) explained << text.toString();
@@ -241,9 +247,7 @@ class SolveWindowTest : public QObject {
     const auto button = [&](kvx::Control& control) {
       return qobject_cast<QPushButton*>(bindings.front()->WidgetOf(control));
     };
-    const std::string path = QDir::toNativeSeparators(windowFolder.filePath(kPuzzle)).toStdString();
-    program.files.SelectedPuzzlePath = program.files.ChosenFilePath = path;
-    program.files.SelectedFileName = program.files.ListSelectedFileName = kPuzzle;
+    Choose(program, windowFolder, kPuzzle);
     QVERIFY(program.puzzles.LoadIt_Click());
     QTest::mouseClick(button(program.main.StepMode), Qt::LeftButton);
     for (int i = 0; i < 3; ++i) shown.platform.AnswerInAdvance(kvx::Answer::Yes);

@@ -1,0 +1,30 @@
+# screen.sh: what the end-to-end tests read off the main window, sourced by each: twips to pixels, a
+# control's centre clicked, a screenshot, the crop of a puzzle box or a choices box, and the colours in a crop.
+# The window to use is in $window.
+
+px() { echo $((($1 + 7) / 15)); }
+# The centre of a control placed at left, top, width, height twips, clicked in window W.
+click_in() {
+  xdotool mousemove --window "$1" "$(px $(($2 + $4 / 2)))" "$(px $(($3 + $5 / 2)))" click 1
+}
+click_twips() { click_in "$window" "$@"; }
+shot() { import -window "$window" "$1"; }
+# Puzzle box b's inside (its 1-pixel rim left out) and the right-hand box b's, as crop geometries.
+h1_area() {
+  local r=$((($1 - 1) / 9)) c=$((($1 - 1) % 9))
+  echo "19x19+$(($(px $((240 + 480 * c))) + 3))+$(($(px $((360 + 480 * r))) + 3))"
+}
+h3_area() {
+  local r=$((($1 - 1) / 9)) c=$((($1 - 1) % 9))
+  echo "27x19+$(($(px $((4800 + 600 * c))) + 3))+$(($(px $((360 + 480 * r))) + 3))"
+}
+# The number of colours in a crop of a screenshot, the lowest level of a channel there (0 to 100), and the
+# colour of the crop's top left pixel as "r,g,b".
+colours() { convert "$1" -crop "$2" +repage -format '%k' info:; }
+channel_min() { convert "$1" -crop "$2" +repage -channel "$3" -separate -format '%[fx:int(100*minima)]' info:; }
+corner() {
+  local x=${2#*+}
+  local y=${x#*+}
+  x=${x%+*}
+  convert "$1" -format "%[fx:int(255*p{$x,$y}.r+0.5)],%[fx:int(255*p{$x,$y}.g+0.5)],%[fx:int(255*p{$x,$y}.b+0.5)]" info:
+}

@@ -1,0 +1,30 @@
+// window_program.h: for the widget tests, one Program in its real Qt windows, started in the current folder
+// as main() starts it: bound to its windows, loaded, optionally through start-up, its main window shown.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/qt/qt_binding.h"
+#include "platform/qt/qt_platform.h"
+#include "program/program.h"
+
+namespace kvx::test {
+
+enum class StartUpToo { No, Yes };
+
+struct WindowProgram {
+  explicit WindowProgram(StartUpToo startUp = StartUpToo::No)
+      : bindings(qt::BindAll(platform, program.Windows())) {
+    program.Load();
+    if (startUp == StartUpToo::Yes) program.StartUp();
+    program.main.Show();
+  }
+
+  qt::QtPlatform platform;
+  Program program{platform};
+  // Cleared first as the members go, so no widget outlives the control it shows.
+  std::vector<std::unique_ptr<qt::QtBinding>> bindings;
+};
+
+}  // namespace kvx::test
