@@ -73,9 +73,7 @@ struct SideBySide {
 
 // The puzzle in the folder chosen as the file window's double-click chooses it, ready for Load It.
 void Choose(kvx::Program& program, const QTemporaryDir& folder, const char* name) {
-  const std::string path = QDir::toNativeSeparators(folder.filePath(name)).toStdString();
-  program.files.SelectedPuzzlePath = program.files.ChosenFilePath = path;
-  program.files.SelectedFileName = program.files.ListSelectedFileName = name;
+  kvx::test::ChooseForLoad(program, QDir::toNativeSeparators(folder.filePath(name)).toStdString(), name);
 }
 
 }  // namespace
@@ -101,7 +99,7 @@ class SolveWindowTest : public QObject {
     auto& bindings = shown.bindings;
 
     Choose(program, windowFolder, kFixture);
-    auto* solveIt = qobject_cast<QPushButton*>(bindings.front()->WidgetOf(program.main.Solvit));
+    QPushButton* solveIt = shown.Button(program.main.Solvit);
     QVERIFY(solveIt);
     // The first solve pays the window's one-off costs (fonts, first paints); the figure is the best of three.
     // Timed inside the click, as the tool times its solve: the mouse events around it are not the solve's.
@@ -192,10 +190,7 @@ class SolveWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(shown.bindings.front()->TopWidget()));
     kvx::Program& program = shown.program;
     auto& bindings = shown.bindings;
-    const auto button = [&](kvx::Control& control) {
-      return qobject_cast<QPushButton*>(bindings.front()->WidgetOf(control));
-    };
-    QTest::mouseClick(button(program.main.StepMode), Qt::LeftButton);
+    QTest::mouseClick(shown.Button(program.main.StepMode), Qt::LeftButton);
     QCOMPARE(program.board.InStepMode, 1);
 
     // Clicks Step whenever a pause shows its label, as a person would; counts what each pause showed.
@@ -208,10 +203,10 @@ class SolveWindowTest : public QObject {
       if (!pause->isVisible()) return;
       captions << qobject_cast<QLabel*>(bindings.front()->WidgetOf(program.main.TrackIt))->text();
       ++stepClicks;
-      QTest::mouseClick(button(program.main.StepIt), Qt::LeftButton);
+      QTest::mouseClick(shown.Button(program.main.StepIt), Qt::LeftButton);
     });
     stepper.start();
-    QTest::mouseClick(button(program.main.Solvit), Qt::LeftButton);
+    QTest::mouseClick(shown.Button(program.main.Solvit), Qt::LeftButton);
     stepper.stop();
 
     int blanksAtStart = 0;
@@ -244,12 +239,9 @@ class SolveWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(shown.bindings.front()->TopWidget()));
     kvx::Program& program = shown.program;
     auto& bindings = shown.bindings;
-    const auto button = [&](kvx::Control& control) {
-      return qobject_cast<QPushButton*>(bindings.front()->WidgetOf(control));
-    };
     Choose(program, windowFolder, kPuzzle);
     QVERIFY(program.puzzles.LoadIt_Click());
-    QTest::mouseClick(button(program.main.StepMode), Qt::LeftButton);
+    QTest::mouseClick(shown.Button(program.main.StepMode), Qt::LeftButton);
     for (int i = 0; i < 3; ++i) shown.platform.AnswerInAdvance(kvx::Answer::Yes);
     QStringList shownTexts;
     QTimer stepper;
@@ -257,10 +249,10 @@ class SolveWindowTest : public QObject {
     QObject::connect(&stepper, &QTimer::timeout, [&] {
       if (!bindings.front()->WidgetOf(program.main.Label7)->isVisible()) return;
       shownTexts << qobject_cast<QLabel*>(bindings.front()->WidgetOf(program.main.TrackIt))->text();
-      QTest::mouseClick(button(program.main.StepIt), Qt::LeftButton);
+      QTest::mouseClick(shown.Button(program.main.StepIt), Qt::LeftButton);
     });
     stepper.start();
-    QTest::mouseClick(button(program.main.Solvit), Qt::LeftButton);
+    QTest::mouseClick(shown.Button(program.main.Solvit), Qt::LeftButton);
     stepper.stop();
 
     int blanksAtStart = 0;

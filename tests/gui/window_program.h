@@ -3,7 +3,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
+
+#include <QPushButton>
 
 #include "platform/qt/qt_binding.h"
 #include "platform/qt/qt_platform.h"
@@ -21,10 +24,21 @@ struct WindowProgram {
     program.main.Show();
   }
 
+  // The push button that shows a control of the main window.
+  QPushButton* Button(Control& control) {
+    return qobject_cast<QPushButton*>(bindings.front()->WidgetOf(control));
+  }
+
   qt::QtPlatform platform;
   Program program{platform};
   // Cleared first as the members go, so no widget outlives the control it shows.
   std::vector<std::unique_ptr<qt::QtBinding>> bindings;
 };
+
+// The puzzle file at that full path chosen as the file window's double-click chooses it, ready for Load It.
+inline void ChooseForLoad(Program& program, const std::string& path, const std::string& name) {
+  program.files.SelectedPuzzlePath = program.files.ChosenFilePath = path;
+  program.files.SelectedFileName = program.files.ListSelectedFileName = name;
+}
 
 }  // namespace kvx::test

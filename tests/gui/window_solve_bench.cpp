@@ -14,6 +14,7 @@
 #include "platform/qt/qt_binding.h"
 #include "platform/qt/qt_platform.h"
 #include "program/program.h"
+#include "window_program.h"
 
 namespace {
 
@@ -40,11 +41,7 @@ struct Folder {
 };
 
 void Select(kvx::Program& program, const fs::path& folder) {
-  const std::string file = (folder / kPuzzle).string();
-  program.files.SelectedPuzzlePath = file;
-  program.files.SelectedFileName = kPuzzle;
-  program.files.ChosenFilePath = file;
-  program.files.ListSelectedFileName = kPuzzle;
+  kvx::test::ChooseForLoad(program, (folder / kPuzzle).string(), kPuzzle);
 }
 
 void BM_HeadlessSolveIt(benchmark::State& state) {
@@ -67,11 +64,10 @@ BENCHMARK(BM_HeadlessSolveIt)->Unit(benchmark::kMillisecond);
 // every widget up to date and paint it.
 void BM_WindowSolveIt(benchmark::State& state) {
   Folder folder;
-  kvx::qt::QtPlatform platform;
-  kvx::Program program(platform);
-  const auto bindings = kvx::qt::BindAll(platform, program.Windows());
-  program.Load();
-  program.main.Show();
+  kvx::test::WindowProgram shown;
+  kvx::qt::QtPlatform& platform = shown.platform;
+  kvx::Program& program = shown.program;
+  const auto& bindings = shown.bindings;
   QCoreApplication::processEvents();
   Select(program, folder.path);
   double paintMs = 0, worstPaintMs = 0, paintsDuring = 0;
