@@ -19,6 +19,7 @@
 
 #include "filewindow/history_files.h"
 #include "platform/paths.h"
+#include "platform/temporaries.h"
 #include "platform/utf8_paths.h"
 #include "puzzle_inputs.h"
 #include "puzzlefiles/answers_files.h"
@@ -144,7 +145,8 @@ fs::path Normal(const fs::path& path) {
   return ec ? absolute.lexically_normal() : normal;
 }
 
-// Every file the solve of a puzzle file writes, besides the temporaries beside each of them.
+// Every file the solve of a puzzle file writes. Its temporaries have names no input can have: each is made
+// new, never over a file that is there.
 std::vector<fs::path> WrittenBy(const fs::path& puzzle) {
   const std::string name = kvx::Utf8Text(puzzle.filename());
   const std::string copy = kvx::GridCopyPath(kvx::paths::CaseForHost(kvx::Utf8Text(puzzle), true));
@@ -163,10 +165,7 @@ std::vector<fs::path> WrittenBy(const fs::path& puzzle) {
 std::optional<std::pair<std::string, std::string>> OverwrittenInput(const std::vector<std::string>& files) {
   std::vector<fs::path> written;
   for (const std::string& file : files) {
-    for (const fs::path& path : WrittenBy(Normal(kvx::Utf8Path(file)))) {
-      written.push_back(path);
-      written.push_back(fs::path(path).concat(".partial"));
-    }
+    for (const fs::path& path : WrittenBy(Normal(kvx::Utf8Path(file)))) written.push_back(path);
   }
   for (const std::string& file : files) {
     const std::string input = kvx::Utf8Text(Normal(kvx::Utf8Path(file)));
@@ -206,6 +205,8 @@ bool StandardErrorIsTerminal() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A run cut short by a signal leaves no temporary behind, and every result file whole.
+  kvx::RemoveTemporariesOnSignals();
   const std::variant<Options, int> parsed = ParseArguments(Utf8Arguments(argc, argv));
   if (const int* status = std::get_if<int>(&parsed)) return *status;
   const Options& options = std::get<Options>(parsed);
@@ -214,17 +215,16 @@ int main(int argc, char** argv) {
   Status status = kFilled;
   if (options.rate) {
     // Nothing is written, so no input can be overwritten.
-    std::vector<PuzzleInput> puzzles;
-    if (!PuzzlesOf(options.files, puzzles, std::cerr)) status = kUsageOrLoad;
+    PuzzleInputs puzzles(options.files, std::cerr);
     const Options json = [&options] {
       Options copy = options;
       copy.json = true;
       return copy;
     }();
-    RateAll(
-        puzzles, options.solve, options.jobs,
-        [&](const SolveResult& result) { status = std::max(status, Report(json, result)); },
-        StandardErrorIsTerminal() ? &std::cerr : nullptr);
+    RateAll([&puzzles] { return puzzles.Next(); }, puzzles.Total(), options.solve, options.jobs,
+            [&](const SolveResult& result) { status = std::max(status, Report(json, result)); },
+            StandardErrorIsTerminal() ? &std::cerr : nullptr);
+    if (!puzzles.Clean()) status = std::max(status, kUsageOrLoad);
     return status;
   }
   if (const auto clash = OverwrittenInput(options.files)) {

@@ -1,11 +1,11 @@
-// rate.cpp: the puzzles shared out to worker threads, the results taken back in order.
+// rate.cpp: the puzzles shared out to worker threads as they are read, the results taken back in order.
 #include "rate.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -19,87 +19,106 @@ using Clock = std::chrono::steady_clock;
 // A run shorter than this shows no progress, and the line changes no more often than this.
 constexpr auto kProgressAfter = std::chrono::seconds(1);
 constexpr auto kProgressEvery = std::chrono::milliseconds(250);
+// Puzzles read ahead of the last result taken, for each job: enough that no job waits on a slow one for
+// long, few enough that their memory does not count.
+constexpr std::size_t kAheadPerJob = 32;
 
 void ShowProgress(std::ostream& out, std::size_t done, std::size_t total, double seconds) {
   const double rate = seconds > 0 ? static_cast<double>(done) / seconds : 0;
-  const double left = rate > 0 ? static_cast<double>(total - done) / rate : 0;
+  const double left = rate > 0 && total > done ? static_cast<double>(total - done) / rate : 0;
   char line[128];
   std::snprintf(line, sizeof line, "\r%zu of %zu puzzles, %.0f a second, %.0f s left ", done, total, rate,
                 left);
   out << line << std::flush;
 }
 
+SolveResult Solve(const PuzzleInput& puzzle, const SolveOptions& options) {
+  try {
+    return SolveInMemory(options, puzzle);
+  } catch (const std::exception& failure) {
+    // One puzzle the program could not get through is reported with its own line; the rest go on.
+    SolveResult result;
+    result.file = puzzle.file;
+    result.line = puzzle.line;
+    result.loadMessage = failure.what();
+    return result;
+  }
+}
+
 }  // namespace
 
-void RateAll(const std::vector<PuzzleInput>& puzzles, const SolveOptions& options, unsigned jobs,
-             const std::function<void(const SolveResult&)>& take, std::ostream* progress) {
-  const std::size_t total = puzzles.size();
-  jobs = std::max(1u, std::min<unsigned>(jobs, static_cast<unsigned>(std::max<std::size_t>(total, 1))));
-  // Filled as the puzzles are solved, emptied as they are taken: a pointer each, for collections by the
-  // million.
-  std::vector<std::unique_ptr<SolveResult>> results(total);
+void RateAll(const std::function<std::optional<PuzzleInput>()>& next, std::size_t total,
+             const SolveOptions& options, unsigned jobs, const std::function<void(const SolveResult&)>& take,
+             std::ostream* progress) {
+  jobs = std::max(1u, jobs);
+  const std::size_t window = kAheadPerJob * jobs;
   std::mutex mutex;
-  std::condition_variable solved;
-  std::atomic<std::size_t> next{0};
-  std::size_t awaited = 0;  // under the mutex: the result the caller waits for
+  std::condition_variable changed;
+  // Under the mutex: the results from the one to be taken next on, each empty until it is solved.
+  std::deque<std::unique_ptr<SolveResult>> pending;
+  std::size_t taken = 0;
+  bool exhausted = false;
 
-  const auto solveNext = [&] {
-    const std::size_t k = next++;
-    if (k >= total) return false;
-    auto result = std::make_unique<SolveResult>();
-    try {
-      *result = SolveInMemory(options, puzzles[k]);
-    } catch (const std::exception& failure) {
-      // One puzzle the program could not get through is reported with its own line; the rest go on.
-      result->file = puzzles[k].file;
-      result->line = puzzles[k].line;
-      result->loadMessage = failure.what();
+  // Reads the next puzzle and solves it; false once there are none. With the lock held on entry and on
+  // return.
+  const auto solveOne = [&](std::unique_lock<std::mutex>& lock) {
+    std::optional<PuzzleInput> puzzle = next();
+    if (!puzzle) {
+      exhausted = true;
+      changed.notify_all();
+      return false;
     }
-    const std::lock_guard lock(mutex);
-    results[k] = std::move(result);
-    if (k == awaited) solved.notify_one();
+    const std::size_t k = taken + pending.size();
+    pending.emplace_back();
+    lock.unlock();
+    auto result = std::make_unique<SolveResult>(Solve(*puzzle, options));
+    lock.lock();
+    pending[k - taken] = std::move(result);
+    if (k == taken) changed.notify_all();
     return true;
   };
+  const auto roomAhead = [&] { return pending.size() < window; };
 
   const Clock::time_point start = Clock::now();
   Clock::time_point shown = start;
   bool showing = false;
-  std::size_t taken = 0;
-  // Hands on the results that are there, in order; with `wait`, every one, as they come.
-  const auto takeInOrder = [&](bool wait) {
-    while (taken < total) {
-      std::unique_ptr<SolveResult> result;
-      {
-        std::unique_lock lock(mutex);
-        if (!results[taken]) {
-          if (!wait) return;
-          awaited = taken;
-          solved.wait(lock, [&] { return results[taken] != nullptr; });
-        }
-        result = std::move(results[taken]);
-      }
-      take(*result);
-      ++taken;
-      const Clock::time_point now = Clock::now();
-      if (progress && now - start >= kProgressAfter && now - shown >= kProgressEvery) {
-        ShowProgress(*progress, taken, total, std::chrono::duration<double>(now - start).count());
-        shown = now;
-        showing = true;
-      }
-    }
-  };
-
-  // The calling thread is one of the jobs, taking what is ready after each of its puzzles: one job needs no
-  // thread and no wait at all.
   {
     std::vector<std::jthread> workers;
     for (unsigned j = 1; j < jobs; ++j)
       workers.emplace_back([&] {
-        while (solveNext()) {
+        std::unique_lock lock(mutex);
+        for (;;) {
+          changed.wait(lock, [&] { return exhausted || roomAhead(); });
+          if (exhausted || !solveOne(lock)) return;
         }
       });
-    while (solveNext()) takeInOrder(false);
-    takeInOrder(true);
+    // The calling thread is one of the jobs: it takes every result that is ready in order, then solves the
+    // next puzzle where there is room, or else waits for the result it is to take next.
+    std::unique_lock lock(mutex);
+    for (;;) {
+      while (!pending.empty() && pending.front()) {
+        std::unique_ptr<SolveResult> result = std::move(pending.front());
+        pending.pop_front();
+        ++taken;
+        changed.notify_all();
+        lock.unlock();
+        take(*result);
+        const Clock::time_point now = Clock::now();
+        if (progress && now - start >= kProgressAfter && now - shown >= kProgressEvery) {
+          ShowProgress(*progress, taken, total, std::chrono::duration<double>(now - start).count());
+          shown = now;
+          showing = true;
+        }
+        lock.lock();
+      }
+      if (exhausted && pending.empty()) break;
+      if (!exhausted && roomAhead()) {
+        solveOne(lock);
+        continue;
+      }
+      changed.wait(lock,
+                   [&] { return (!pending.empty() && pending.front()) || (exhausted && pending.empty()); });
+    }
   }
   // The progress line goes once the run is done, so what follows starts on a clean line.
   if (showing) *progress << "\r" << std::string(72, ' ') << "\r" << std::flush;

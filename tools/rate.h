@@ -2,16 +2,19 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <ostream>
-#include <vector>
 
 #include "solve_runs.h"
 
 namespace kvx::tool {
 
-// Solves every puzzle on `jobs` threads and hands each result to `take` on the calling thread, in the order
-// of the puzzles. When `progress` is given, a line there tells how far a long run has come.
-void RateAll(const std::vector<PuzzleInput>& puzzles, const SolveOptions& options, unsigned jobs,
-             const std::function<void(const SolveResult&)>& take, std::ostream* progress);
+// Solves each puzzle that `next` hands out, until it has none, on `jobs` threads, and hands each result to
+// `take` on the calling thread, in the order of the puzzles. Only a few puzzles a job are read ahead of the
+// last one taken, so a collection of any size costs the memory of a few. `next` is called by one thread at
+// a time. When `progress` is given, a line there tells how far a long run of `total` puzzles has come.
+void RateAll(const std::function<std::optional<PuzzleInput>()>& next, std::size_t total,
+             const SolveOptions& options, unsigned jobs, const std::function<void(const SolveResult&)>& take,
+             std::ostream* progress);
 
 }  // namespace kvx::tool

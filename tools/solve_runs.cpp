@@ -167,6 +167,9 @@ SolveResult SolveOnDisk(const SolveOptions& options, const std::string& file, st
   AnswerAsOptionsSay(platform, options);
   Program program(platform);
   Start(program);
+  // The folders a person's runs of the window remember, so that the history the solve's EXIT writes keeps
+  // them.
+  program.startUp.ReadHistoryIfThere();
 
   // As a person opens a file: DIR, the file's folder in the folder list, a click and a double-click on it.
   program.main.SudokuDirectory.RaiseClick();

@@ -28,15 +28,15 @@ struct SolveOptions {
 // A puzzle to solve: a file of the program's own, or one read from a collection or grid into the text of
 // one, named as an import would name it.
 struct PuzzleInput {
-  std::string file;  // as given on the command line
-  int line = 0;      // where the puzzle starts in a collection or grid; 0 for a puzzle file
+  std::string file;       // as given on the command line
+  std::int64_t line = 0;  // where the puzzle starts in a collection or grid; 0 for a puzzle file
   std::string folder, name;
   std::optional<std::string> text;  // the puzzle file's lines when it is no file on the disk
 };
 
 struct SolveResult {
   std::string file;
-  int line = 0;
+  std::int64_t line = 0;
   bool loaded = false;
   std::string loadMessage;  // what the program said when the file did not load
   bool byRules = false, filled = false;

@@ -123,12 +123,9 @@ void FileWindow::File1_Click() {
   try {
     SelectClickedFile();
     const std::string path = files_.SelectedPuzzlePath;
-    // A number of its own, so a file another action holds open (a paused search's records) stays open.
     errors_.ErrorContext = path;
-    const int n = io.FreeFile();
-    io.Open(n, path, FileMode::Input);
+    io.CheckReadable(path);
     errors_.ErrorContext.clear();
-    io.Close(n);
     window_.Text1.SetText(window_.File1.FileName());
     window_.Label2.SetCaption(platform_.FileDateTimeText(path) + " " + std::to_string(io.FileLen(path)) +
                               " bytes");
@@ -187,9 +184,7 @@ void FileWindow::CreateNew_Click() {
     errors_.ErrorContext = path;
     bool exists = true;
     try {
-      const int n = io.FreeFile();
-      io.Open(n, path, FileMode::Input);
-      io.Close(n);
+      io.CheckReadable(path);
     } catch (const RunTimeError& error) {
       if (error.number != err::FileNotFound) throw;
       exists = !io.CreateNew(path);

@@ -3,18 +3,24 @@
 
 #include <algorithm>
 
+#include "platform/paths.h"
+
 namespace kvx {
 
 void ReadHistory(const TextFiles& files, const std::function<void(const std::string& folder)>& accept) {
   std::string last;
   bool any = false;
-  files.ReadLines(kHistoryFileName, [&](std::string& line) {
-    if (line.empty() || (any && line == last)) return true;
-    accept(line);
-    last = line;
-    any = true;
-    return true;
-  });
+  // A line longer than any folder path is no folder: the reading ends there, however long the line is.
+  files.ReadLines(
+      kHistoryFileName,
+      [&](std::string& line) {
+        if (line.empty() || (any && line == last)) return true;
+        accept(line);
+        last = line;
+        any = true;
+        return true;
+      },
+      paths::kLongestPath);
 }
 
 std::vector<std::string> SortedHistory(std::vector<std::string> folders) {

@@ -16,7 +16,8 @@ inline constexpr const char* kSettingsFileName = "SudokuSettings.sys";
 inline constexpr const char* kFirstRunMarkerName = "SudokuClear.sys";
 
 // The history as start-up reads it: each line in file order that is not empty and differs, with case, from
-// the line accepted just before it. `accept` may throw to end the reading.
+// the line accepted just before it. `accept` may throw to end the reading; a line longer than any path ends
+// it with error 75.
 void ReadHistory(const TextFiles& files, const std::function<void(const std::string& folder)>& accept);
 // The history as EXIT writes it: in ascending order of character codes (upper-case letters before lower-case
 // ones), a folder equal to the one before it dropped.

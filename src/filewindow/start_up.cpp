@@ -21,9 +21,7 @@ void StartUp::Run() {
   TextFiles& io = platform_.Files();
   bool firstRun = false;
   try {
-    const int n = io.FreeFile();
-    io.Open(n, kFirstRunMarkerName, FileMode::Input);
-    io.Close(n);
+    io.CheckReadable(kFirstRunMarkerName);
   } catch (const RunTimeError&) {
     // A folder where the marker cannot be written is reported, and the game is there to play all the same.
     try {
@@ -53,9 +51,7 @@ void StartUp::AfterTheMarker(bool firstRun) {
     files_.CurrentDrive = paths::DefaultDriveRoot();
     errors_.ErrorContext = paths::Join(platform_.CurrentFolder(), kSettingsFileName) +
                            " file cannot be found, or its data is corrupted";
-    const int n = io.FreeFile();
-    io.Open(n, kSettingsFileName, FileMode::Input);
-    io.Close(n);
+    io.CheckReadable(kSettingsFileName);
     files_.ChosenFilePath = kNoFile;
     files_.SelectedFileName = kNoFile;
     errors_.ErrorContext =
@@ -81,6 +77,20 @@ void StartUp::AfterTheMarker(bool firstRun) {
     errors_.ErrorContext = "Problem with setting SudokuDir.Dir1.Path";
     window_.Dir1.SetPath(window_.Combo1.Text());
     errors_.ErrorContext = "Problem after end of setting-up";
+  } catch (const RunTimeError& error) {
+    io.CloseAll();
+    errorWindow_.Report(error);
+  }
+}
+
+void StartUp::ReadHistoryIfThere() {
+  TextFiles& io = platform_.Files();
+  if (!io.Exists(kHistoryFileName)) return;
+  try {
+    files_.HistoryCount = 0;
+    files_.FolderHistory.clear();
+    ReadHistory();
+    errors_.ErrorContext.clear();
   } catch (const RunTimeError& error) {
     io.CloseAll();
     errorWindow_.Report(error);

@@ -24,6 +24,9 @@ class StartUp {
   // The whole start-up. A failure is reported and ends it; the main window opens with its game whatever
   // start-up found.
   void Run();
+  // The history alone, as a later run's start-up reads it, for a run of the program that has no start-up of
+  // its own (the solver tool): no file is no history, and a failure is reported as start-up reports one.
+  void ReadHistoryIfThere();
 
  private:
   // No marker: this is the first run on this computer. Writes the marker and the settings.

@@ -12,6 +12,7 @@ std::string ErrorDescription(int number) {
     case err::FileAlreadyOpen: return "File already open";
     case err::DeviceIO: return "Device I/O error";
     case err::InputPastEnd: return "Input past end of file";
+    case err::BadFileName: return "Bad file name";
     case err::DeviceUnavailable: return "Device unavailable";
     case err::PermissionDenied: return "Permission denied";
     case err::DiskNotReady: return "Disk not ready";

@@ -15,6 +15,7 @@ inline constexpr int FileNotFound = 53;
 inline constexpr int FileAlreadyOpen = 55;
 inline constexpr int DeviceIO = 57;
 inline constexpr int InputPastEnd = 62;
+inline constexpr int BadFileName = 64;
 inline constexpr int DeviceUnavailable = 68;
 inline constexpr int PermissionDenied = 70;
 inline constexpr int DiskNotReady = 71;

@@ -1,12 +1,10 @@
-// files.h: numbered text files as the program uses them: lines ending at CR (optionally followed by LF), or
-// at LF in a file that holds no CR at all; an end-of-file test, the length, writes with or without CR LF,
-// and closing all at once.
+// files.h: the program's files as its handlers use them, over the file store: numbered files read line by
+// line or written whole, whole files read, replaced or made new, and the probes of a file; relative names lie
+// in the current folder.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +12,8 @@
 #include <vector>
 
 #include "platform/date_time.h"
+#include "platform/file_store.h"
+#include "platform/line_reader.h"
 
 namespace kvx {
 
@@ -29,15 +29,16 @@ class TextFiles {
   TextFiles(const TextFiles&) = delete;
   TextFiles& operator=(const TextFiles&) = delete;
 
-  // Opens path as file number n. Input needs an existing readable file (53 when missing); Output creates
-  // or empties it; Binary opens an existing file for byte access. Failures throw RunTimeError.
+  // Opens path as file number n. Input needs an existing readable file (53 when missing), read as the
+  // program's lines; Binary an existing file, for its length. Output starts a file written whole: Close puts
+  // it in place of the file of its name at once, and until then that file stays as it was. Failures throw
+  // RunTimeError.
   void Open(int n, const std::string& path, FileMode mode);
   bool IsOpen(int n) const;
   // The lowest file number not in use, so a handler's own file never collides with one another holds open.
   int FreeFile() const;
-  // A line without its end: the characters up to a CR, which is dropped with one LF right after it.
-  // A lone LF is a character of the line, except in a file that holds no CR at all, as a Linux editor
-  // writes them, where each LF ends a line. Reading at the end of the file throws 62.
+  // A line without its end, as LineReader reads the program's files. Reading at the end of the file throws
+  // 62.
   std::string LineInput(int n);
   // LineInput that reads no further than a reader needs: once `limit` characters other than `uncounted`
   // are in the line, the next one is kept, `over` is set and the rest of the file is left unread.
@@ -45,22 +46,34 @@ class TextFiles {
   bool Eof(int n);
   std::int64_t Lof(int n);
   void Print(int n, std::string_view text, bool lineEnd = true);
+  // Closes the file; one written whole takes the place of the file of its name.
   void Close(int n);
-  void CloseAll();
+  // Closes the file; one written whole is dropped, and the file of its name stays as it was.
+  void Discard(int n) noexcept;
+  // Closes every file as Discard does: closing all is what a failure does, so nothing half written
+  // survives it.
+  void CloseAll() noexcept;
 
+  // Throws the RunTimeError that opening the file for reading would (53, 75, 76, 70, ...); nothing is kept
+  // open.
+  void CheckReadable(const std::string& path) const;
   // Reads a file from its start, line by line as LineInput reads them, handing each line to `take` until it
-  // returns false or the file ends; the file is opened and closed here. Failures throw RunTimeError.
-  void ReadLines(const std::string& path, const std::function<bool(std::string& line)>& take) const;
+  // returns false or the file ends. A line longer than `longest` is more than the reader can use: the
+  // reading stops there with error 75, having taken no more of it. Failures throw RunTimeError.
+  void ReadLines(const std::string& path, const std::function<bool(std::string& line)>& take,
+                 std::size_t longest = SIZE_MAX) const;
   // The first maxLines lines of a file (all of them when it has fewer).
   std::vector<std::string> ReadLines(const std::string& path, std::size_t maxLines) const;
+  // The file's lines as they come, ended as `ends` says.
+  LineReader OpenLines(const std::string& path, LineEnds ends) const;
   // Creates an empty file where none is; false when a file of that name is there already, which is left
   // untouched. Other failures throw RunTimeError.
   bool CreateNew(const std::string& path) const;
   // CreateNew, writing the lines into the new file, each followed by CR LF. A file that could not be written
   // whole is removed and throws RunTimeError.
   bool WriteNew(const std::string& path, const std::vector<std::string>& lines) const;
-  // Writes the lines, each followed by CR LF, to a temporary file beside path and renames it over path, so
-  // the file holds either all of its old bytes or all of the new ones. The temporary is removed on failure.
+  // Puts the lines, each followed by CR LF, in place of the file, so that it holds either all of its old
+  // bytes or all of the new ones.
   void ReplaceWhole(const std::string& path, const std::vector<std::string>& lines) const;
 
   // Renames a file over another, which it replaces.
@@ -82,20 +95,21 @@ class TextFiles {
   // Puts a file of these bytes into memory, keeping files there from now on.
   void Store(const std::string& path, std::string bytes);
 
+  // The faults a test plans for the store in use.
+  FaultSeam& Faults() const { return Active().Faults(); }
+
  private:
   struct Open_;
-  struct Memory_;
   Open_& Get(int n);
-  // The name memory keeps a file by: its full path, in one case where the file system ignores case.
-  std::string MemoryName(const std::string& path) const;
-  // Memory takes the bytes of a file it holds that was open for writing.
-  void Keep(Open_& file);
-  static void ReadLinesOf(std::istream& in, const std::function<bool(std::string& line)>& take);
-  // Resolve's path as the file system takes it.
-  std::filesystem::path Full(const std::string& path) const;
+  FileStore& Active() const;
+  // The name the store in use keeps a file by: its full path, in one case in memory where the file system
+  // ignores case.
+  std::string StoreName(const std::string& path) const;
+
   std::function<std::string()> currentFolder_;
+  std::unique_ptr<DiskStore> disk_;
+  std::unique_ptr<MemoryStore> memory_;
   std::array<std::unique_ptr<Open_>, kMaxNumber + 1> files_;
-  std::unique_ptr<Memory_> memory_;
 };
 
 }  // namespace kvx

@@ -1,10 +1,18 @@
 // paths.h: the host's path rules: joining a folder and a name, drive roots, and whether names ignore case.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace kvx::paths {
+
+// No path the host can open is longer than this many bytes of UTF-8 (Windows: 32,767 UTF-16 units).
+#ifdef _WIN32
+inline constexpr std::size_t kLongestPath = 32767 * 3;
+#else
+inline constexpr std::size_t kLongestPath = 4096;
+#endif
 
 // True where the file system ignores the case of names (Windows); there the program's upper-casing of a
 // chosen path and lower-casing of a copy's path are harmless, elsewhere they would lose the file.

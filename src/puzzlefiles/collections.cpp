@@ -1,26 +1,20 @@
 // collections.cpp: reading puzzle collections and single .sdk/.ss grids.
 #include "puzzlefiles/collections.h"
 
+#include "platform/line_reader.h"
+
 namespace kvx {
 
 namespace {
 
 constexpr std::size_t kBoxes = 81;
 
-// The lines of a text, without their ends (CR LF, LF or CR alone).
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
-      lines.push_back(text.substr(start));
-      break;
-    }
-    lines.push_back(text.substr(start, end - start));
-    start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
-  }
-  return lines;
+// Each line of a text, without its end (CR LF, LF or CR alone), with its number.
+template <typename Take>
+void ForEachLine(std::string_view text, Take take) {
+  LineReader lines = LinesOf(text, LineEnds::Any);
+  std::string line;
+  while (lines.Next(line)) take(line, lines.Count());
 }
 
 bool Blank(char c) {
@@ -41,7 +35,7 @@ std::string_view Trimmed(std::string_view line) {
 
 }  // namespace
 
-void ReadCollectionLine(std::string_view text, int number, Collection& into) {
+void ReadCollectionLine(std::string_view text, std::int64_t number, Collection& into) {
   const std::string_view line = Trimmed(text);
   if (line.empty() || line.front() == '#') return;
   std::size_t length = 0;
@@ -71,48 +65,61 @@ void ReadCollectionLine(std::string_view text, int number, Collection& into) {
 
 Collection ReadCollection(std::string_view text) {
   Collection collection;
-  const std::vector<std::string_view> lines = SplitLines(text);
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    ReadCollectionLine(lines[i], static_cast<int>(i) + 1, collection);
+  ForEachLine(text, [&](std::string_view line, std::int64_t number) {
+    ReadCollectionLine(line, number, collection);
+  });
   return collection;
 }
 
+void GridReader::Take(std::string_view text, std::int64_t number) {
+  // After a problem the rest of the lines are not looked at.
+  if (!read_.problems.empty()) return;
+  const std::string_view line = Trimmed(text);
+  if (line.empty() || line.front() == '#') return;
+  // The rules between the bands of the .ss layout.
+  if (line.find_first_not_of("-+") == std::string_view::npos) return;
+  if (first_ == 0) first_ = number;
+  std::string row;
+  std::size_t boxes = 0;
+  for (const char c : line) {
+    if (c == '|' || Space(c)) continue;
+    char box;
+    if (Given(c)) {
+      box = c;
+    } else if (Blank(c) || c == '_' || c == 'X' || c == 'x') {
+      box = '0';
+    } else {
+      read_.problems.push_back({number, std::string("the character \"") + c + "\" is no box"});
+      return;
+    }
+    if (++boxes <= 9) row.push_back(box);
+  }
+  if (boxes != 9) {
+    read_.problems.push_back({number, "a row of " + std::to_string(boxes) + " boxes, not 9"});
+    return;
+  }
+  ++rows_;
+  if (givens_.size() < kBoxes) givens_ += row;
+}
+
+Collection GridReader::Finish() {
+  Collection done = std::move(read_);
+  read_ = {};
+  if (!done.problems.empty()) return done;
+  if (rows_ != 9) {
+    done.problems.push_back({first_, std::to_string(rows_) + " rows, not 9"});
+  } else {
+    done.puzzles.push_back({first_, std::move(givens_)});
+  }
+  givens_.clear();
+  first_ = rows_ = 0;
+  return done;
+}
+
 Collection ReadGrid(std::string_view text) {
-  Collection collection;
-  std::string givens;
-  int first = 0;
-  const std::vector<std::string_view> lines = SplitLines(text);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const int number = static_cast<int>(i) + 1;
-    const std::string_view line = Trimmed(lines[i]);
-    if (line.empty() || line.front() == '#') continue;
-    // The rules between the bands of the .ss layout.
-    if (line.find_first_not_of("-+") == std::string_view::npos) continue;
-    if (first == 0) first = number;
-    std::size_t row = 0;
-    for (const char c : line) {
-      if (c == '|' || Space(c)) continue;
-      if (Given(c)) {
-        givens.push_back(c);
-      } else if (Blank(c) || c == '_' || c == 'X' || c == 'x') {
-        givens.push_back('0');
-      } else {
-        collection.problems.push_back({number, std::string("the character \"") + c + "\" is no box"});
-        return collection;
-      }
-      ++row;
-    }
-    if (row != 9) {
-      collection.problems.push_back({number, "a row of " + std::to_string(row) + " boxes, not 9"});
-      return collection;
-    }
-  }
-  if (givens.size() != kBoxes) {
-    collection.problems.push_back({first, std::to_string(givens.size() / 9) + " rows, not 9"});
-    return collection;
-  }
-  collection.puzzles.push_back({first, std::move(givens)});
-  return collection;
+  GridReader grid;
+  ForEachLine(text, [&](std::string_view line, std::int64_t number) { grid.Take(line, number); });
+  return grid.Finish();
 }
 
 std::vector<std::string> PuzzleFileLines(const std::string& givens) {

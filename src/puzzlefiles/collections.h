@@ -2,6 +2,7 @@
 // one puzzle a line, and single grids in the .sdk and .ss layouts.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,13 +11,13 @@ namespace kvx {
 
 // A puzzle as 81 characters, "1" to "9" for a given and "0" for a blank box.
 struct CollectedPuzzle {
-  int line = 0;  // where it starts in its file, from 1
+  std::int64_t line = 0;  // where it starts in its file, from 1
   std::string givens;
 };
 
 // A line that is not a puzzle, with why.
 struct CollectionProblem {
-  int line = 0;
+  std::int64_t line = 0;
   std::string reason;
 };
 
@@ -30,13 +31,26 @@ struct Collection {
 // problem.
 Collection ReadCollection(std::string_view text);
 // One line of a collection, numbered from 1, read into it: a puzzle, a problem, or nothing at all.
-void ReadCollectionLine(std::string_view line, int number, Collection& into);
+void ReadCollectionLine(std::string_view line, std::int64_t number, Collection& into);
 
 // A single grid of nine rows. The .sdk layout: nine lines of nine characters, "." for a blank, lines that
 // begin with "#" skipped. The .ss layout: the same rows with "|" between the squares and rows of "-" (and
 // "+") between the bands. Either way a blank may also be "0", "_" or "X"; the grid is one puzzle or a
 // problem.
 Collection ReadGrid(std::string_view text);
+
+// ReadGrid a line at a time, holding no more than one grid's boxes however many lines it is given.
+class GridReader {
+ public:
+  void Take(std::string_view line, std::int64_t number);
+  // The grid's puzzle, or the problem that the lines make.
+  Collection Finish();
+
+ private:
+  Collection read_;
+  std::string givens_;
+  std::int64_t first_ = 0, rows_ = 0;
+};
 
 // The puzzle as the program's puzzle file: nine lines of nine, "0" for a blank.
 std::vector<std::string> PuzzleFileLines(const std::string& givens);

@@ -11,16 +11,20 @@ constexpr std::string_view kHeading = "Perms possible options for ";
 
 }  // namespace
 
-void PermSummary::Add(std::string_view line) {
-  const PermRecord record = ParseRecordLine(line);
-  if (record.solution) {
+void PermSummary::Add(bool solution, bool equalCounts, std::string_view perm) {
+  if (solution) {
     solutions_ += "Perm ";
-    solutions_ += record.perm;
+    solutions_ += perm;
     solutions_ += "\n\r";
-  } else if (record.equalCounts) {
-    others_ += record.perm;
+  } else if (equalCounts) {
+    others_ += perm;
     others_ += ", ";
   }
+}
+
+void PermSummary::Add(std::string_view line) {
+  const PermRecord record = ParseRecordLine(line);
+  Add(record.solution, record.equalCounts, record.perm);
 }
 
 std::string PermSummary::Message() const {

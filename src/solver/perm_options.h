@@ -12,9 +12,12 @@ namespace kvx {
 
 inline constexpr const char* kPermOptionsFileName = "PermOptions.txt";
 
-// The summary, built from the record lines of the records file.
+// The summary, built from the records of a search: "##" records are its possible solutions, the other "**"
+// ones the perms where one might lie.
 class PermSummary {
  public:
+  void Add(bool solution, bool equalCounts, std::string_view perm);
+  // A record line as the records file holds it.
   void Add(std::string_view recordLine);
   // The whole message, closing question included.
   std::string Message() const;

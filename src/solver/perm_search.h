@@ -54,6 +54,8 @@ class PermSearch {
   void CloseRecords() { records_.Close(); }
   // After a failure or for an abandoned search: its records go, the last complete ones stay.
   void DropRecords();
+  // What the search recorded: its box pairs and the summary of its records.
+  const RecordsFile& Records() const { return records_; }
 
   PermState perm;
 

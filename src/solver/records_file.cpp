@@ -73,12 +73,12 @@ PermRecord ParseRecordLine(std::string_view line) {
 void RecordsFile::Create(const std::string& path, const std::string& puzzleName, const std::string& date,
                          const std::string& time) {
   Drop();
-  target_ = files_.Resolve(path);
-  // Written under a name of its own until the search ends, so a search that never finished leaves no file
-  // that looks like the records of one that did.
-  partial_ = target_ + ".partial";
+  pairs_.clear();
+  summary_ = {};
+  // Written whole at Close, so a search that never finished leaves no file that looks like the records of
+  // one that did.
   const int n = files_.FreeFile();
-  files_.Open(n, partial_, FileMode::Output);
+  files_.Open(n, path, FileMode::Output);
   number_ = n;
   buffer_.clear();
   buffer_.reserve(kBufferSize + 256);
@@ -87,6 +87,7 @@ void RecordsFile::Create(const std::string& path, const std::string& puzzleName,
 }
 
 void RecordsFile::BoxPair(const DualBox& pair) {
+  pairs_.push_back(pair);
   Line(BoxPairLine(pair));
 }
 
@@ -101,7 +102,10 @@ void RecordsFile::Record(bool solution, bool equalCounts, long long perm, int bl
   if (equalCounts) buffer_ += "**";
   char* const start = numberText_.data();
   char* const stop = start + numberText_.size();
-  buffer_.append(start, static_cast<std::size_t>(std::to_chars(start, stop, perm).ptr - start));
+  const std::string_view permText(start,
+                                  static_cast<std::size_t>(std::to_chars(start, stop, perm).ptr - start));
+  summary_.Add(solution, equalCounts, permText);
+  buffer_.append(permText);
   buffer_ += '\t';
   buffer_.append(start, static_cast<std::size_t>(std::to_chars(start, stop, blanks).ptr - start));
   buffer_ += "\t\t";
@@ -129,7 +133,6 @@ void RecordsFile::Close() {
     const int n = number_;
     number_ = 0;
     files_.Close(n);
-    files_.Rename(partial_, target_);
   } catch (...) {
     Drop();
     throw;
@@ -137,17 +140,9 @@ void RecordsFile::Close() {
 }
 
 void RecordsFile::Drop() {
-  if (number_ != 0 && files_.IsOpen(number_)) {
-    try {
-      files_.Close(number_);
-    } catch (const RunTimeError&) {
-      // What could not be written goes with the rest.
-    }
-  }
+  if (number_ != 0) files_.Discard(number_);
   number_ = 0;
   buffer_.clear();
-  if (!partial_.empty()) files_.Remove(partial_);
-  partial_.clear();
 }
 
 std::vector<DualBox> RecordsFile::ReadBoxPairs(const TextFiles& files, const std::string& path) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "solver/perm_options.h"
 #include "solver/solve_state.h"
 
 namespace kvx {
@@ -37,7 +38,7 @@ class RecordsFile {
   RecordsFile& operator=(const RecordsFile&) = delete;
 
   // Starts the records of a search with their header; throws RunTimeError when they cannot be written. Until
-  // Close they are kept beside the file, under a name of their own.
+  // Close they are kept apart from the file, which holds the last search's records meanwhile.
   void Create(const std::string& path, const std::string& puzzleName, const std::string& date,
               const std::string& time);
   bool IsOpen() const { return number_ != 0 && files_.IsOpen(number_); }
@@ -56,6 +57,11 @@ class RecordsFile {
   // A search that did not end: its records go, and the last search's file stays as it was.
   void Drop();
 
+  // What this search recorded, kept for its finish whatever becomes of the file meanwhile: its box pairs,
+  // and the summary of its records.
+  const std::vector<DualBox>& Pairs() const { return pairs_; }
+  const PermSummary& Summary() const { return summary_; }
+
   // The box pairs of a records file.
   static std::vector<DualBox> ReadBoxPairs(const TextFiles& files, const std::string& path);
   // Hands each record line of a records file to `take`, in order.
@@ -70,8 +76,9 @@ class RecordsFile {
   }
 
   TextFiles& files_;
-  std::string target_, partial_;
   int number_ = 0;
+  std::vector<DualBox> pairs_;
+  PermSummary summary_;
   std::string buffer_;
   std::array<char, 24> numberText_{};
 };

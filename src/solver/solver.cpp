@@ -261,8 +261,8 @@ void Solver::WriteGridCopy(const std::string& copyPath) {
 
 void Solver::WritePermLists(const std::string& copyPath) {
   const TextFiles& io = platform_.Files();
-  errors_.ErrorContext = io.Resolve(kRecordsFileName);
-  const std::vector<DualBox> pairs = RecordsFile::ReadBoxPairs(io, kRecordsFileName);
+  // The pairs this search recorded: the records file may since be another program's, in a shared folder.
+  const std::vector<DualBox>& pairs = search_.Records().Pairs();
   // The copy is the file a person loads to key a Perm value, so its own name gets the list too.
   for (const std::string& name :
        {PermListName(files_.SelectedFileName), PermListName(paths::FileName(copyPath))}) {
@@ -274,11 +274,7 @@ void Solver::WritePermLists(const std::string& copyPath) {
 
 void Solver::OfferSummary() {
   const TextFiles& io = platform_.Files();
-  PermSummary summary;
-  errors_.ErrorContext = io.Resolve(kRecordsFileName);
-  RecordsFile::ReadRecords(io, kRecordsFileName, [&summary](std::string_view line) { summary.Add(line); });
-  errors_.ErrorContext.clear();
-  const std::string message = summary.Message();
+  const std::string message = search_.Records().Summary().Message();
   if (platform_.Ask(message, Buttons::YesNo, MessageKind::Warning) == Answer::No) return;
   errors_.ErrorContext = io.Resolve(kPermOptionsFileName);
   WritePermOptions(io, files_.SelectedFileName, message);

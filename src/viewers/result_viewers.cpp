@@ -10,10 +10,7 @@ namespace kvx {
 void ResultViewers::Open(const std::string& name, EditorWindow window) {
   TextFiles& io = platform_.Files();
   try {
-    // A number of its own, so a file another action holds open (a paused search's records) stays open.
-    const int n = io.FreeFile();
-    io.Open(n, name, FileMode::Input);
-    io.Close(n);
+    io.CheckReadable(name);
   } catch (const RunTimeError& error) {
     if (error.number != err::FileNotFound) {
       errorWindow_.Report(error);

@@ -24,9 +24,7 @@ void RulesAndNotes::DirNotes_Click() {
   TextFiles& io = platform_.Files();
   try {
     errors_.ErrorContext = kDirNotesFileName;
-    const int n = io.FreeFile();
-    io.Open(n, kDirNotesFileName, FileMode::Input);
-    io.Close(n);
+    io.CheckReadable(kDirNotesFileName);
     platform_.OpenInEditor(io.Resolve(kDirNotesFileName), EditorWindow::Normal);
     errors_.ErrorContext.clear();
   } catch (const RunTimeError& error) {

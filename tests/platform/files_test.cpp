@@ -73,9 +73,17 @@ TEST(TextFilesTest, WritesWithAndWithoutLineEnds) {
   files.Print(2, "**", false);
   files.Print(2, "5\t4");
   EXPECT_EQ(files.Lof(2), 11);
-  files.CloseAll();
+  // Nothing has its name until it is closed.
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "out.txt"));
+  files.Close(2);
   EXPECT_FALSE(files.IsOpen(2));
   EXPECT_EQ(ReadBytes(folder.Path() / "out.txt"), "##\r\n**5\t4\r\n");
+  // Closing all is what a failure does: a file being written is dropped, the old one kept.
+  files.Open(2, "out.txt", FileMode::Output);
+  files.Print(2, "cut");
+  files.CloseAll();
+  EXPECT_EQ(ReadBytes(folder.Path() / "out.txt"), "##\r\n**5\t4\r\n");
+  EXPECT_TRUE(test::TemporariesIn(folder.Path()).empty());
 }
 
 TEST(TextFilesTest, FailuresCarryTheirNumbers) {

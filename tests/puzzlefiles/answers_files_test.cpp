@@ -84,7 +84,7 @@ TEST_F(AnswersFilesTest, InternalGameCompletedByHand) {
   EXPECT_EQ(
       Read("AnsIntProgD519273846.txt"),
       Join({kStartRows, kSolutionRows, {"", "Solved answers to IntProgD519273846 03-29-2006 14:05:09"}}));
-  EXPECT_FALSE(fs::exists(PathOf("AnsIntProgD519273846.txt.partial")));
+  EXPECT_TRUE(test::TemporariesIn(folder.Path()).empty());
 }
 
 TEST_F(AnswersFilesTest, InternalGameAtTheFinishOfASolveWritesZeroForEmptyBoxes) {
@@ -191,9 +191,7 @@ TEST_F(AnswersFilesTest, AWriteThatCannotFinishIsReportedAndLeavesNoFileClaiming
     if (c.number != 75) {
       EXPECT_EQ(Read("AnswersGame.txt"), "an older, complete answers file");
     }
-    for (const auto& entry : fs::directory_iterator(folder.Path())) {
-      EXPECT_NE(entry.path().extension(), ".partial") << entry.path();
-    }
+    EXPECT_TRUE(test::TemporariesIn(folder.Path()).empty());
     program.files.SelectedPuzzlePath.clear();
   }
 }

@@ -301,7 +301,6 @@ TEST_F(PermSearchTest, ASearchThatDoesNotEndLeavesTheLastCompleteRecords) {
   test::SetBoard(program, test::kThreeBoxes);
   Solve({Answer::No});  // the summary
   const std::string complete = Read(kRecordsFileName);
-  const std::string partial = PathOf(std::string(kRecordsFileName) + ".partial");
   const struct {
     const char* name;
     std::function<void()> during;  // what happens at a step pause once the search is under way
@@ -317,7 +316,8 @@ TEST_F(PermSearchTest, ASearchThatDoesNotEndLeavesTheLastCompleteRecords) {
     program.errorForm.Hide();
     if (program.board.InStepMode == 0) program.main.StepMode.RaiseClick();
     std::function<void()> step = [&] {
-      if (!std::filesystem::exists(partial)) {
+      // Under way once its records are being written.
+      if (test::TemporariesIn(folder.Path()).empty()) {
         program.main.StepIt.RaiseClick();
         platform.yieldActions.push_back(step);
         return;
@@ -333,7 +333,7 @@ TEST_F(PermSearchTest, ASearchThatDoesNotEndLeavesTheLastCompleteRecords) {
     platform.yieldActions.clear();
     platform.fallbackAnswer = nullptr;
     EXPECT_EQ(Read(kRecordsFileName), complete);
-    EXPECT_FALSE(std::filesystem::exists(partial));
+    EXPECT_TRUE(test::TemporariesIn(folder.Path()).empty());
     if (c.reported != 0) {
       ASSERT_TRUE(program.errorWindow.LastReport());
       EXPECT_EQ(program.errorWindow.LastReport()->number, c.reported);

@@ -34,6 +34,14 @@ std::string ReadBytes(const fs::path& path) {
   return out.str();
 }
 
+std::vector<std::string> TemporariesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().extension() == ".partial") names.push_back(Utf8Text(entry.path().filename()));
+  }
+  return names;
+}
+
 void WriteBytes(const fs::path& path, std::string_view bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,8 @@ class TempFolder {
 };
 
 std::string ReadBytes(const std::filesystem::path& path);
+// The names of the temporaries in a folder: files the program writes whole before they take their name.
+std::vector<std::string> TemporariesIn(const std::filesystem::path& folder);
 void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
 // Joins lines with CR LF after each.
 std::string CrLfLines(std::initializer_list<std::string_view> lines);

@@ -49,9 +49,23 @@ std::vector<std::pair<std::string, std::string>> Contents(const fs::path& folder
 std::vector<SolveResult> Rate(const std::vector<PuzzleInput>& puzzles, unsigned jobs,
                               const SolveOptions& options = {}) {
   std::vector<SolveResult> results;
+  std::size_t next = 0;
   RateAll(
-      puzzles, options, jobs, [&](const SolveResult& r) { results.push_back(r); }, nullptr);
+      [&]() -> std::optional<PuzzleInput> {
+        if (next == puzzles.size()) return std::nullopt;
+        return puzzles[next++];
+      },
+      puzzles.size(), options, jobs, [&](const SolveResult& r) { results.push_back(r); }, nullptr);
   return results;
+}
+
+// Every puzzle of the files, as --rate reads them; false when a line was reported.
+bool PuzzlesOf(const std::vector<std::string>& files, std::vector<PuzzleInput>& puzzles,
+               std::ostream& problems) {
+  PuzzleInputs inputs(files, problems);
+  while (std::optional<PuzzleInput> puzzle = inputs.Next()) puzzles.push_back(std::move(*puzzle));
+  EXPECT_EQ(puzzles.size(), inputs.Total());
+  return inputs.Clean();
 }
 
 // The puzzles of the table: solved by the rules, a search with solutions, a search with none, a file that

@@ -1,0 +1,139 @@
+// line_reader.cpp: lines found a block at a time.
+#include "platform/line_reader.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace kvx {
+
+namespace {
+
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+
+class TextSource final : public ByteSource {
+ public:
+  explicit TextSource(std::string_view text) : text_(text) {}
+  std::size_t Read(char* into, std::size_t size) override {
+    const std::size_t n = text_.copy(into, size, at_);
+    at_ += n;
+    return n;
+  }
+  void Rewind() override { at_ = 0; }
+
+ private:
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
+
+}  // namespace
+
+LineReader::LineReader(std::unique_ptr<ByteSource> source, LineEnds ends)
+    : source_(std::move(source)), block_(kBlock) {
+  if (ends == LineEnds::Program) {
+    // A file that holds no carriage return at all ends its lines at their line feeds: looked for up to the
+    // first one, however far into the file it comes.
+    bool found = false;
+    int blocks = 0;
+    while (!found && Fill()) {
+      ++blocks;
+      found = std::memchr(block_.data(), '\r', end_) != nullptr;
+    }
+    // Found in the first block, the reading goes on from there; otherwise from the start again.
+    if (blocks != 1 || !found) {
+      source_->Rewind();
+      at_ = end_ = 0;
+    }
+    lfEnds_ = !found;
+    crInFile_ = found;
+  }
+  if (end_ == 0 && !Fill()) return;
+  if (end_ >= 3 && std::memcmp(block_.data(), kByteOrderMark, 3) == 0) at_ = 3;
+}
+
+bool LineReader::Fill() {
+  at_ = 0;
+  end_ = source_->Read(block_.data(), block_.size());
+  return end_ > 0;
+}
+
+void LineReader::DropLineFeedAfterCr() {
+  if (!afterCr_) return;
+  if (at_ == end_ && !Fill()) return;
+  afterCr_ = false;
+  if (block_[at_] == '\n') ++at_;
+}
+
+const char* LineReader::FindEnd(const char* from, const char* to) const {
+  const auto size = static_cast<std::size_t>(to - from);
+  if (!crInFile_) {
+    const void* found = std::memchr(from, '\n', size);
+    return found ? static_cast<const char*>(found) : to;
+  }
+  if (!lfEnds_) {
+    const void* found = std::memchr(from, '\r', size);
+    return found ? static_cast<const char*>(found) : to;
+  }
+  return std::find_if(from, to, [](char c) { return c == '\r' || c == '\n'; });
+}
+
+bool LineReader::Next(std::string& line, std::size_t limit, char uncounted) {
+  line.clear();
+  over_ = false;
+  DropLineFeedAfterCr();
+  if (at_ == end_ && !Fill()) return false;
+  ++count_;
+  std::size_t counted = 0;
+  for (;;) {
+    if (at_ == end_ && !Fill()) return true;
+    const char* const from = block_.data() + at_;
+    const char* const to = block_.data() + end_;
+    if (limit == SIZE_MAX) {
+      const char* const found = FindEnd(from, to);
+      line.append(from, found);
+      at_ = static_cast<std::size_t>(found - block_.data());
+      if (found == to) continue;
+    } else {
+      // Counted a character at a time, so that no more is read than one past the limit.
+      const char* c = from;
+      for (; c != to && !IsEnd(*c); ++c) {
+        line.push_back(*c);
+        if (*c != uncounted && ++counted > limit) {
+          at_ = static_cast<std::size_t>(c + 1 - block_.data());
+          over_ = true;
+          return true;
+        }
+      }
+      at_ = static_cast<std::size_t>(c - block_.data());
+      if (c == to) continue;
+    }
+    afterCr_ = block_[at_] == '\r';
+    ++at_;
+    return true;
+  }
+}
+
+void LineReader::SkipRest() {
+  if (!over_) return;
+  over_ = false;
+  for (;;) {
+    if (at_ == end_ && !Fill()) return;
+    const char* const from = block_.data() + at_;
+    const char* const found = FindEnd(from, block_.data() + end_);
+    at_ = static_cast<std::size_t>(found - block_.data());
+    if (at_ == end_) continue;
+    afterCr_ = block_[at_] == '\r';
+    ++at_;
+    return;
+  }
+}
+
+bool LineReader::AtEnd() {
+  DropLineFeedAfterCr();
+  return at_ == end_ && !Fill();
+}
+
+LineReader LinesOf(std::string_view text, LineEnds ends) {
+  return LineReader(std::make_unique<TextSource>(text), ends);
+}
+
+}  // namespace kvx
