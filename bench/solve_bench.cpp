@@ -4,13 +4,14 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/utf8_paths.h"
 #include "program/program.h"
 
 namespace {
@@ -25,14 +26,15 @@ std::vector<std::string> Puzzles(const std::string& set) {
   }
   std::sort(files.begin(), files.end());
   std::vector<std::string> puzzles;
+  const kvx::TextFiles reader({});
   for (const fs::path& file : files) {
-    std::ifstream in(file, std::ios::binary);
-    std::string puzzle, line;
-    while (std::getline(in, line) && puzzle.size() < 81) {
+    std::string puzzle;
+    reader.ReadLines(kvx::Utf8Text(file), [&puzzle](std::string& line) {
       for (const char c : line) {
         if (c >= '0' && c <= '9') puzzle.push_back(c);
       }
-    }
+      return puzzle.size() < 81;
+    });
     puzzles.push_back(puzzle);
   }
   if (puzzles.empty()) throw std::runtime_error("no puzzles in " + set);

@@ -33,7 +33,10 @@ std::string OpenFailure(const RunTimeError& error) {
 }
 
 void Report(std::ostream& problems, const std::string& file, const CollectionProblem& problem) {
-  problems << file << ":" << problem.line << ": not a puzzle: " << problem.reason << "\n";
+  // One write a line: the error stream writes each piece at once, and a collection may have millions.
+  const std::string line =
+      file + ":" + std::to_string(problem.line) + ": not a puzzle: " + problem.reason + "\n";
+  problems.write(line.data(), static_cast<std::streamsize>(line.size()));
 }
 
 // The puzzle as the text of a puzzle file of the program's own.

@@ -5,6 +5,7 @@
 
 #include "platform/qt/qt_binding.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/temporaries.h"
 #include "program/program.h"
 
 int main(int argc, char* argv[]) {
@@ -15,6 +16,8 @@ int main(int argc, char* argv[]) {
   // The program's windows end it only through the main window's Unload.
   QApplication::setQuitOnLastWindowClosed(false);
 
+  // A run ended by a signal leaves the records of a paused search, and every file it writes, whole.
+  kvx::RemoveTemporariesOnSignals();
   kvx::qt::QtPlatform platform;
   kvx::Program program(platform);
   const auto bindings = kvx::qt::BindAll(platform, program.Windows());

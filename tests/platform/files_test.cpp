@@ -6,6 +6,7 @@
 
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/temporaries.h"
 #include "support/test_support.h"
 
 namespace kvx {
@@ -62,8 +63,74 @@ INSTANTIATE_TEST_SUITE_P(
         LinesCase{"LfOnly", "ab\ncd\n\nef", {"ab", "cd", "", "ef"}},
         LinesCase{"OneCrMakesLfACharacter", "ab\ncd\nef\r", {"ab\ncd\nef"}},
         // A carriage return that ends a block of the reader, its line feed beginning the next.
-        LinesCase{"CrLfAcrossABlock", std::string(65535, 'a') + "\r\nb\r\n", {std::string(65535, 'a'), "b"}}),
+        LinesCase{"CrLfAcrossABlock", std::string(65535, 'a') + "\r\nb\r\n", {std::string(65535, 'a'), "b"}},
+        // The file's first carriage return comes after the reader's first block: its line feeds are
+        // characters all the same.
+        LinesCase{"FirstCrAfterTheFirstBlock",
+                  "ab\ncd\n" + std::string(70000, 'x') + "\r\nz",
+                  {"ab\ncd\n" + std::string(70000, 'x'), "z"}},
+        // A byte order mark, as an editor may save a file with, is no part of the first line.
+        LinesCase{"ByteOrderMark",
+                  "\xEF\xBB\xBF"
+                  "ab\r\ncd\r\n",
+                  {"ab", "cd"}},
+        LinesCase{"ByteOrderMarkLfOnly",
+                  "\xEF\xBB\xBF"
+                  "ab\ncd\n",
+                  {"ab", "cd"}},
+        LinesCase{"ByteOrderMarkAlone", "\xEF\xBB\xBF", {}},
+        LinesCase{"ByteOrderMarkOnlyAtTheStart",
+                  "ab\r\n\xEF\xBB\xBF"
+                  "cd\r\n",
+                  {"ab",
+                   "\xEF\xBB\xBF"
+                   "cd"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Collections and grids as the world writes them: any line end, each line numbered once.
+TEST(LineReaderTest, AnyLineEndCountsEachLineOnce) {
+  const struct {
+    const char* name;
+    std::string text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"CrLf", "a\r\nb\r\n\r\nc\r\n", {"a", "b", "", "c"}},
+      {"Mixed", "a\nb\rc\r\nd", {"a", "b", "c", "d"}},
+      {"ByteOrderMark",
+       "\xEF\xBB\xBF"
+       "a\r\nb",
+       {"a", "b"}},
+      {"CrLfAcrossABlock", std::string(65535, 'a') + "\r\nb", {std::string(65535, 'a'), "b"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LineReader reader = LinesOf(c.text, LineEnds::Any);
+    std::vector<std::string> lines;
+    std::string line;
+    while (reader.Next(line)) {
+      lines.push_back(line);
+      EXPECT_EQ(reader.Count(), static_cast<std::int64_t>(lines.size()));
+    }
+    EXPECT_EQ(lines, c.lines);
+  }
+}
+
+// A line longer than its reader can use is read no further than one character past the limit, and the
+// reading can go on after it.
+TEST(LineReaderTest, ALimitStopsTheLineAndSkipRestGoesOn) {
+  const std::string text = std::string(100, 'a') + "\r\nnext\r\n";
+  LineReader reader = LinesOf(text, LineEnds::Any);
+  std::string line;
+  ASSERT_TRUE(reader.Next(line, 10));
+  EXPECT_TRUE(reader.Over());
+  EXPECT_EQ(line, std::string(11, 'a'));
+  reader.SkipRest();
+  ASSERT_TRUE(reader.Next(line, 10));
+  EXPECT_FALSE(reader.Over());
+  EXPECT_EQ(line, "next");
+  EXPECT_EQ(reader.Count(), 2);
+  EXPECT_TRUE(reader.AtEnd());
+}
 
 TEST(TextFilesTest, WritesWithAndWithoutLineEnds) {
   TempFolder folder;
@@ -175,6 +242,131 @@ TEST(TextFilesTest, WriteNewNeverOverwrites) {
   EXPECT_TRUE(files.WriteNew("n.txt", {"1", "2"}));
   EXPECT_FALSE(files.WriteNew("n.txt", {"3"}));
   EXPECT_EQ(ReadBytes(folder.Path() / "n.txt"), "1\r\n2\r\n");
+}
+
+// Each operation of the store failed in turn, at the first and at a later call: the failure carries the
+// chosen number, the file being replaced keeps its old bytes, a new file cut short is gone, and no
+// temporary is left.
+TEST(TextFilesTest, AFailedOpenReadWriteOrRenameLeavesEveryFileAsItWas) {
+  const struct {
+    const char* name;
+    FileOp op;
+    int nth;
+    std::function<void(TextFiles&)> action;
+    bool makesNew;  // the action makes a new file, which a failure must not leave
+  } cases[] = {
+      {"OpenToReplace", FileOp::Open, 1, [](TextFiles& f) { f.ReplaceWhole("old.txt", {"new"}); }, false},
+      {"WriteOfAReplacement", FileOp::Write, 1, [](TextFiles& f) { f.ReplaceWhole("old.txt", {"new"}); },
+       false},
+      {"RenameOverTheOldFile", FileOp::Rename, 1, [](TextFiles& f) { f.ReplaceWhole("old.txt", {"new"}); },
+       false},
+      {"SecondWriteOfANumberedFile", FileOp::Write, 2,
+       [](TextFiles& f) {
+         f.Open(1, "old.txt", FileMode::Output);
+         f.Print(1, "first");
+         f.Print(1, "second");
+         f.Close(1);
+       },
+       false},
+      {"WriteOfANewFile", FileOp::Write, 1, [](TextFiles& f) { f.WriteNew("new.txt", {"n"}); }, true},
+      {"ReadOfAFile", FileOp::Read, 1, [](TextFiles& f) { f.ReadLines("old.txt", SIZE_MAX); }, false},
+      {"OpenToRead", FileOp::Open, 1, [](TextFiles& f) { f.CheckReadable("old.txt"); }, false},
+  };
+  for (const bool inMemory : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (inMemory ? " in memory" : " on disk"));
+      TempFolder folder;
+      WriteBytes(folder.Path() / "old.txt", "old\r\n");
+      TextFiles files([&] { return folder.Text(); });
+      if (inMemory) files.KeepInMemory();
+      files.Faults().FailAt(c.op, c.nth, err::DeviceIO);
+      try {
+        c.action(files);
+        ADD_FAILURE() << "no failure";
+      } catch (const RunTimeError& error) {
+        EXPECT_EQ(error.number, err::DeviceIO);
+      }
+      files.CloseAll();
+      EXPECT_EQ(files.ReadLines("old.txt", SIZE_MAX), std::vector<std::string>{"old"});
+      if (c.makesNew) {
+        EXPECT_FALSE(files.Exists("new.txt"));
+      }
+      EXPECT_TRUE(test::TemporariesIn(folder.Path()).empty());
+      // Planned once: the same action goes through now.
+      if (c.op != FileOp::Read && c.op != FileOp::Open) {
+        c.action(files);
+        if (!c.makesNew) {
+          EXPECT_NE(files.ReadLines("old.txt", 1), std::vector<std::string>{"old"});
+        }
+      }
+    }
+  }
+}
+
+// A file being written is noted until it has its name, so that a signal that ends the program removes it;
+// it is made in the file's folder under a name of its own, never through a link planted at any name.
+TEST(TextFilesTest, TemporariesAreNotedUntilTheyTakeTheirName) {
+  TempFolder folder;
+  TextFiles files([&] { return folder.Text(); });
+  const int before = Temporaries::Count();
+  files.Open(1, "out.txt", FileMode::Output);
+  files.Print(1, "line");
+  EXPECT_EQ(Temporaries::Count(), before + 1);
+  const std::vector<std::string> made = test::TemporariesIn(folder.Path());
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_TRUE(made[0].starts_with("out.txt.")) << made[0];
+  files.Close(1);
+  EXPECT_EQ(Temporaries::Count(), before);
+  EXPECT_TRUE(test::TemporariesIn(folder.Path()).empty());
+  EXPECT_EQ(ReadBytes(folder.Path() / "out.txt"), "line\r\n");
+}
+
+#ifndef _WIN32
+TEST(TextFilesTest, LinksPlantedInTheFolderAreNeverWrittenThrough) {
+  TempFolder folder, outside;
+  WriteBytes(outside.Path() / "precious.txt", "precious\r\n");
+  // At the name a new file is to have, and at the old fixed temporary names of the files the solve writes.
+  for (const char* name : {"new.txt", "SudokuStatus.txt.partial", "PermsSudoku.txt.partial"})
+    std::filesystem::create_symlink(outside.Path() / "precious.txt", folder.Path() / name);
+  TextFiles files([&] { return folder.Text(); });
+  EXPECT_FALSE(files.WriteNew("new.txt", {"through the link"}));
+  files.ReplaceWhole("SudokuStatus.txt", {"grid"});
+  files.Open(1, "PermsSudoku.txt", FileMode::Output);
+  files.Print(1, "records");
+  files.Close(1);
+  EXPECT_EQ(ReadBytes(outside.Path() / "precious.txt"), "precious\r\n");
+  EXPECT_EQ(ReadBytes(folder.Path() / "SudokuStatus.txt"), "grid\r\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.Path() / "SudokuStatus.txt.partial"));
+  // A link at the file's own name is replaced, its target left alone.
+  std::filesystem::create_symlink(outside.Path() / "precious.txt", folder.Path() / "linked.txt");
+  files.ReplaceWhole("linked.txt", {"mine"});
+  EXPECT_FALSE(std::filesystem::is_symlink(folder.Path() / "linked.txt"));
+  EXPECT_EQ(ReadBytes(outside.Path() / "precious.txt"), "precious\r\n");
+}
+#endif
+
+// A file made read-only is refused, also to root, whom the system's own test lets write anything.
+TEST(TextFilesTest, AReadOnlyFileIsRefusedWhoeverRunsTheProgram) {
+  TempFolder folder;
+  WriteBytes(folder.Path() / "kept.txt", "kept\r\n");
+  std::filesystem::permissions(folder.Path() / "kept.txt", std::filesystem::perms::owner_read |
+                                                               std::filesystem::perms::group_read |
+                                                               std::filesystem::perms::others_read);
+  TextFiles files([&] { return folder.Text(); });
+  for (const bool numbered : {false, true}) {
+    SCOPED_TRACE(numbered ? "numbered" : "whole");
+    try {
+      if (numbered)
+        files.Open(1, "kept.txt", FileMode::Output);
+      else
+        files.ReplaceWhole("kept.txt", {"new"});
+      ADD_FAILURE() << "written";
+    } catch (const RunTimeError& error) {
+      EXPECT_EQ(error.number, err::PermissionDenied);
+    }
+  }
+  EXPECT_EQ(ReadBytes(folder.Path() / "kept.txt"), "kept\r\n");
+  EXPECT_TRUE(test::TemporariesIn(folder.Path()).empty());
 }
 
 TEST(DateTimeTextTest, TwoDigitFieldsWhateverTheLocale) {

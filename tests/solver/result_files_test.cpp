@@ -121,6 +121,34 @@ TEST_F(ResultFilesTest, GridCopyAndPermListsLetAPermValueRunOnTheCopy) {
   EXPECT_TRUE(program.main.Label6.Visible());
 }
 
+// Another program solving in the same folder replaces PermsSudoku.txt once this solve has closed it, while
+// this one still asks its questions: the perm lists and the summary are this search's all the same.
+TEST_F(ResultFilesTest, PermListsAndSummaryComeFromTheSearchNotFromTheRecordsFile) {
+  Write("SudokuThree.txt", test::PuzzleFileText(test::kThreeBoxes));
+  const auto solve = [&] {
+    EXPECT_TRUE(test::LoadFile(program, PathOf("SudokuThree.txt"), "SudokuThree.txt"));
+    program.main.Solvit.RaiseClick();
+    return std::vector<std::string>{Read("PermSudokuThree.txt"), Read("PermSudokuThree[2].txt"),
+                                    Read(kPermOptionsFileName)};
+  };
+  platform.fallbackAnswer = [](std::string_view, Buttons) { return Answer::Yes; };
+  const std::vector<std::string> alone = solve();
+  ASSERT_EQ(test::Lines(alone[0]).size(), 3u);
+
+  const std::string others =
+      CrLfLines({"Records for SudokuOther.txt 03-29-2006 14:05:09", "", "**  = equal blanks and remainder",
+                 "##** = zero blanks and remainder", "Unshown Perms have grid logic conflict and are ignored",
+                 "", "Perms", "box pair", "01   12", "", "Perm\tUnfilled\tUnused\tBinary",
+                 " \t1\t\t1\tbefore perms", "##**1\t0\t\t0\t1"});
+  for (const char* name : {"PermSudokuThree.txt", "PermSudokuThree[2].txt", kPermOptionsFileName})
+    std::filesystem::remove(PathOf(name));
+  platform.fallbackAnswer = [&](std::string_view, Buttons) {
+    Write(kRecordsFileName, others);
+    return Answer::Yes;
+  };
+  EXPECT_EQ(solve(), alone);
+}
+
 TEST_F(ResultFilesTest, GridCopyPathKeepsItsCaseOnACaseSensitiveFileSystem) {
   const std::string expected = paths::IgnoresCase() ? "c:\\puzzles\\hard[2].txt" : "C:\\PUZZLES\\HARD[2].txt";
   EXPECT_EQ(GridCopyPath("C:\\PUZZLES\\HARD.TXT"), expected);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # hostile_test.sh: kvx-sudoku-solve against what real use throws at a program: empty, huge, binary and badly
-# named files, a folder, a pipe, a folder that cannot be written, a full disk, and kills at random points of
-# its solves. Each ends with a clear message or a clean result: no crash, no hang, nothing half-written that
+# named files, a folder, a pipe, a folder that cannot be written, a full disk, and kills at points along its
+# solves. Each ends with a clear message or a clean result: no crash, no hang, nothing half-written that
 # claims to be whole. Usage: hostile_test.sh TOOL FIXTURES_DIR
 set -uo pipefail
 tool=$(readlink -f "$1")
@@ -103,7 +103,8 @@ else
   echo "SKIP a full disk: a small tmpfs needs root"
 fi
 
-# Kills at random points: every result file there is whole, as a solve that ran to its end writes it.
+# Kills (SIGKILL, which no program can answer) at points along the solves: every result file there is whole,
+# as a solve that ran to its end writes it; a temporary may be left, nothing else.
 reference=$work/reference
 mkdir -p "$reference"
 for puzzle in "$fixtures"/searches/Sudoku*.txt; do
@@ -116,8 +117,10 @@ same_as_reference() {  # FILE PUZZLE_NAME
   local want=$reference/$2/$(basename "$1")
   [[ -f $want ]] && [[ $(mask "$1") == "$(mask "$want")" ]]
 }
-for round in $(seq 12); do
-  delay=$(printf '0.%03d' $((RANDOM % 300 + 5)))
+# The kill points: delays from the start that fall early, midway and late in the solves.
+round=0
+for delay in 0.005 0.01 0.02 0.04 0.06 0.08 0.1 0.13 0.16 0.2 0.25 0.3; do
+  round=$((round + 1))
   (cd "$dir" && timeout --foreground -s KILL "$delay" "$tool" SudokuSearch[0-9][0-9].txt >/dev/null 2>&1)
   for file in "$dir"/*; do
     base=$(basename "$file")

@@ -498,7 +498,7 @@ class FolderListView final : public ControlView {
     QObject::connect(widget_, &QListWidget::itemClicked, widget_,
                      [this] { Raise([this] { folders_.RaiseClick(); }); });
     QObject::connect(widget_, &QListWidget::itemDoubleClicked, widget_, [this](QListWidgetItem* item) {
-      Raise([this, path = item->data(Qt::UserRole).toString().toStdString()] { folders_.SetPath(path); });
+      Raise([this, path = item->data(Qt::UserRole).toByteArray().toStdString()] { folders_.SetPath(path); });
     });
     Place(widget_);
   }
@@ -510,8 +510,8 @@ class FolderListView final : public ControlView {
     shown_ = folders_.Entries();
     widget_->clear();
     for (const FolderEntry& entry : shown_) {
-      auto* item = new QListWidgetItem(ToQt(entry.text), widget_);
-      item->setData(Qt::UserRole, ToQt(entry.path));
+      auto* item = new QListWidgetItem(NameToQt(entry.text), widget_);
+      item->setData(Qt::UserRole, QByteArray::fromStdString(entry.path));
     }
   }
 
@@ -525,7 +525,7 @@ class FileListView final : public ControlView {
   FileListView(FileList& files, QWidget* parent, QtBinding& binding)
       : ControlView(files, binding), files_(files), widget_(new QListWidget(parent)) {
     QObject::connect(widget_, &QListWidget::itemClicked, widget_, [this](QListWidgetItem* item) {
-      Raise([this, name = item->text().toStdString()] {
+      Raise([this, name = item->data(Qt::UserRole).toByteArray().toStdString()] {
         files_.SetFileName(name);
         files_.RaiseClick();
       });
@@ -538,20 +538,22 @@ class FileListView final : public ControlView {
  private:
   void PushState() override {
     widget_->setFont(FontFor(files_.GetFont()));
-    QStringList names;
-    for (const std::string& name : files_.Files()) names.push_back(ToQt(name));
-    QStringList shown;
-    for (int i = 0; i < widget_->count(); ++i) shown.push_back(widget_->item(i)->text());
-    if (shown != names) {
+    // Each item keeps its name's bytes, which a name that is not UTF-8 cannot get back from its text.
+    if (shown_ != files_.Files()) {
+      shown_ = files_.Files();
       widget_->clear();
-      widget_->addItems(names);
+      for (const std::string& name : shown_) {
+        auto* item = new QListWidgetItem(NameToQt(name), widget_);
+        item->setData(Qt::UserRole, QByteArray::fromStdString(name));
+      }
     }
-    const auto found = widget_->findItems(ToQt(files_.FileName()), Qt::MatchExactly);
-    widget_->setCurrentItem(found.isEmpty() ? nullptr : found.first());
+    const auto at = std::find(shown_.begin(), shown_.end(), files_.FileName());
+    widget_->setCurrentRow(at == shown_.end() ? -1 : static_cast<int>(at - shown_.begin()));
   }
 
   FileList& files_;
   QListWidget* widget_;
+  std::vector<std::string> shown_;
 };
 
 class ShapeView final : public ControlView {

@@ -9,7 +9,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include <QByteArray>
 #include <QColor>
+#include <QFile>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -32,6 +34,11 @@ inline QColor ToQt(Colour c) {
 }
 inline QString ToQt(const std::string& text) {
   return QString::fromStdString(text);
+}
+// A file or folder name as Qt shows it: the bytes the file system holds, decoded as Qt decodes file names.
+// Shown only: a name that is not UTF-8 does not come back from it, so the bytes travel beside it.
+inline QString NameToQt(const std::string& name) {
+  return QFile::decodeName(QByteArray::fromStdString(name));
 }
 
 // Binds one window to one fixed-size top-level widget with one view (a child widget) per control. Changes

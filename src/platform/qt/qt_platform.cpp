@@ -2,6 +2,7 @@
 #include "platform/qt/qt_platform.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include <QApplication>
 #include <QDateTime>
@@ -21,6 +22,7 @@
 
 #include "platform/errors.h"
 #include "platform/qt/qt_binding.h"
+#include "platform/utf8_paths.h"
 
 #ifdef Q_OS_WIN
 #ifndef NOMINMAX
@@ -213,7 +215,9 @@ void QtPlatform::OpenInEditor(const std::string& path, EditorWindow window) {
 }
 
 std::string QtPlatform::CurrentFolder() {
-  return QDir::toNativeSeparators(QDir::currentPath()).toStdString();
+  // The folder's bytes, which a name that is not UTF-8 would lose on its way through text.
+  std::error_code ec;
+  return Utf8Text(std::filesystem::current_path(ec));
 }
 
 void QtPlatform::Yield() {
