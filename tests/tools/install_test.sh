@@ -121,6 +121,10 @@ for file in usr/games/kvx-sudoku usr/bin/kvx-sudoku-solve usr/libexec/kvx-sudoku
             usr/share/doc/kvx-sudoku/copyright usr/share/doc/kvx-sudoku/changelog.gz; do
   grep -qx "$file" "$work/contents" || fail "the package holds no $file"
 done
+# The package's launcher, moved to /usr/games, still finds its program.
+dpkg-deb -x "$deb" "$work/unpacked"
+[[ $(env -u DISPLAY -u WAYLAND_DISPLAY "$work/unpacked/usr/games/kvx-sudoku" --version) == "kvx-sudoku $version" ]] ||
+  fail "the package's kvx-sudoku does not start its program"
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
 for package in libc6 libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 fonts-freefont-ttf xdg-utils qt6-qpa-plugins; do
