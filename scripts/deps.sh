@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev fonts-dejavu-core fonts-freefont-ttf
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev clang-14 libclang-rt-14-dev
   xvfb xauth xdotool imagemagick x11-utils xdg-utils desktop-file-utils
+  groff-base appstream dpkg-dev file lintian
 )
 
 missing=()

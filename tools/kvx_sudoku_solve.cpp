@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -46,14 +47,33 @@ namespace {
 namespace fs = std::filesystem;
 using namespace kvx::tool;
 
+constexpr const char* kUsage =
+    "Usage: kvx-sudoku-solve [--search=yes|no] [--copy=yes|no] [--summary=yes|no] [--perm=TEXT]\n"
+    "                        [--explain] [--json] [--] FILE...\n"
+    "       kvx-sudoku-solve --rate [--jobs=N] [--search=yes|no] [--copy=yes|no] [--summary=yes|no]\n"
+    "                        [--] FILE...\n"
+    "       kvx-sudoku-solve --import=FOLDER [--] FILE...\n";
+
 constexpr const char* kStatuses =
-    "Exit status: 0 every grid filled, 1 a grid left with blanks, 2 a usage error or a file that does not "
-    "load\n"
-    "(or that the solve would overwrite), 3 an error reported during a solve (a file that could not be "
-    "written\n"
-    "or read); with several files, the highest of theirs. --import: 0 every puzzle written, 1 a line or a "
-    "puzzle\n"
-    "skipped, 2 a folder or a file that cannot be used.";
+    "Exit status: 0 every grid filled, 1 a grid left with blanks, 2 a usage error or a file that does\n"
+    "not load (or that the solve would overwrite), 3 an error reported during a solve (a file that could\n"
+    "not be written or read); with several files, the highest of theirs. --import: 0 every puzzle\n"
+    "written, 1 a line or a puzzle skipped, 2 a folder or a file that cannot be used.";
+
+// The help as a person reads it on a terminal of 100 columns: each option as it is typed, with its value's
+// form, and none of the parser's notes on which options go together, which the usage lines show; one empty
+// line between the groups.
+class HelpFormatter : public CLI::Formatter {
+ public:
+  HelpFormatter() { column_width(26); }
+  std::string make_usage(const CLI::App*, std::string) const override { return kUsage; }
+  std::string make_option_opts(const CLI::Option* option) const override { return option->get_option_text(); }
+  std::string make_help(const CLI::App* app, std::string name, CLI::AppFormatMode mode) const override {
+    std::string text = CLI::Formatter::make_help(app, std::move(name), mode);
+    for (std::size_t at; (at = text.find("\n\n\n")) != std::string::npos;) text.erase(at, 1);
+    return text;
+  }
+};
 
 struct Options {
   SolveOptions solve;
@@ -84,39 +104,62 @@ std::variant<Options, int> ParseArguments(const std::vector<std::string>& argume
   CLI::App app(
       "Solves each puzzle FILE as Solve It does, writing the same result files in the current folder.",
       "kvx-sudoku-solve");
+  app.formatter(std::make_shared<HelpFormatter>());
   app.footer(kStatuses);
   std::string search = "yes", copy = "yes", summary = "yes", perm, folder;
   const auto yesNo = CLI::IsMember({"yes", "no"});
-  app.add_option("--search", search, "go on when the search has more than 16 perms (default yes)")
-      ->check(yesNo);
-  app.add_option("--copy", copy, "save the grid before the perms as the \"[2].txt\" copy (default yes)")
-      ->check(yesNo);
-  app.add_option("--summary", summary,
-                 "save the summary of possible solutions as PermOptions.txt (default yes)")
-      ->check(yesNo);
-  CLI::Option* keyed = app.add_option(
-      "--perm", perm, "key TEXT into the Perm value box for the loaded file, as a person keys it");
-  app.add_flag("--json", options.json, "one JSON object per file");
-  CLI::Option* explain = app.add_flag(
-      "--explain", options.solve.explain,
-      "solve in step mode, clicking Step at every pause, and print each placement's explanation");
-  CLI::Option* rate = app.add_flag(
-      "--rate", options.rate,
-      "solve every puzzle of the files (a collection's lines, a .sdk or .ss grid, puzzle files) writing no "
-      "file, one JSON line each, in order");
-  CLI::Option* jobs =
-      app.add_option("--jobs", options.jobs, "with --rate, puzzles solved side by side (default: the cores)")
-          ->check(CLI::Range(1u, 1024u));
-  CLI::Option* import = app.add_option(
-      "--import", folder,
-      "write each puzzle of the collections and .sdk or .ss grids as a puzzle file into FOLDER, never over a "
-      "file that is there");
-  app.add_option("FILE", options.files, "puzzle files")->required();
+  const std::string solving = "Solving", rating = "Rating", importing = "Importing", output = "Output";
+  CLI::Option* searchOption =
+      app.add_option("--search", search, "go on when the search has more than 16 perms (default yes)")
+          ->check(yesNo)
+          ->option_text("=yes|no")
+          ->group(solving);
+  CLI::Option* copyOption =
+      app.add_option("--copy", copy, "save the grid before the perms as the \"[2].txt\" copy (default yes)")
+          ->check(yesNo)
+          ->option_text("=yes|no")
+          ->group(solving);
+  CLI::Option* summaryOption =
+      app.add_option("--summary", summary,
+                     "save the summary of possible solutions as PermOptions.txt (default yes)")
+          ->check(yesNo)
+          ->option_text("=yes|no")
+          ->group(solving);
+  CLI::Option* keyed =
+      app.add_option("--perm", perm, "key TEXT into the Perm value box for the loaded file, as a person does")
+          ->option_text("=TEXT")
+          ->group(solving);
+  CLI::Option* explain = app.add_flag("--explain", options.solve.explain,
+                                      "solve in step mode, clicking Step at every pause, and print each\n"
+                                      "placement's explanation")
+                             ->group(solving);
+  CLI::Option* rate = app.add_flag("--rate", options.rate,
+                                   "solve every puzzle of the files (lines of collections, .sdk and .ss\n"
+                                   "grids, puzzle files) writing no file: one JSON line each, in order")
+                          ->group(rating);
+  CLI::Option* jobs = app.add_option("--jobs", options.jobs,
+                                     "with --rate, puzzles solved side by side (default: one per core)")
+                          ->check(CLI::Range(1u, 1024u))
+                          ->option_text("=N")
+                          ->group(rating);
+  CLI::Option* import =
+      app.add_option("--import", folder,
+                     "write each puzzle of the collections and .sdk or .ss grids as a puzzle\n"
+                     "file into FOLDER, never over a file that is there")
+          ->option_text("=FOLDER")
+          ->group(importing);
+  CLI::Option* json = app.add_flag("--json", options.json, "one JSON object per file")->group(output);
+  app.set_help_flag("-h,--help", "print this help and exit")->group(output);
+  app.set_version_flag("--version", std::string("kvx-sudoku-solve ") + KVX_VERSION,
+                       "print the program's name and version and exit")
+      ->group(output);
+  app.add_option("FILE", options.files, "puzzle files; with --rate and --import also collections and grids")
+      ->required()
+      ->option_text("...");
   jobs->needs(rate);
   rate->excludes(keyed)->excludes(explain)->excludes(import);
-  import->excludes(keyed)->excludes(explain);
-  import->excludes(app.get_option("--json"))->excludes(app.get_option("--search"));
-  import->excludes(app.get_option("--copy"))->excludes(app.get_option("--summary"));
+  import->excludes(keyed)->excludes(explain)->excludes(json)->excludes(searchOption);
+  import->excludes(copyOption)->excludes(summaryOption);
   try {
     std::vector<const char*> argv;
     for (const std::string& argument : arguments) argv.push_back(argument.c_str());
@@ -124,8 +167,12 @@ std::variant<Options, int> ParseArguments(const std::vector<std::string>& argume
   } catch (const CLI::CallForHelp&) {
     std::cout << app.help();
     return kFilled;
+  } catch (const CLI::CallForVersion& version) {
+    std::cout << version.what() << "\n";
+    return kFilled;
   } catch (const CLI::ParseError& error) {
-    std::cerr << "kvx-sudoku-solve: " << error.what() << "\n" << app.help();
+    // A usage error is told briefly; the whole help would bury it.
+    std::cerr << "kvx-sudoku-solve: " << error.what() << "\nRun with --help for more information.\n";
     return kUsageOrLoad;
   }
   options.solve.search = search == "yes";
@@ -182,7 +229,9 @@ Status Report(const Options& options, const SolveResult& result) {
   if (!result.loaded) {
     std::cerr << "kvx-sudoku-solve: " << result.file;
     if (result.line != 0) std::cerr << ":" << result.line;
-    std::cerr << " does not load\n";
+    std::cerr << " does not load";
+    if (!result.loadMessage.empty()) std::cerr << ": " << result.loadMessage;
+    std::cerr << "\n";
   } else if (result.report) {
     std::cerr << "kvx-sudoku-solve: " << result.report->description << " (error " << result.report->number
               << ") " << result.report->context << "\n";

@@ -31,6 +31,12 @@ void Apply(const Design& d) {
   d.control.SetToolTip(d.toolTip);
 }
 
+// Which box of a grid a screen reader names: its number, as the track line gives it, then its row and column.
+std::string BoxPlace(int b) {
+  return std::to_string(b) + ", row " + std::to_string(topo::RowOf(b)) + ", column " +
+         std::to_string(topo::ColumnOf(b));
+}
+
 }  // namespace
 
 SudokuMain::SudokuMain() : Window("SudokuMain", kCaption, 10290, 7170) {
@@ -44,6 +50,7 @@ SudokuMain::SudokuMain() : Window("SudokuMain", kCaption, 10290, 7170) {
     h1->SetAlignment(Align::Centre);
     h1->SetBackColour(Cyan);
     h1->SetForeColour(Black);
+    h1->SetAccessibleName("Box " + BoxPlace(b));
     H1Boxes[static_cast<std::size_t>(b)] = std::move(h1);
   }
   for (int b = 1; b <= topo::kBoxes; ++b) {
@@ -54,6 +61,7 @@ SudokuMain::SudokuMain() : Window("SudokuMain", kCaption, 10290, 7170) {
     h3->SetBackColour(Cyan);
     h3->SetBorder(false);
     h3->SetMultiLine(true);
+    h3->SetAccessibleName("Choices of box " + BoxPlace(b));
     H3Boxes[static_cast<std::size_t>(b)] = std::move(h3);
   }
   const int gridX[2][4] = {{180, 1620, 3060, 4500}, {4740, 6540, 8340, 10125}};

@@ -135,6 +135,12 @@ class Control {
     ChangeToolTipDigits(digits);
   }
 
+  // What assistive technology calls the control where its caption does not say which one it is (a box of a
+  // grid); empty, it goes by its caption. The binding names the widget when it binds the window: set it
+  // before then.
+  const std::string& AccessibleName() const { return accessibleName_; }
+  void SetAccessibleName(std::string name) { accessibleName_ = std::move(name); }
+
   void SetFocus();
   bool HasFocus() const;
   // Repaint at once (the binding coalesces this to one paint a frame).
@@ -195,6 +201,7 @@ class Control {
   bool captionIsDigits_ = false;
   mutable bool captionMade_ = true;
   std::string toolTip_;
+  std::string accessibleName_;
   std::uint16_t toolTipDigits_ = 0;
   bool toolTipIsDigits_ = false;
   bool dirty_ = false;

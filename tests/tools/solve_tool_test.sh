@@ -1,11 +1,13 @@
 #!/bin/sh
-# solve_tool_test.sh: kvx-sudoku-solve from the command line: its exit codes, usage errors, --json and the
-# files it writes, also for a puzzle and a working folder named beyond ASCII.
-# Usage: solve_tool_test.sh TOOL FIXTURES_DIR [RUNNER], RUNNER running a tool built for another host (wine).
+# solve_tool_test.sh: kvx-sudoku-solve from the command line: its exit codes, usage errors, help and version,
+# --json and the files it writes, also for a puzzle and a working folder named beyond ASCII.
+# Usage: solve_tool_test.sh TOOL FIXTURES_DIR VERSION [RUNNER], RUNNER running a tool built for another host
+# (wine).
 set -u
 tool=$1
 fixtures=$2
-runner=${3:-}
+version=$3
+runner=${4:-}
 # A tool for Windows names the grid copy in lower case, where names ignore case: there its files are looked
 # for without regard to the case of ASCII letters.
 ignores_case=no
@@ -43,11 +45,39 @@ grep -q '"two_choice_boxes": 20, "perms_tried": 321, "possible_solutions": 7' ou
   { echo "FAIL json: $(cat out.txt)"; failures=$((failures + 1)); }
 expect "search declined" 1 solve --search=no SudokuStall20.txt
 expect "keyed perm" 1 solve --perm=0 SudokuStall20.txt
+# A file that does not load says why, in text as in --json, with the same words.
 expect "missing file" 2 solve NoSuchFile.txt
-expect "no file" 2 solve
-expect "bad option" 2 solve --search=maybe SudokuStall20.txt
-expect "unknown option" 2 solve --fast SudokuStall20.txt
-grep -qi "usage:" err.txt || { echo "FAIL unknown option: no usage text"; failures=$((failures + 1)); }
+[ "$(tr -d '\r' <err.txt)" = "kvx-sudoku-solve: NoSuchFile.txt does not load: there is no such file" ] ||
+  { echo "FAIL missing file: $(cat err.txt)"; failures=$((failures + 1)); }
+expect "missing file, json" 2 solve --json NoSuchFile.txt
+grep -q '"loaded": false, "message": "there is no such file"' out.txt ||
+  { echo "FAIL missing file, json: $(cat out.txt)"; failures=$((failures + 1)); }
+
+# A usage error is the error and where help is, in at most three lines on standard error, and nothing else.
+for usage in "no file|" "bad option|--search=maybe SudokuStall20.txt" "unknown option|--fast SudokuStall20.txt" \
+             "jobs without rate|--jobs=2 SudokuStall20.txt"; do
+  name=${usage%%|*}
+  # shellcheck disable=SC2086 # the arguments are split on purpose
+  expect "$name" 2 solve ${usage#*|}
+  tr -d '\r' <err.txt >brief.txt
+  if [ -s out.txt ] || [ "$(wc -l <brief.txt)" -gt 3 ] || ! grep -q '^kvx-sudoku-solve: ' brief.txt ||
+     [ "$(tail -n 1 brief.txt)" != "Run with --help for more information." ]; then
+    echo "FAIL $name: not a brief usage error:"; cat out.txt err.txt; failures=$((failures + 1))
+  fi
+done
+
+# --help on standard output, every line within 100 columns, the options in their groups; --version one line.
+expect "help" 0 solve --help
+tr -d '\r' <out.txt >help.txt
+[ "$(awk 'length($0) > 100' help.txt)" = "" ] && [ ! -s err.txt ] &&
+  [ "$(grep -E '^(Solving|Rating|Importing|Output):$' help.txt | tr '\n' ' ')" = "Solving: Rating: Importing: Output: " ] ||
+  { echo "FAIL help:"; awk '{ print length($0) ": " $0 }' help.txt; failures=$((failures + 1)); }
+for option in --search --copy --summary --perm --explain --rate --jobs --import --json --help --version; do
+  grep -q -- "^  [-a-z,]*$option\b" help.txt || { echo "FAIL help: $option is not listed"; failures=$((failures + 1)); }
+done
+expect "version" 0 solve --version
+[ "$(tr -d '\r' <out.txt)" = "kvx-sudoku-solve $version" ] && [ ! -s err.txt ] ||
+  { echo "FAIL version: $(cat out.txt err.txt), wanted kvx-sudoku-solve $version"; failures=$((failures + 1)); }
 
 # A puzzle written by a Linux editor (no carriage return at all) loads as its nine lines.
 tr -d '\r' <"$fixtures/solver/SudokuRules39.txt" >SudokuLf.txt

@@ -23,6 +23,7 @@
 #include <QTextEdit>
 
 #include "platform/paths.h"
+#include "platform/qt/accessible_names.h"
 #include "platform/qt/qt_binding.h"
 #include "platform/qt/qt_platform.h"
 
@@ -270,12 +271,14 @@ class LabelView final : public ControlView {
     widget_->setWordWrap(label.WordWrap());
     const QFont font = FontFor(label.GetFont());
     const QString caption = ToQt(label.Caption());
+    const QString before = widget_->text();
     if (label.WordWrap()) {
       FitCaption(widget_, font, caption, widget_->size());
     } else {
       widget_->setFont(font);
-      if (widget_->text() != caption) widget_->setText(caption);
+      if (before != caption) widget_->setText(caption);
     }
+    if (before != caption) TellTextChanged(widget_, before);
   }
 
   ClickLabel* widget_;
@@ -422,6 +425,9 @@ class CheckBoxView final : public ControlView {
                widget_->size() - QSize(widget_->Tick()->sizeHint().width() + 6, 2));
     widget_->setLayoutDirection(check_.TextOnLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     widget_->Tick()->setChecked(check_.Value() != 0);
+    // The box itself has no text of its own: the caption beside it is its name.
+    const QString caption = ToQt(check_.Caption());
+    if (widget_->Tick()->accessibleName() != caption) widget_->Tick()->setAccessibleName(caption);
   }
 
   CheckBox& check_;
@@ -607,6 +613,9 @@ void ControlView::Place(QWidget* widget, QWidget* focusable) {
   focusable_ = focusable ? focusable : widget->focusPolicy() != Qt::NoFocus ? widget : nullptr;
   widget->setObjectName(ToQt(control_.Index() ? control_.Name() + "(" + std::to_string(control_.Index()) + ")"
                                               : control_.Name()));
+  if (!control_.AccessibleName().empty()) {
+    SetAccessibleName(focusable_ ? focusable_ : widget, ToQt(control_.AccessibleName()));
+  }
 }
 
 void ControlView::Raise(const std::function<void()>& event) {
