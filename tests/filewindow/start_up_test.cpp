@@ -66,8 +66,10 @@ TEST(StartUpTest, FirstRunWritesTheMarkerSettingsAndHistoryAndWelcomesOnce) {
 }
 
 TEST(StartUpTest, HistorySkipsEmptyLinesAndALineEqualToTheOneBefore) {
-  Started run(
-      {kMarker, kSettings, {"SudokuHistory.sys", CrLfLines({"/B", "/A", "/B", "", "/C", "/C", "/c"})}});
+  // Saved by an editor that starts a file with a byte order mark, which is no part of the first folder.
+  Started run({kMarker,
+               kSettings,
+               {"SudokuHistory.sys", "\xEF\xBB\xBF" + CrLfLines({"/B", "/A", "/B", "", "/C", "/C", "/c"})}});
   EXPECT_TRUE(run.platform.messages.empty());
   EXPECT_FALSE(run.program.errorForm.Visible());
   const std::vector<std::string> read{"/B", "/A", "/B", "/C", "/c"};
@@ -105,6 +107,14 @@ TEST(StartUpTest, FailuresGoToTheErrorWindowAndTheGameIsSetAllTheSame) {
        "Cannot find SudokuHistory.sys file, or its data is corrupted",
        9,
        20},
+      // Read no further than a folder path can be long, however long the line.
+      {"ALineLongerThanAnyPath",
+       {kMarker,
+        kSettings,
+        {"SudokuHistory.sys", "/A\r\n" + std::string(paths::kLongestPath + 1, 'a') + "\r\n/B\r\n"}},
+       "Cannot find SudokuHistory.sys file, or its data is corrupted",
+       75,
+       1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

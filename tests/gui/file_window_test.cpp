@@ -1,5 +1,6 @@
 // file_window_test.cpp: the file selection window as real Qt widgets: DIR opens it over a cleared board, the
 // filter narrows its file list as a person types, and a double-click on a puzzle loads it and closes it.
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -115,6 +116,37 @@ class FileWindowTest : public QObject {
     QFile history("SudokuHistory.sys");
     QVERIFY(history.open(QIODevice::ReadOnly));
     QCOMPARE(history.readAll(), QDir::toNativeSeparators(folder_->path()).toUtf8() + "\r\n");
+  }
+
+  // A name whose bytes are not UTF-8 is shown as well as Qt can, and clicked, double-clicked and loaded by
+  // its own bytes.
+  void aNameThatIsNotUtf8_isChosenAndLoadedByItsBytes() {
+    const std::string name = "Sudoku\xe9\xff.txt";
+    std::filesystem::copy_file(std::filesystem::path("SudokuRules39.txt"), std::filesystem::path(name));
+    QTest::mouseClick(
+        qobject_cast<QPushButton*>(MainBinding().WidgetOf(shown_->program.main.SudokuDirectory)),
+        Qt::LeftButton);
+    Settle();
+    QVERIFY(QTest::qWaitForWindowExposed(DirBinding().TopWidget()));
+    auto* list = DirWidget<QListWidget>(shown_->program.dirForm.File1);
+    QCOMPARE(list->count(), 3);
+    // After every name of ASCII letters.
+    QListWidgetItem* item = list->item(2);
+    QCOMPARE(item->text(), QFile::decodeName(QByteArray::fromStdString(name)));
+    const QPoint at = list->visualItemRect(item).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    Settle();
+    QCOMPARE(shown_->program.dirForm.File1.FileName(), name);
+    QVERIFY(!shown_->program.errorForm.Visible());
+    QVERIFY2(DirWidget<QLabel>(shown_->program.dirForm.Label2)->text().endsWith(" 198 bytes"),
+             qPrintable(DirWidget<QLabel>(shown_->program.dirForm.Label2)->text()));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    Settle();
+    QVERIFY(!shown_->program.errorForm.Visible());
+    QCOMPARE(shown_->program.main.SelectedFile.Caption(), "Loaded " + name);
+    QCOMPARE(qobject_cast<QLabel*>(MainBinding().WidgetOf(shown_->program.main.H1(1)))->text(), QString("9"));
+    // QTemporaryDir removes its files by names as text, which this one has none of.
+    std::filesystem::remove(std::filesystem::path(name));
   }
 
   void filter_narrowsTheListAsAPersonTypes() {

@@ -72,6 +72,24 @@ TEST(FoldersTest, FilesMatchTheirPatternWithoutRegardToCaseInTheOrderAPersonExpe
   EXPECT_THROW(ReadFiles(temp / "gone", "*"), RunTimeError);
 }
 
+// Capitals sort among the small letters, and a number's leading zeros put it after the same number
+// without them.
+TEST(FoldersTest, ListOrderIgnoresCaseAndWeighsNumbersByTheirValue) {
+  const struct {
+    const char* name;
+    std::vector<std::string> files;  // in the order a person expects
+  } cases[] = {
+      {"CapitalZAfterSmallA", {"Sudokualpha.txt", "SudokuBeta.txt", "Sudokugamma.txt", "SudokuZeta.txt"}},
+      {"LeadingZeros", {"Sudoku1.txt", "Sudoku01.txt", "Sudoku001.txt", "Sudoku2.txt", "Sudoku010.txt"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempFolder temp;
+    for (auto it = c.files.rbegin(); it != c.files.rend(); ++it) test::WriteBytes(temp.Path() / *it, "");
+    EXPECT_EQ(ReadFiles(temp.Text(), "Sudoku*.txt"), c.files);
+  }
+}
+
 TEST(FoldersTest, FileListReadsItsFolderAgainAtEveryPattern) {
   test::TempFolder temp;
   Window w("W", "W", 100, 100);

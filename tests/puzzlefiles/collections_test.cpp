@@ -30,6 +30,21 @@ TEST(CollectionsTest, ACollectionKeepsItsPuzzlesAndSaysWhichLinesAreNot) {
   EXPECT_EQ(read.problems[2].reason, "character 41 is neither a digit, \".\" nor \"0\"");
 }
 
+// A byte order mark before the first line, as some editors save a file, is no part of it.
+TEST(CollectionsTest, AByteOrderMarkStartsACollectionOrAGridAsIfItWereNotThere) {
+  const Collection lines = ReadCollection("\xEF\xBB\xBF" + kPuzzle + "\r\n" + kPuzzle + "\r\n");
+  EXPECT_TRUE(lines.problems.empty());
+  ASSERT_EQ(lines.puzzles.size(), 2u);
+  EXPECT_EQ(lines.puzzles[0].line, 1);
+  EXPECT_EQ(lines.puzzles[0].givens, kGivens);
+  std::string sdk = "\xEF\xBB\xBF";
+  for (std::size_t r = 0; r < 9; ++r) sdk += kPuzzle.substr(9 * r, 9) + "\r\n";
+  const Collection grid = ReadGrid(sdk);
+  EXPECT_TRUE(grid.problems.empty());
+  ASSERT_EQ(grid.puzzles.size(), 1u);
+  EXPECT_EQ(grid.puzzles[0].givens, kGivens);
+}
+
 TEST(CollectionsTest, SdkAndSsGridsAreOnePuzzleEach) {
   std::string sdk = "#A a grid\r\n#D made by hand\r\n", ss;
   for (int r = 0; r < 9; ++r) {

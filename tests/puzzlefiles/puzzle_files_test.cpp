@@ -119,6 +119,9 @@ TEST_F(PuzzleFilesTest, FormatRules) {
       {"LineFeedsWithACarriageReturn_OneLongLine", Lines({kPuzzle}, "\n") + "\r",
        Board("53..7..... 6..195.... .98....6.. 8...6...3. 4..8.3..1. 7...2...6. .6....28.. ...419..5. ."),
        false, 0, tooMany},
+      // Saved by an editor that puts a byte order mark first: the file reads as if it were not there.
+      {"ByteOrderMark_WithAnswers", "\xEF\xBB\xBF" + Lines({kPuzzle, kAnswers}), Board(kBoard), true, 0, ""},
+      {"ByteOrderMark_LineFeedsAlone", "\xEF\xBB\xBF" + Lines({kPuzzle}, "\n"), Board(kBoard), true, 1, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

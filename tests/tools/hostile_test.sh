@@ -72,6 +72,10 @@ run "a file the solve writes" 2 "would be overwritten" "$tool" SudokuA.txt Sudok
 [[ ! -e $dir/PermsSudoku.txt && ! -e $dir/SudokuHistory.sys && ! -e $dir/AnswersSudokuA.txt ]] ||
   fail "a file the solve writes: something was written before the refusal"
 cmp -s "$puzzle" "$dir/SudokuStatus.txt" || fail "a file the solve writes: SudokuStatus.txt changed"
+# The perm list the grid copy of SudokuA.txt gets under the copy's own name.
+fresh copylist && cp "$puzzle" "$dir/SudokuA.txt" && cp "$puzzle" "$dir/PermSudokuA[2].txt"
+run "the grid copy's own perm list" 2 "would be overwritten" "$tool" SudokuA.txt "PermSudokuA[2].txt"
+cmp -s "$puzzle" "$dir/PermSudokuA[2].txt" || fail "the grid copy's own perm list: it changed"
 fresh dashes && cp "$puzzle" "$dir/--json"
 run "a file named like an option after --" 0 "" "$tool" -- --json
 grep -q 'solved by the rules' "$dir.out" || fail "after --: $(cat "$dir.out")"

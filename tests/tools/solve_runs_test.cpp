@@ -6,6 +6,11 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 #include "puzzle_inputs.h"
 #include "rate.h"
@@ -197,6 +202,71 @@ TEST(SolveRunsTest, ACollectionsPuzzlesRateAsTheirImportedFilesSolve) {
   }
   EXPECT_EQ(rated[1].solutions, 7);
 }
+
+#ifndef _WIN32
+// The window's program solves its puzzles in a folder while the tool solves others there, again and again:
+// each of the program's puzzles gets the files it gets alone, and neither reports an error.
+TEST(SolveRunsTest, AProgramAndAToolRunSolvingInOneFolderCrossNoFiles) {
+  const fs::path searches = fs::path(KVX_FIXTURES_DIR) / "searches";
+  std::vector<std::string> mine, theirs;
+  for (int k = 1; k <= 10; ++k) {
+    mine.push_back("SudokuSearch" + std::string(k < 10 ? "0" : "") + std::to_string(k) + ".txt");
+    theirs.push_back("SudokuSearch" + std::to_string(20 + k) + ".txt");
+  }
+  // What each of mine leaves alone, dates aside.
+  const auto filesOf = [](const fs::path& folder, const std::string& puzzle) {
+    const std::string stem = puzzle.substr(0, puzzle.size() - 4);
+    std::vector<std::string> files;
+    for (const std::string& name : {"Perm" + puzzle, "Perm" + stem + "[2].txt", stem + "[2].txt"})
+      files.push_back(fs::exists(folder / name) ? ReadBytes(folder / name) : "(none)");
+    return files;
+  };
+  TempFolder alone, shared;
+  for (const std::string& name : mine) {
+    fs::copy_file(searches / name, alone.Path() / name);
+    fs::copy_file(searches / name, shared.Path() / name);
+  }
+  for (const std::string& name : theirs) fs::copy_file(searches / name, shared.Path() / name);
+  std::vector<std::vector<std::string>> wanted;
+  {
+    InFolder here(alone.Path());
+    for (const std::string& name : mine) {
+      ASSERT_FALSE(SolveOnDisk({}, name, nullptr).report);
+      wanted.push_back(filesOf(alone.Path(), name));
+    }
+  }
+
+  // The tool, twenty times over, in the shared folder; the loop's status is the highest run's.
+  std::vector<std::string> arguments = {
+      "sh", "-c",
+      "s=0; for i in $(seq 20); do \"$0\" \"$@\" >/dev/null 2>&1; r=$?; [ $r -gt $s ] && s=$r; done; exit $s",
+      KVX_SOLVE_TOOL};
+  arguments.insert(arguments.end(), theirs.begin(), theirs.end());
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, shared.Path().c_str());
+  pid_t tool = 0;
+  ASSERT_EQ(posix_spawn(&tool, "/bin/sh", &actions, nullptr, argv.data(), environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+
+  InFolder here(shared.Path());
+  for (int round = 0; round < 10; ++round) {
+    for (std::size_t k = 0; k < mine.size(); ++k) {
+      SCOPED_TRACE(mine[k] + " in round " + std::to_string(round));
+      const SolveResult result = SolveOnDisk({}, mine[k], nullptr);
+      EXPECT_FALSE(result.report) << result.report->description << " " << result.report->context;
+      EXPECT_EQ(filesOf(shared.Path(), mine[k]), wanted[k]);
+    }
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(tool, &status, 0), tool);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) <= kNotFilled) << status;
+  EXPECT_TRUE(test::TemporariesIn(shared.Path()).empty());
+}
+#endif
 
 TEST(SolveRunsTest, ImportedNamesArePaddedToTheCollectionsCount) {
   EXPECT_EQ(ImportedName("top", 7, 9), "Sudokutop-7.txt");
