@@ -57,6 +57,11 @@ class CheckedSource final : public ByteSource {
     return inner_->Read(into, size);
   }
   void Rewind() override { inner_->Rewind(); }
+  std::optional<std::string_view> Whole() override {
+    std::optional<std::string_view> bytes = inner_->Whole();
+    if (bytes) faults_.Check(FileOp::Read);
+    return bytes;
+  }
 
  private:
   std::unique_ptr<ByteSource> inner_;
@@ -389,6 +394,7 @@ class MemorySource final : public ByteSource {
     return n;
   }
   void Rewind() override { at_ = 0; }
+  std::optional<std::string_view> Whole() override { return std::string_view(*bytes_); }
 
  private:
   std::shared_ptr<const std::string> bytes_;

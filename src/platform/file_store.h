@@ -45,6 +45,9 @@ class ByteSource {
   virtual std::size_t Read(char* into, std::size_t size) = 0;
   // Back to the first byte.
   virtual void Rewind() = 0;
+  // All of the file's bytes at once where it is in memory, so a reader need not copy them; they last as
+  // long as the source. Nothing for a file on the disk. Counts as a read.
+  virtual std::optional<std::string_view> Whole() { return std::nullopt; }
 };
 
 // A file being written whole. Its bytes are kept apart from the file of its name until Commit puts them in

@@ -19,6 +19,7 @@ class TextSource final : public ByteSource {
     return n;
   }
   void Rewind() override { at_ = 0; }
+  std::optional<std::string_view> Whole() override { return text_; }
 
  private:
   std::string_view text_;
@@ -28,7 +29,8 @@ class TextSource final : public ByteSource {
 }  // namespace
 
 LineReader::LineReader(std::unique_ptr<ByteSource> source, LineEnds ends)
-    : source_(std::move(source)), block_(kBlock) {
+    : source_(std::move(source)), whole_(source_->Whole()) {
+  if (!whole_) block_ = std::make_unique_for_overwrite<char[]>(kBlock);
   if (ends == LineEnds::Program) {
     // A file that holds no carriage return at all ends its lines at their line feeds: looked for up to the
     // first one, however far into the file it comes.
@@ -36,23 +38,33 @@ LineReader::LineReader(std::unique_ptr<ByteSource> source, LineEnds ends)
     int blocks = 0;
     while (!found && Fill()) {
       ++blocks;
-      found = std::memchr(block_.data(), '\r', end_) != nullptr;
+      found = std::memchr(data_, '\r', end_) != nullptr;
     }
     // Found in the first block, the reading goes on from there; otherwise from the start again.
     if (blocks != 1 || !found) {
-      source_->Rewind();
+      if (whole_)
+        wholeTaken_ = false;
+      else
+        source_->Rewind();
       at_ = end_ = 0;
     }
     lfEnds_ = !found;
     crInFile_ = found;
   }
   if (end_ == 0 && !Fill()) return;
-  if (end_ >= 3 && std::memcmp(block_.data(), kByteOrderMark, 3) == 0) at_ = 3;
+  if (end_ >= 3 && std::memcmp(data_, kByteOrderMark, 3) == 0) at_ = 3;
 }
 
 bool LineReader::Fill() {
   at_ = 0;
-  end_ = source_->Read(block_.data(), block_.size());
+  if (whole_) {
+    data_ = whole_->data();
+    end_ = wholeTaken_ ? 0 : whole_->size();
+    wholeTaken_ = true;
+  } else {
+    data_ = block_.get();
+    end_ = source_->Read(block_.get(), kBlock);
+  }
   return end_ > 0;
 }
 
@@ -60,7 +72,7 @@ void LineReader::DropLineFeedAfterCr() {
   if (!afterCr_) return;
   if (at_ == end_ && !Fill()) return;
   afterCr_ = false;
-  if (block_[at_] == '\n') ++at_;
+  if (data_[at_] == '\n') ++at_;
 }
 
 const char* LineReader::FindEnd(const char* from, const char* to) const {
@@ -85,12 +97,12 @@ bool LineReader::Next(std::string& line, std::size_t limit, char uncounted) {
   std::size_t counted = 0;
   for (;;) {
     if (at_ == end_ && !Fill()) return true;
-    const char* const from = block_.data() + at_;
-    const char* const to = block_.data() + end_;
+    const char* const from = data_ + at_;
+    const char* const to = data_ + end_;
     if (limit == SIZE_MAX) {
       const char* const found = FindEnd(from, to);
       line.append(from, found);
-      at_ = static_cast<std::size_t>(found - block_.data());
+      at_ = static_cast<std::size_t>(found - data_);
       if (found == to) continue;
     } else {
       // Counted a character at a time, so that no more is read than one past the limit.
@@ -98,15 +110,15 @@ bool LineReader::Next(std::string& line, std::size_t limit, char uncounted) {
       for (; c != to && !IsEnd(*c); ++c) {
         line.push_back(*c);
         if (*c != uncounted && ++counted > limit) {
-          at_ = static_cast<std::size_t>(c + 1 - block_.data());
+          at_ = static_cast<std::size_t>(c + 1 - data_);
           over_ = true;
           return true;
         }
       }
-      at_ = static_cast<std::size_t>(c - block_.data());
+      at_ = static_cast<std::size_t>(c - data_);
       if (c == to) continue;
     }
-    afterCr_ = block_[at_] == '\r';
+    afterCr_ = data_[at_] == '\r';
     ++at_;
     return true;
   }
@@ -117,11 +129,11 @@ void LineReader::SkipRest() {
   over_ = false;
   for (;;) {
     if (at_ == end_ && !Fill()) return;
-    const char* const from = block_.data() + at_;
-    const char* const found = FindEnd(from, block_.data() + end_);
-    at_ = static_cast<std::size_t>(found - block_.data());
+    const char* const from = data_ + at_;
+    const char* const found = FindEnd(from, data_ + end_);
+    at_ = static_cast<std::size_t>(found - data_);
     if (at_ == end_) continue;
-    afterCr_ = block_[at_] == '\r';
+    afterCr_ = data_[at_] == '\r';
     ++at_;
     return;
   }

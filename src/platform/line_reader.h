@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,7 +52,11 @@ class LineReader {
   const char* FindEnd(const char* from, const char* to) const;
 
   std::unique_ptr<ByteSource> source_;
-  std::vector<char> block_;
+  // The bytes at hand: a block read into block_, or a file in memory whole.
+  const char* data_ = nullptr;
+  std::unique_ptr<char[]> block_;
+  std::optional<std::string_view> whole_;
+  bool wholeTaken_ = false;
   std::size_t at_ = 0, end_ = 0;
   bool lfEnds_ = true;    // a line feed ends a line
   bool crInFile_ = true;  // a carriage return may end one: false only for a file known to hold none
