@@ -2,7 +2,7 @@
 // history files, the welcome of a first run, and the starting drive and folder of the file selection window.
 #pragma once
 
-#include "filewindow/file_selection.h"
+#include "board/file_selection.h"
 #include "filewindow/file_window.h"
 #include "filewindow/sudoku_dir.h"
 #include "messages/error_window.h"

@@ -9,7 +9,7 @@
 #include "board/sudoku_main.h"
 #include "choices/assessment.h"
 #include "choices/rules.h"
-#include "filewindow/file_selection.h"
+#include "board/file_selection.h"
 #include "filewindow/file_window.h"
 #include "filewindow/start_up.h"
 #include "filewindow/sudoku_dir.h"

@@ -1,4 +1,6 @@
-// file_selection.h: what the file selection window has chosen, read by the board, the loader and the solver.
+// file_selection.h: what the file selection window has chosen: the file to load and the names the board,
+// the loader and the solver show, the folders remembered. Kept with the board state, below every library
+// that reads it, the window included.
 #pragma once
 
 #include <optional>
