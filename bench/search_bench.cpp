@@ -24,7 +24,7 @@ void BM_FullSearch(benchmark::State& state) {
                 fs::copy_options::overwrite_existing);
 
   kvx::HeadlessPlatform platform(folder.string());
-  platform.fallbackAnswer = [](std::string_view, kvx::Buttons) { return kvx::Answer::Yes; };
+  platform.fallbackAnswer = [](kvx::Question) { return kvx::Answer::Yes; };
   kvx::Program program(platform);
   program.Load();
   program.files.SelectedPuzzlePath = puzzle.string();

@@ -48,7 +48,7 @@ struct Bench {
                ("kvx-solve-bench-" +
                 std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()))),
         platform((fs::create_directories(folder), folder.string())) {
-    platform.fallbackAnswer = [](std::string_view, kvx::Buttons) { return kvx::Answer::Yes; };
+    platform.fallbackAnswer = [](kvx::Question) { return kvx::Answer::Yes; };
     program.Load();
   }
   ~Bench() {

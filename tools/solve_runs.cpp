@@ -39,17 +39,16 @@ class ToolPlatform : public HeadlessPlatform {
 
 // The program's questions answered as the options say.
 void AnswerAsOptionsSay(HeadlessPlatform& platform, const SolveOptions& options) {
-  platform.fallbackAnswer = [&options](std::string_view text, Buttons buttons) {
-    // A drive that is not ready is given up on, not tried again.
-    if (buttons == Buttons::RetryCancel) return Answer::Cancel;
-    bool yes = true;
-    if (text.find(" Perms to do ") != std::string_view::npos)
-      yes = options.search;
-    else if (text.starts_with("Do you wish to take a copy"))
-      yes = options.copy;
-    else if (text.starts_with("Be warned"))
-      yes = options.summary;
-    return yes ? Answer::Yes : Answer::No;
+  platform.fallbackAnswer = [&options](Question question) {
+    const auto yesIf = [](bool yes) { return yes ? Answer::Yes : Answer::No; };
+    switch (question) {
+      case Question::LongSearch: return yesIf(options.search);
+      case Question::GridCopy: return yesIf(options.copy);
+      case Question::Summary: return yesIf(options.summary);
+      // A drive that is not ready is given up on, not tried again.
+      case Question::DriveNotReady: return Answer::Cancel;
+    }
+    throw std::logic_error("a question the tool has no answer for");
   };
 }
 

@@ -246,8 +246,9 @@ void FileWindow::SudokuDirectory_Click() {
         window_.Hide();
         return;
       }
-      const Answer answer = platform_.Ask("Drive not ready for\r" + errors_.ErrorContext,
-                                          Buttons::RetryCancel, MessageKind::Warning);
+      const Answer answer =
+          platform_.Ask(Question::DriveNotReady, "Drive not ready for\r" + errors_.ErrorContext,
+                        Buttons::RetryCancel, MessageKind::Warning);
       if (answer == Answer::Retry) continue;
       files_.ChosenFolder = files_.CurrentDrive;
       errors_.ErrorContext = files_.ChosenFolder;

@@ -17,6 +17,15 @@ enum class Buttons { YesNo, RetryCancel };
 enum class Answer { Yes, No, Retry, Cancel };
 enum class EditorWindow { Normal, Maximised };
 
+// Each question the program asks, by a name of its own that travels with it to the platform: a test, a
+// script or the solver tool answers a question by what it is, whatever its words say.
+enum class Question {
+  LongSearch,     // more than 16 perms: go on?
+  GridCopy,       // take the "[2].txt" copy of the grid before the perms?
+  Summary,        // keep the summary of possible solutions as PermOptions.txt?
+  DriveNotReady,  // retry a drive that is not ready?
+};
+
 // One fixed sequence of values in [0, 1), never seeded by the program, so every run deals the same games.
 // Values are single precision, 24 random bits each.
 class RandomSource {
@@ -37,7 +46,7 @@ class Platform {
   // A modal box titled "Sudoku" with an OK button.
   virtual void ShowMessage(std::string_view text, MessageKind kind) = 0;
   // A modal box titled "Sudoku" with Yes/No or Retry/Cancel; returns the button pressed.
-  virtual Answer Ask(std::string_view text, Buttons buttons, MessageKind icon) = 0;
+  virtual Answer Ask(Question question, std::string_view text, Buttons buttons, MessageKind icon) = 0;
   virtual void Beep() = 0;
   // Starts the host's text editor on the file, the path passed as one argument; returns at once.
   virtual void OpenInEditor(const std::string& path, EditorWindow window) = 0;

@@ -92,7 +92,8 @@ bool PermSearch::GoOn() {
   if (permTotal_ > 16) {
     platform_.Beep();
     const Answer answer =
-        platform_.Ask(std::to_string(permTotal_) +
+        platform_.Ask(Question::LongSearch,
+                      std::to_string(permTotal_) +
                           " Perms to do which may take take some time\n\r\rDo you wish to continue?",
                       Buttons::YesNo, MessageKind::Warning);
     if (answer == Answer::No) return false;

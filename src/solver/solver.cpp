@@ -231,11 +231,12 @@ void Solver::Finish() {
 
 bool Solver::OfferGridCopy() {
   const std::string copyPath = GridCopyPath(files_.SelectedPuzzlePath);
-  const Answer answer = platform_.Ask(
-      "Do you wish to take a copy of the grid as it now stands\n\rimmediately prior to "
-      "the Perms commencing?\n\r\rFile " +
-          copyPath,
-      Buttons::YesNo, MessageKind::Question);
+  const Answer answer =
+      platform_.Ask(Question::GridCopy,
+                    "Do you wish to take a copy of the grid as it now stands\n\rimmediately prior to "
+                    "the Perms commencing?\n\r\rFile " +
+                        copyPath,
+                    Buttons::YesNo, MessageKind::Question);
   if (answer == Answer::No) {
     board_.PermGiven = 0;
     return false;
@@ -275,7 +276,7 @@ void Solver::WritePermLists(const std::string& copyPath) {
 void Solver::OfferSummary() {
   const TextFiles& io = platform_.Files();
   const std::string message = search_.Records().Summary().Message();
-  if (platform_.Ask(message, Buttons::YesNo, MessageKind::Warning) == Answer::No) return;
+  if (platform_.Ask(Question::Summary, message, Buttons::YesNo, MessageKind::Warning) == Answer::No) return;
   errors_.ErrorContext = io.Resolve(kPermOptionsFileName);
   WritePermOptions(io, files_.SelectedFileName, message);
   errors_.ErrorContext.clear();

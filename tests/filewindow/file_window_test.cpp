@@ -216,6 +216,7 @@ TEST_F(FileWindowTest, AFolderToReturnToThatIsNotThereAsksRetryOrCancel) {
   ASSERT_EQ(platform.questions.size(), 2u);
   EXPECT_EQ(platform.questions[0].text, "Drive not ready for\r" + PathOf("gone"));
   EXPECT_EQ(platform.questions[0].buttons, Buttons::RetryCancel);
+  EXPECT_EQ(platform.questions[0].question, Question::DriveNotReady);
   EXPECT_TRUE(dir().Visible());
   EXPECT_FALSE(program.files.DirWindowPrepared);
   EXPECT_EQ(program.files.ChosenFolder, paths::DefaultDriveRoot());

@@ -3,7 +3,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   kvx::fuzz::WriteFile("SudokuFuzz.txt", std::string_view(reinterpret_cast<const char*>(data), size));
-  kvx::fuzz::FuzzProgram fuzz(kvx::fuzz::CappedSearch);
+  kvx::fuzz::FuzzProgram fuzz;
   fuzz.Load("SudokuFuzz.txt");
   return 0;
 }

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string keyed(bytes.substr(0, cut == std::string_view::npos ? bytes.size() : cut));
   kvx::fuzz::WriteFile("SudokuFuzz.txt", kPuzzle);
   kvx::fuzz::WriteFile("PermSudokuFuzz.txt", bytes.substr(std::min(bytes.size(), cut + 1)));
-  kvx::fuzz::FuzzProgram fuzz(kvx::fuzz::CappedSearch);
+  kvx::fuzz::FuzzProgram fuzz;
   if (!fuzz.Load("SudokuFuzz.txt")) return 0;
   fuzz.program.main.Text1.SetText(keyed);
   fuzz.program.main.Text1.RaiseKeyPress(13);

@@ -33,11 +33,16 @@ inline void WriteFile(const std::string& name, std::string_view bytes) {
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-// A program that has dealt its first game, every question answered by `answer`.
+// A program that has dealt its first game, every question answered Yes but a search of more perms than a
+// fuzz run can wait for, and a drive that is not ready, which is not tried again.
 struct FuzzProgram {
-  explicit FuzzProgram(std::function<Answer(std::string_view, Buttons)> answer)
-      : platform(Folder().string()) {
-    platform.fallbackAnswer = std::move(answer);
+  FuzzProgram() : platform(Folder().string()) {
+    platform.fallbackAnswer = [this](Question question) {
+      if (question == Question::DriveNotReady) return Answer::Cancel;
+      if (question == Question::LongSearch && (1LL << program.search.perm.DualBoxCount) > 4096)
+        return Answer::No;
+      return Answer::Yes;
+    };
     program.Load();
   }
   // Opens the puzzle file of that name as the file window's double-click does.
@@ -51,14 +56,5 @@ struct FuzzProgram {
   HeadlessPlatform platform;
   Program program{platform};
 };
-
-// Yes to every question but a search of more perms than a fuzz run can wait for.
-inline Answer CappedSearch(std::string_view text, Buttons buttons) {
-  if (buttons == Buttons::RetryCancel) return Answer::Cancel;
-  const std::size_t perms = text.find(" Perms to do ");
-  if (perms != std::string_view::npos && std::stoll(std::string(text.substr(0, perms))) > 4096)
-    return Answer::No;
-  return Answer::Yes;
-}
 
 }  // namespace kvx::fuzz

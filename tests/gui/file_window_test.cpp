@@ -186,7 +186,7 @@ class FileWindowTest : public QObject {
     Settle();
     QVERIFY(QTest::qWaitForWindowExposed(DirBinding().TopWidget()));
     // A name a shell would take for two commands is one file name here.
-    shown_->platform.AnswerInAdvance(kvx::Answer::Yes);  // "... created ok"
+    shown_->platform.AcknowledgeInAdvance();  // "... created ok"
     auto* name = DirWidget<QLineEdit>(shown_->program.dirForm.Text3);
     QTest::keyClicks(name, "SudokuX; rm -rf ~");
     QTest::keyClick(name, Qt::Key_Return);

@@ -292,7 +292,9 @@ class MainWindowTest : public QObject {
       if (auto* buttons = modal->findChild<QDialogButtonBox*>())
         buttons->button(QDialogButtonBox::No)->click();
     });
-    QCOMPARE(shown_->platform.Ask(text, kvx::Buttons::YesNo, kvx::MessageKind::Question), kvx::Answer::No);
+    QCOMPARE(
+        shown_->platform.Ask(kvx::Question::Summary, text, kvx::Buttons::YesNo, kvx::MessageKind::Question),
+        kvx::Answer::No);
   }
 
   void shortMessage_isAPlainMessageBox() {

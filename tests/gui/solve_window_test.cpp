@@ -114,7 +114,7 @@ class SolveWindowTest : public QObject {
     for (int run = 0; run < 3; ++run) {
       QVERIFY(program.puzzles.LoadIt_Click());
       QCoreApplication::processEvents();
-      for (int i = 0; i < 3; ++i) platform.AnswerInAdvance(kvx::Answer::Yes);  // warning, grid copy, summary
+      kvx::test::AnswerTheSolvesQuestions(platform);
       QTest::mouseClick(solveIt, Qt::LeftButton);
       bestUs = bestUs < 0 ? solveNs / 1000 : std::min(bestUs, solveNs / 1000);
       QCoreApplication::processEvents();
@@ -242,7 +242,7 @@ class SolveWindowTest : public QObject {
     Choose(program, windowFolder, kPuzzle);
     QVERIFY(program.puzzles.LoadIt_Click());
     QTest::mouseClick(shown.Button(program.main.StepMode), Qt::LeftButton);
-    for (int i = 0; i < 3; ++i) shown.platform.AnswerInAdvance(kvx::Answer::Yes);
+    kvx::test::AnswerTheSolvesQuestions(shown.platform);
     QStringList shownTexts;
     QTimer stepper;
     stepper.setInterval(0);

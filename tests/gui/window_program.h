@@ -35,6 +35,14 @@ struct WindowProgram {
   std::vector<std::unique_ptr<qt::QtBinding>> bindings;
 };
 
+// Yes to each question a solve may ask (a long search, the grid copy, the summary), once, for the next solve:
+// a question its solve did not ask keeps its answer for the next.
+inline void AnswerTheSolvesQuestions(qt::QtPlatform& platform) {
+  for (const Question question : {Question::LongSearch, Question::GridCopy, Question::Summary}) {
+    if (platform.AnswersWaiting(question) == 0) platform.AnswerInAdvance(question, Answer::Yes);
+  }
+}
+
 // The puzzle file at that full path chosen as the file window's double-click chooses it, ready for Load It.
 inline void ChooseForLoad(Program& program, const std::string& path, const std::string& name) {
   program.files.SelectedPuzzlePath = program.files.ChosenFilePath = path;

@@ -47,7 +47,7 @@ void Select(kvx::Program& program, const fs::path& folder) {
 void BM_HeadlessSolveIt(benchmark::State& state) {
   Folder folder;
   kvx::HeadlessPlatform platform(folder.path.string());
-  platform.fallbackAnswer = [](std::string_view, kvx::Buttons) { return kvx::Answer::Yes; };
+  platform.fallbackAnswer = [](kvx::Question) { return kvx::Answer::Yes; };
   kvx::Program program(platform);
   program.Load();
   Select(program, folder.path);
@@ -75,7 +75,7 @@ void BM_WindowSolveIt(benchmark::State& state) {
     state.PauseTiming();
     program.puzzles.LoadIt_Click();
     QCoreApplication::processEvents();
-    for (int i = 0; i < 3; ++i) platform.AnswerInAdvance(kvx::Answer::Yes);  // warning, grid copy, summary
+    kvx::test::AnswerTheSolvesQuestions(platform);
     const std::uint64_t paintsBefore = bindings.front()->Paints();
     state.ResumeTiming();
     program.main.Solvit.RaiseClick();
@@ -106,7 +106,7 @@ void BM_QtPlatformNoWindow(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     program.puzzles.LoadIt_Click();
-    for (int i = 0; i < 3; ++i) platform.AnswerInAdvance(kvx::Answer::Yes);
+    kvx::test::AnswerTheSolvesQuestions(platform);
     state.ResumeTiming();
     program.main.Solvit.RaiseClick();
   }

@@ -213,6 +213,7 @@ TEST_F(PermSearchTest, MoreThanTwentyTwoChoiceBoxesSearchesTheFirstTwenty) {
   EXPECT_NE(platform.messages[0].text.find("22 boxes"), std::string::npos);
   EXPECT_NE(platform.messages[0].text.find("first 20"), std::string::npos);
   EXPECT_TRUE(platform.questions[0].text.starts_with("1048576 Perms"));
+  EXPECT_EQ(platform.questions[0].question, Question::LongSearch);
   const auto lines = test::Lines(Read(kRecordsFileName));
   ASSERT_EQ(lines.size(), 29u);
   EXPECT_EQ(lines[27].size(), 7u);
@@ -324,7 +325,7 @@ TEST_F(PermSearchTest, ASearchThatDoesNotEndLeavesTheLastCompleteRecords) {
       }
       c.during();
       // The rest of the search, placement by placement.
-      platform.fallbackAnswer = [](std::string_view, Buttons) { return Answer::No; };
+      platform.fallbackAnswer = [](Question) { return Answer::No; };
       for (int i = 0; i < 1000; ++i)
         platform.yieldActions.push_back([this] { program.main.StepIt.RaiseClick(); });
     };

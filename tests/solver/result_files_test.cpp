@@ -35,6 +35,7 @@ TEST_F(ResultFilesTest, RecordsStatusAndPermOptionsOfASearch) {
                        "which this program cannot handle", "",
                        "Possible solution(s) having 0 blanks remaining at:", "", "Perm 6", "Perm 9", ""}));
   EXPECT_EQ(platform.questions[0].icon, MessageKind::Warning);
+  EXPECT_EQ(platform.questions[0].question, Question::Summary);
 }
 
 TEST_F(ResultFilesTest, SummaryLinesForSolutionsAndOtherPerms) {
@@ -91,6 +92,7 @@ TEST_F(ResultFilesTest, GridCopyAndPermListsLetAPermValueRunOnTheCopy) {
             "to the Perms commencing?\n\r\rFile " +
                 copyPath);
   EXPECT_EQ(platform.questions[0].icon, MessageKind::Question);
+  EXPECT_EQ(platform.questions[0].question, Question::GridCopy);
 
   const auto copy = test::Lines(Read("SudokuThree[2].txt"));
   ASSERT_EQ(copy.size(), 18u);
@@ -131,7 +133,7 @@ TEST_F(ResultFilesTest, PermListsAndSummaryComeFromTheSearchNotFromTheRecordsFil
     return std::vector<std::string>{Read("PermSudokuThree.txt"), Read("PermSudokuThree[2].txt"),
                                     Read(kPermOptionsFileName)};
   };
-  platform.fallbackAnswer = [](std::string_view, Buttons) { return Answer::Yes; };
+  platform.fallbackAnswer = [](Question) { return Answer::Yes; };
   const std::vector<std::string> alone = solve();
   ASSERT_EQ(test::Lines(alone[0]).size(), 3u);
 
@@ -142,7 +144,7 @@ TEST_F(ResultFilesTest, PermListsAndSummaryComeFromTheSearchNotFromTheRecordsFil
                  " \t1\t\t1\tbefore perms", "##**1\t0\t\t0\t1"});
   for (const char* name : {"PermSudokuThree.txt", "PermSudokuThree[2].txt", kPermOptionsFileName})
     std::filesystem::remove(PathOf(name));
-  platform.fallbackAnswer = [&](std::string_view, Buttons) {
+  platform.fallbackAnswer = [&](Question) {
     Write(kRecordsFileName, others);
     return Answer::Yes;
   };

@@ -16,17 +16,18 @@ void HeadlessPlatform::ShowMessage(std::string_view text, MessageKind kind) {
   messages.push_back({std::string(text), kind});
 }
 
-Answer HeadlessPlatform::Ask(std::string_view text, Buttons buttons, MessageKind icon) {
+Answer HeadlessPlatform::Ask(kvx::Question question, std::string_view text, Buttons buttons,
+                             MessageKind icon) {
   Answer answer;
   if (!answers.empty()) {
     answer = answers.front();
     answers.pop_front();
   } else if (fallbackAnswer) {
-    answer = fallbackAnswer(text, buttons);
+    answer = fallbackAnswer(question);
   } else {
     throw std::logic_error("a question was asked with no answer queued: " + std::string(text));
   }
-  questions.push_back({std::string(text), buttons, icon, answer});
+  questions.push_back({question, std::string(text), buttons, icon, answer});
   return answer;
 }
 

@@ -17,7 +17,8 @@ class HeadlessPlatform : public Platform {
     std::string text;
     MessageKind kind;
   };
-  struct Question {
+  struct Asked {
+    kvx::Question question;
     std::string text;
     Buttons buttons;
     MessageKind icon;
@@ -34,7 +35,7 @@ class HeadlessPlatform : public Platform {
   void ShowMessage(std::string_view text, MessageKind kind) override;
   // The next queued answer; with none queued, the fallback; with no fallback a test has forgotten one,
   // which throws std::logic_error rather than guess.
-  Answer Ask(std::string_view text, Buttons buttons, MessageKind icon) override;
+  Answer Ask(kvx::Question question, std::string_view text, Buttons buttons, MessageKind icon) override;
   void Beep() override { ++beeps; }
   void OpenInEditor(const std::string& path, EditorWindow window) override {
     editorLaunches.push_back({path, window});
@@ -49,13 +50,13 @@ class HeadlessPlatform : public Platform {
   std::string currentFolder;
   DateTime clock{2006, 3, 29, 14, 5, 9};
   std::deque<Answer> answers;
-  std::function<Answer(std::string_view text, Buttons buttons)> fallbackAnswer;
+  std::function<Answer(kvx::Question question)> fallbackAnswer;
   std::deque<std::function<void()>> yieldActions;
   std::function<void()> fallbackYield;
   bool ended = false;
 
   std::vector<Message> messages;
-  std::vector<Question> questions;
+  std::vector<Asked> questions;
   std::vector<EditorLaunch> editorLaunches;
   int beeps = 0;
   int yields = 0;

@@ -146,13 +146,12 @@ std::unique_ptr<QDialog> MakeMessageDialog(std::string_view text, QMessageBox::I
   return box;
 }
 
-int QtPlatform::Exec(std::string_view text, QMessageBox::Icon icon, QMessageBox::StandardButtons buttons) {
-  // A message answered in advance is never shown, so the window need not be brought up to date for it.
-  if (!inAdvance_.empty()) {
-    const Answer answer = inAdvance_.front();
-    inAdvance_.pop_front();
+int QtPlatform::Exec(std::string_view text, QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
+                     std::optional<Answer> inAdvance) {
+  // A box answered in advance is never shown, so the window need not be brought up to date for it.
+  if (inAdvance) {
     answered_.emplace_back(text);
-    switch (answer) {
+    switch (*inAdvance) {
       case Answer::Yes: return buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
       case Answer::No: return QMessageBox::No;
       case Answer::Retry: return QMessageBox::Retry;
@@ -165,14 +164,25 @@ int QtPlatform::Exec(std::string_view text, QMessageBox::Icon icon, QMessageBox:
 }
 
 void QtPlatform::ShowMessage(std::string_view text, MessageKind kind) {
-  Exec(text, IconFor(kind), QMessageBox::Ok);
+  std::optional<Answer> inAdvance;
+  if (acknowledgements_ > 0) {
+    --acknowledgements_;
+    inAdvance = Answer::Yes;
+  }
+  Exec(text, IconFor(kind), QMessageBox::Ok, inAdvance);
 }
 
-Answer QtPlatform::Ask(std::string_view text, Buttons buttons, MessageKind icon) {
+Answer QtPlatform::Ask(Question question, std::string_view text, Buttons buttons, MessageKind icon) {
+  std::optional<Answer> inAdvance;
+  if (const auto waiting = inAdvance_.find(question);
+      waiting != inAdvance_.end() && !waiting->second.empty()) {
+    inAdvance = waiting->second.front();
+    waiting->second.pop_front();
+  }
   const bool yesNo = buttons == Buttons::YesNo;
   const int pressed =
       Exec(text, IconFor(icon),
-           yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Retry | QMessageBox::Cancel);
+           yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Retry | QMessageBox::Cancel, inAdvance);
   // Closing the box from its title bar counts as the refusing button.
   if (yesNo) return pressed == QMessageBox::Yes ? Answer::Yes : Answer::No;
   return pressed == QMessageBox::Retry ? Answer::Retry : Answer::Cancel;

@@ -4,7 +4,9 @@
 
 #include <chrono>
 #include <deque>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,7 +34,7 @@ class QtPlatform : public Platform {
   QtPlatform() = default;
 
   void ShowMessage(std::string_view text, MessageKind kind) override;
-  Answer Ask(std::string_view text, Buttons buttons, MessageKind icon) override;
+  Answer Ask(Question question, std::string_view text, Buttons buttons, MessageKind icon) override;
   void Beep() override;
   void OpenInEditor(const std::string& path, EditorWindow window) override;
   std::string CurrentFolder() override;
@@ -47,9 +49,15 @@ class QtPlatform : public Platform {
 
   bool Ended() const { return ended_; }
 
-  // An answer given before its question is asked, as a widget test gives it: a message or question
-  // with an answer waiting is not shown, and the answer is used once (a message takes any as its OK).
-  void AnswerInAdvance(Answer answer) { inAdvance_.push_back(answer); }
+  // An answer given before its question is asked, as a widget test or a script gives it: the question is
+  // then not shown, and the answer is used once. A question with no answer waiting under its name is shown.
+  void AnswerInAdvance(Question question, Answer answer) { inAdvance_[question].push_back(answer); }
+  std::size_t AnswersWaiting(Question question) const {
+    const auto waiting = inAdvance_.find(question);
+    return waiting == inAdvance_.end() ? 0 : waiting->second.size();
+  }
+  // An OK given before the next message is shown, which is then not shown.
+  void AcknowledgeInAdvance() { ++acknowledgements_; }
   // The texts of the messages and questions answered in advance, in the order they came.
   const std::vector<std::string>& AnsweredInAdvance() const { return answered_; }
 
@@ -60,13 +68,16 @@ class QtPlatform : public Platform {
   void SyncAll();
 
  private:
-  int Exec(std::string_view text, QMessageBox::Icon icon, QMessageBox::StandardButtons buttons);
+  // Shows the box and returns the button pressed; `inAdvance`, when given, is pressed instead of showing it.
+  int Exec(std::string_view text, QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
+           std::optional<Answer> inAdvance);
 
   bool ended_ = false;
   // KeepResponsive reads the clock only every so many calls, and lets events in once a frame.
   int callsToClock_ = 0;
   std::chrono::steady_clock::time_point lastEvents_{}, lastCall_{};
-  std::deque<Answer> inAdvance_;
+  std::map<Question, std::deque<Answer>> inAdvance_;
+  int acknowledgements_ = 0;
   std::vector<std::string> answered_;
   std::vector<QtBinding*> bindings_;
 };
