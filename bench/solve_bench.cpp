@@ -60,7 +60,7 @@ struct Bench {
     for (int b = 1; b <= 81; ++b) {
       const int d = puzzle[static_cast<std::size_t>(b - 1)] - '0';
       program.board.BoxValue.Set(b, d);
-      program.board.BoxGiven[static_cast<std::size_t>(b)] = d;
+      program.board.BoxGiven[b] = d;
       program.main.H1(b).SetCaption(d ? std::string(1, static_cast<char>('0' + d)) : std::string());
       program.main.H1(b).SetForeColour(d ? kvx::colour::Blue : kvx::colour::Black);
     }

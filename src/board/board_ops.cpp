@@ -23,7 +23,7 @@ void BoardOps::ClearBoard() {
     board_.BoxValue.Set(b, 0);
     main_.H1(b).SetCaption("");
     main_.H3(b).SetText("");
-    board_.BoxChoices[static_cast<std::size_t>(b)] = 0;
+    board_.BoxChoices[b] = 0;
   }
 }
 

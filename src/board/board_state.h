@@ -6,13 +6,14 @@
 #include <string>
 
 #include "board/grid.h"
+#include "board/numbered.h"
 #include "platform/controls.h"
 
 namespace kvx {
 
-// Per-box arrays keep the 1..81 numbering; index 0 is never used.
+// Per-box arrays keep the 1..81 numbering.
 template <class T>
-using BoxArray = std::array<T, topo::kBoxes + 1>;
+using BoxArray = Numbered<T, topo::kBoxes>;
 
 struct BoardState {
   Grid BoxValue;                         // the digit of each box, 0 for a blank box
@@ -26,7 +27,7 @@ struct BoardState {
   int ChoicesShown = 0;
   int BlankCount = 0;
   int UnusedCount = 0;
-  std::array<int, 10> DigitOrder{};  // 1..9
+  Numbered<int, 9> DigitOrder{};
   int BlanksPatternNo = 0;
   BoxArray<std::string> StartGrid;
   int PuzzleFileLoaded = 0;
@@ -47,11 +48,10 @@ struct BoardState {
   void CountBlanks() {
     BlankCount = BoxValue.BlankCount();
     UnusedCount = 0;
-    for (int b = 1; b <= topo::kBoxes; ++b)
-      UnusedCount += BoxChoices[static_cast<std::size_t>(b)] != 0 ? 1 : 0;
+    for (int b = 1; b <= topo::kBoxes; ++b) UnusedCount += BoxChoices[b] != 0 ? 1 : 0;
   }
 
-  std::string ChoicesText(int box) const { return DigitSetText(BoxChoices[static_cast<std::size_t>(box)]); }
+  std::string ChoicesText(int box) const { return DigitSetText(BoxChoices[box]); }
 };
 
 }  // namespace kvx

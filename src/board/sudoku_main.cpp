@@ -51,7 +51,7 @@ SudokuMain::SudokuMain() : Window("SudokuMain", kCaption, 10290, 7170) {
     h1->SetBackColour(Cyan);
     h1->SetForeColour(Black);
     h1->SetAccessibleName("Box " + BoxPlace(b));
-    H1Boxes[static_cast<std::size_t>(b)] = std::move(h1);
+    H1Boxes[b] = std::move(h1);
   }
   for (int b = 1; b <= topo::kBoxes; ++b) {
     const int r = topo::RowOf(b), c = topo::ColumnOf(b);
@@ -62,7 +62,7 @@ SudokuMain::SudokuMain() : Window("SudokuMain", kCaption, 10290, 7170) {
     h3->SetBorder(false);
     h3->SetMultiLine(true);
     h3->SetAccessibleName("Choices of box " + BoxPlace(b));
-    H3Boxes[static_cast<std::size_t>(b)] = std::move(h3);
+    H3Boxes[b] = std::move(h3);
   }
   const int gridX[2][4] = {{180, 1620, 3060, 4500}, {4740, 6540, 8340, 10125}};
   const int gridRight[2] = {4500, 10120};
@@ -73,12 +73,12 @@ SudokuMain::SudokuMain() : Window("SudokuMain", kCaption, 10290, 7170) {
     for (int k = 0; k < 4; ++k) {
       auto line = std::make_unique<Line>(*this, "Line", n);
       line->Set(gridX[g][k], 300, gridX[g][k], 4620, 3);
-      Lines[static_cast<std::size_t>(n++)] = std::move(line);
+      Lines[n++] = std::move(line);
     }
     for (int k = 0; k < 4; ++k) {
       auto line = std::make_unique<Line>(*this, "Line", n);
       line->Set(gridLeft[g], lineY[k], gridRight[g], lineY[k], 3);
-      Lines[static_cast<std::size_t>(n++)] = std::move(line);
+      Lines[n++] = std::move(line);
     }
   }
 

@@ -17,12 +17,12 @@ class SudokuMain : public Window {
   SudokuMain();
 
   // The two grids, indexed 1..81 (index 0 is empty).
-  std::array<std::unique_ptr<Label>, topo::kBoxes + 1> H1Boxes;
-  std::array<std::unique_ptr<TextBox>, topo::kBoxes + 1> H3Boxes;
-  Label& H1(int box) { return *H1Boxes[static_cast<std::size_t>(box)]; }
-  TextBox& H3(int box) { return *H3Boxes[static_cast<std::size_t>(box)]; }
+  Numbered<std::unique_ptr<Label>, topo::kBoxes> H1Boxes;
+  Numbered<std::unique_ptr<TextBox>, topo::kBoxes> H3Boxes;
+  Label& H1(int box) { return *H1Boxes[box]; }
+  TextBox& H3(int box) { return *H3Boxes[box]; }
   // The eight lines framing each grid: 1..8 the puzzle grid, 9..16 the choices grid.
-  std::array<std::unique_ptr<Line>, 17> Lines;
+  Numbered<std::unique_ptr<Line>, 16> Lines;
 
   Label Label2{*this, "Label2"};
   Label SelectedFile{*this, "SelectedFile"};

@@ -70,7 +70,7 @@ std::vector<std::string> Choices::AssessmentRecords() const {
   records.reserve(static_cast<std::size_t>(assessmentCount_));
   for (int b = 1; b <= topo::kBoxes; ++b) {
     const bool blank = b <= 64 ? (blankLow_ >> (b - 1)) & 1 : (blankHigh_ >> (b - 65)) & 1;
-    if (blank) records.push_back(AssessmentRecord(b, board_.BoxChoices[static_cast<std::size_t>(b)]));
+    if (blank) records.push_back(AssessmentRecord(b, board_.BoxChoices[b]));
   }
   return records;
 }
@@ -81,7 +81,7 @@ void Choices::ShowAvailable() {
   // A search shows choices thousands of times, most of them unchanged; only this sets the grid's tool tips.
   lanes::ForEachDifferent(digits, tipsShown_.data(), [&](int b) {
     main_.H3(b).SetToolTipDigits(digits[b]);
-    tipsShown_[static_cast<std::size_t>(b)] = digits[b];
+    tipsShown_[b] = digits[b];
   });
   // The texts may have been changed meanwhile (box numbers, answers, a person's notes), so each is set.
   if (board_.ChoicesShown == 1) {
@@ -91,8 +91,7 @@ void Choices::ShowAvailable() {
 
 void Choices::Workings_Click() {
   FirstAssessment();
-  for (int b = 1; b <= topo::kBoxes; ++b)
-    main_.H3(b).SetTextDigits(board_.BoxChoices[static_cast<std::size_t>(b)]);
+  for (int b = 1; b <= topo::kBoxes; ++b) main_.H3(b).SetTextDigits(board_.BoxChoices[b]);
   board_.ChoicesShown = 1;
 }
 

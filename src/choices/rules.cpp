@@ -74,7 +74,7 @@ void Rules::SingleAvailable() {
   ProgressFlag = 0;
   const int b = lanes::FirstSingle(board_.BoxChoices.data());
   if (b == 0) return;
-  const int d = std::countr_zero(board_.BoxChoices[static_cast<std::size_t>(b)]) + 1;
+  const int d = std::countr_zero(board_.BoxChoices[b]) + 1;
   board_.BoxValue.Set(b, d);
   ProgressFlag = 1;
   ShowPlacement("Single available, digit ", d, b, true);
@@ -91,13 +91,13 @@ void Rules::OnlySingleForSquare() {
     if (confined == 0) continue;
     // The boxes are found before any digit goes in, so neither a placement nor a Show Choices during a pause
     // can move them.
-    std::array<int, 10> boxOf{};
+    Numbered<int, 9> boxOf{};
     for (int d = 1; d <= 9; ++d) {
-      if (confined & topo::Bit(d)) boxOf[static_cast<std::size_t>(d)] = BoxOf(d, boxes);
+      if (confined & topo::Bit(d)) boxOf[d] = BoxOf(d, boxes);
     }
     for (int d = 1; d <= 9; ++d) {
       if (!(confined & topo::Bit(d))) continue;
-      const int b = boxOf[static_cast<std::size_t>(d)];
+      const int b = boxOf[d];
       board_.BoxValue.Set(b, d);
       ProgressFlag = 1;
       ShowPlacement("Only single for square, digit ", d, b, false);

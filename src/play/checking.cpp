@@ -16,7 +16,7 @@ void Checking::CheckResults_Click() {
   for (int b = 1; b <= topo::kBoxes; ++b) {
     Label& box = main_.H1(b);
     // Captions against answer digits as texts, so a box a file left without an answer is always flagged.
-    if (box.Caption() == std::to_string(board_.BoxAnswer[static_cast<std::size_t>(b)])) continue;
+    if (box.Caption() == std::to_string(board_.BoxAnswer[b])) continue;
     box.SetBackColour(colour::Blue);
     if (box.Caption().empty()) {
       ++blanks;
@@ -34,7 +34,7 @@ void Checking::CheckResults_Click() {
 void Checking::Answers_Click() {
   if (board_.AnswersMissing == 0) {
     for (int b = 1; b <= topo::kBoxes; ++b) {
-      main_.H3(b).SetText(std::to_string(board_.BoxAnswer[static_cast<std::size_t>(b)]));
+      main_.H3(b).SetText(std::to_string(board_.BoxAnswer[b]));
     }
   } else {
     platform_.Beep();

@@ -9,7 +9,7 @@
 namespace kvx {
 
 void DigitEntry::H1_Click(int box) {
-  if (board_.BoxGiven[static_cast<std::size_t>(box)] > 0) return;
+  if (board_.BoxGiven[box] > 0) return;
   main_.Label12.SetVisible(false);
   main_.H1(board_.ActiveBox).SetBackColour(board_.BoxColour);
   // A running solve may have hidden Set New Game; digits are keyed on it, so it must be there to take them.
@@ -48,8 +48,7 @@ void DigitEntry::PlaceKeyDigit() {
   box.SetBackColour(board_.BoxColour);
   if (main_.Check1.Value() == 1) {
     // A comparison of texts: an empty box never matches its answer digit.
-    const bool right =
-        box.Caption() == std::to_string(board_.BoxAnswer[static_cast<std::size_t>(board_.ActiveBox)]);
+    const bool right = box.Caption() == std::to_string(board_.BoxAnswer[board_.ActiveBox]);
     box.SetBackColour(right ? colour::Green : colour::Red);
   }
 }

@@ -34,8 +34,7 @@ BoxArray<int> SolutionGrid(const std::array<int, 10>& o) {
   for (int r = 1; r <= 9; ++r) {
     for (int c = 1; c <= 9; ++c) {
       const int b = (r - 1) / 3, i = (r - 1) % 3, s = (c - 1) / 3, j = (c - 1) % 3;
-      answer[static_cast<std::size_t>(topo::BoxAt(r, c))] =
-          o[static_cast<std::size_t>(3 * ((i + s) % 3) + (j + b) % 3 + 1)];
+      answer[topo::BoxAt(r, c)] = o[static_cast<std::size_t>(3 * ((i + s) % 3) + (j + b) % 3 + 1)];
     }
   }
   return answer;
@@ -50,33 +49,32 @@ int PatternNumberFor(float x) {
 void InternalGames::MakeInternalGame() {
   ops_.ClearBoard();
 
-  std::array<int, 10> pool{};
-  for (int d = 0; d <= 9; ++d) pool[static_cast<std::size_t>(d)] = d;
+  Numbered<int, 9> pool{};
+  for (int d = 0; d <= 9; ++d) pool[d] = d;
   for (int k = 1; k <= 9; ++k) {
     int r = 0;
     do {
       do {
         r = static_cast<int>(10.0 * static_cast<double>(platform_.Random()));
       } while (r == 0);
-    } while (pool[static_cast<std::size_t>(r)] == 0);
-    board_.DigitOrder[static_cast<std::size_t>(k)] = r;
-    pool[static_cast<std::size_t>(r)] = 0;
+    } while (pool[r] == 0);
+    board_.DigitOrder[k] = r;
+    pool[r] = 0;
   }
 
   const BoxArray<int> solution = SolutionGrid(board_.DigitOrder);
-  for (int b = 1; b <= topo::kBoxes; ++b)
-    board_.BoxAnswer[static_cast<std::size_t>(b)] = solution[static_cast<std::size_t>(b)];
+  for (int b = 1; b <= topo::kBoxes; ++b) board_.BoxAnswer[b] = solution[b];
 
   // Rows, then columns: a digit met twice shows Label1. The shifts always give a valid grid, so it stays
   // hidden.
   for (int pass = 0; pass < 2; ++pass) {
     for (int line = 1; line <= 9; ++line) {
-      for (int d = 1; d <= 9; ++d) pool[static_cast<std::size_t>(d)] = d;
+      for (int d = 1; d <= 9; ++d) pool[d] = d;
       for (int k = 1; k <= 9; ++k) {
         const int box = pass == 0 ? topo::BoxAt(line, k) : topo::BoxAt(k, line);
-        const int d = board_.BoxAnswer[static_cast<std::size_t>(box)];
-        if (pool[static_cast<std::size_t>(d)] != 0) {
-          pool[static_cast<std::size_t>(d)] = 0;
+        const int d = board_.BoxAnswer[box];
+        if (pool[d] != 0) {
+          pool[d] = 0;
         } else {
           main_.Label1.SetVisible(true);
         }
@@ -91,14 +89,13 @@ void InternalGames::MakeInternalGame() {
   const auto& pattern = kBlanksPatterns[static_cast<std::size_t>(board_.BlanksPatternNo)];
   for (int r = 1; r <= 9; ++r) {
     for (int c = 1; c <= 9; ++c) {
-      board_.BoxGiven[static_cast<std::size_t>(topo::BoxAt(r, c))] =
-          pattern[static_cast<std::size_t>(r - 1)][c - 1] == '1' ? 1 : 0;
+      board_.BoxGiven[topo::BoxAt(r, c)] = pattern[static_cast<std::size_t>(r - 1)][c - 1] == '1' ? 1 : 0;
     }
   }
   for (int b = 1; b <= topo::kBoxes; ++b) {
     Label& box = main_.H1(b);
-    if (board_.BoxGiven[static_cast<std::size_t>(b)] != 0) {
-      const int d = board_.BoxAnswer[static_cast<std::size_t>(b)];
+    if (board_.BoxGiven[b] != 0) {
+      const int d = board_.BoxAnswer[b];
       box.SetCaption(std::to_string(d));
       box.SetForeColour(colour::Blue);
       board_.BoxValue.Set(b, d);
@@ -107,7 +104,7 @@ void InternalGames::MakeInternalGame() {
       box.SetForeColour(colour::Black);
       board_.BoxValue.Set(b, 0);
     }
-    board_.StartGrid[static_cast<std::size_t>(b)] = box.Caption();
+    board_.StartGrid[b] = box.Caption();
   }
   choices_.AssessAndShow();
 }

@@ -15,7 +15,7 @@ void AppendRows(std::vector<std::string>& lines, const BoxArray<std::string>& en
   for (int r = 1; r <= 9; ++r) {
     std::string row;
     for (int c = 1; c <= 9; ++c) {
-      const long long v = ReadAsNumber(entries[static_cast<std::size_t>(topo::BoxAt(r, c))]);
+      const long long v = ReadAsNumber(entries[topo::BoxAt(r, c)]);
       row += v == 0 ? std::string(zero) : std::to_string(v);
     }
     lines.push_back(std::move(row));
@@ -30,7 +30,7 @@ std::string AnswersFileName(const std::string& puzzleFileName) {
 
 BoxArray<std::string> AnswersFiles::Captions() const {
   BoxArray<std::string> captions;
-  for (int b = 1; b <= topo::kBoxes; ++b) captions[static_cast<std::size_t>(b)] = main_.H1(b).Caption();
+  for (int b = 1; b <= topo::kBoxes; ++b) captions[b] = main_.H1(b).Caption();
   return captions;
 }
 
@@ -51,7 +51,7 @@ std::vector<std::string> AnswersFiles::PuzzleFileAnswers() {
 
 std::vector<std::string> AnswersFiles::InternalAnswers(bool byHand) {
   std::string code(1, static_cast<char>('A' + board_.BlanksPatternNo));
-  for (int k = 1; k <= 9; ++k) code += std::to_string(board_.DigitOrder[static_cast<std::size_t>(k)]);
+  for (int k = 1; k <= 9; ++k) code += std::to_string(board_.DigitOrder[k]);
   board_.IntAnswersFileName = "AnsIntProg" + code + ".txt";
 
   std::vector<std::string> lines;

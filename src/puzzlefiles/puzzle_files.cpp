@@ -33,7 +33,7 @@ std::string ReasonFor(const RunTimeError& error) {
 }  // namespace
 
 void PuzzleFiles::PutGiven(int box, int v) {
-  board_.BoxGiven[static_cast<std::size_t>(box)] = v;
+  board_.BoxGiven[box] = v;
   Label& h1 = main_.H1(box);
   h1.SetCaption(v == 0 ? std::string() : std::to_string(v));
   h1.SetForeColour(v == 0 ? colour::Black : colour::Blue);
@@ -129,7 +129,7 @@ bool PuzzleFiles::LoadIt_Click() {
                                   ") hold more than 81 box characters.",
                               true);
           }
-          board_.BoxAnswer[static_cast<std::size_t>(count)] = DigitValue(c);
+          board_.BoxAnswer[count] = DigitValue(c);
         }
       }
     }
@@ -138,7 +138,7 @@ bool PuzzleFiles::LoadIt_Click() {
     choices_.AssessAndShow();
     // The choices are shown on a fresh load whether or not Show Choices is in force.
     for (int b = 1; b <= topo::kBoxes; ++b) {
-      main_.H3(b).SetTextDigits(board_.BoxChoices[static_cast<std::size_t>(b)]);
+      main_.H3(b).SetTextDigits(board_.BoxChoices[b]);
     }
     io.Close(n);
     lastLoadComplete_ = true;
@@ -157,7 +157,7 @@ void PuzzleFiles::ValidateAnswers() {
     const int number = row ? unit - topo::kRowUnit + 1 : unit - topo::kColumnUnit + 1;
     std::uint16_t used = 0;
     for (const int box : topo::kUnitTable.boxes[static_cast<std::size_t>(unit)]) {
-      const int v = board_.BoxAnswer[static_cast<std::size_t>(box)];
+      const int v = board_.BoxAnswer[box];
       if (v >= 1 && v <= 9) used |= topo::Bit(v);
     }
     for (int d = 1; d <= 9; ++d) {

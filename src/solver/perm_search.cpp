@@ -51,7 +51,7 @@ void PermSearch::KeepStartingGrid() {
   perm.DualBoxCount = 0;
   perm.BlanksAtStall = board_.BlankCount;
   perm.PermBaseGrid = board_.BoxValue;
-  for (int b = 1; b <= topo::kBoxes; ++b) shownCaptions_[static_cast<std::size_t>(b)] = main_.H1(b).Caption();
+  for (int b = 1; b <= topo::kBoxes; ++b) shownCaptions_[b] = main_.H1(b).Caption();
   rules_.CaptionsWritten = false;
 }
 
@@ -65,11 +65,11 @@ void PermSearch::WriteRecordsHead() {
   records_.Create(kRecordsFileName, files_.ListSelectedFileName, platform_.DateText(), platform_.TimeText());
   int found = 0;
   for (int b = 1; b <= topo::kBoxes; ++b) {
-    const std::uint16_t choices = board_.BoxChoices[static_cast<std::size_t>(b)];
+    const std::uint16_t choices = board_.BoxChoices[b];
     if (std::popcount(choices) != 2) continue;
     // Only the first 20 have room; the rest keep their choices for the rules.
     if (++found > PermState::kMaxDualBoxes) continue;
-    DualBox& entry = perm.DualBoxes[static_cast<std::size_t>(++perm.DualBoxCount)];
+    DualBox& entry = perm.DualBoxes[++perm.DualBoxCount];
     entry = {std::countr_zero(choices) + 1, 16 - std::countl_zero(choices), b};
     records_.BoxPair(entry);
   }
@@ -116,7 +116,7 @@ void PermSearch::PrepareConflictCheck() {
     }
   }
   for (int k = 1; k <= perm.DualBoxCount; ++k) {
-    const int b = perm.DualBoxes[static_cast<std::size_t>(k)].Box;
+    const int b = perm.DualBoxes[k].Box;
     dualRow_[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(topo::RowOf(b) - 1);
     dualColumn_[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(topo::ColumnOf(b) - 1);
   }
@@ -141,7 +141,7 @@ void PermSearch::PermToBinary() {
 bool PermSearch::ApplyPerm() {
   bool placed = false;
   for (int k = perm.DualBoxCount; k >= 1; --k) {
-    const DualBox& entry = perm.DualBoxes[static_cast<std::size_t>(k)];
+    const DualBox& entry = perm.DualBoxes[k];
     const int digit =
         perm.PermBinary[static_cast<std::size_t>(k - 1)] == '0' ? entry.FirstDigit : entry.SecondDigit;
     if (digit > 0 && entry.Box != 0) {
@@ -173,7 +173,7 @@ void PermSearch::RestoreGrid() {
 
 void PermSearch::RestoreCaptions() {
   if (!rules_.CaptionsWritten) return;
-  for (int b = 1; b <= topo::kBoxes; ++b) main_.H1(b).SetCaption(shownCaptions_[static_cast<std::size_t>(b)]);
+  for (int b = 1; b <= topo::kBoxes; ++b) main_.H1(b).SetCaption(shownCaptions_[b]);
   rules_.CaptionsWritten = false;
 }
 
@@ -212,7 +212,7 @@ void PermSearch::RecordPerm() {
       main_.Label14.SetVisible(true);
     }
     for (int b = 1; b <= topo::kBoxes; ++b) {
-      std::string& shown = shownCaptions_[static_cast<std::size_t>(b)];
+      std::string& shown = shownCaptions_[b];
       shown = board_.BoxValue.Text(b);
       main_.H1(b).SetCaption(shown);
     }
@@ -231,7 +231,7 @@ int PermSearch::PermConflictDepth(long long p) const {
   std::array<std::uint16_t, 9> rows = baseRows_;
   std::array<std::uint16_t, 9> columns = baseColumns_;
   for (int k = 1; k <= n; ++k) {
-    const DualBox& entry = perm.DualBoxes[static_cast<std::size_t>(k)];
+    const DualBox& entry = perm.DualBoxes[k];
     const int digit = ((p >> (n - k)) & 1) ? entry.SecondDigit : entry.FirstDigit;
     const std::uint16_t bit = topo::Bit(digit);
     std::uint16_t& row = rows[dualRow_[static_cast<std::size_t>(k)]];
@@ -278,8 +278,8 @@ void PermSearch::ApplyKeyedPerm(const std::vector<DualBox>& pairs, long long val
   for (DualBox pair : pairs) {
     if (perm.DualBoxCount == PermState::kMaxDualBoxes) break;
     // A list edited by hand may name a given box: the puzzle's own digit stays.
-    if (pair.Box != 0 && board_.BoxGiven[static_cast<std::size_t>(pair.Box)] > 0) pair.Box = 0;
-    perm.DualBoxes[static_cast<std::size_t>(++perm.DualBoxCount)] = pair;
+    if (pair.Box != 0 && board_.BoxGiven[pair.Box] > 0) pair.Box = 0;
+    perm.DualBoxes[++perm.DualBoxCount] = pair;
   }
   perm.PermNumber = value;
   PermToBinary();

@@ -26,7 +26,7 @@ struct PermState {
   long long GivenPermValue = 0;
   long long PermNumber = 0;
   int DualBoxCount = 0;
-  std::array<DualBox, kMaxDualBoxes + 1> DualBoxes{};  // entries 1..DualBoxCount
+  Numbered<DualBox, kMaxDualBoxes> DualBoxes{};  // entries 1..DualBoxCount
   std::string PermBinary;
   Grid PermBaseGrid;
   // How many boxes had exactly two choices at the stall; above 20 only the first 20 are searched.

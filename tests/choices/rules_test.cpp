@@ -22,8 +22,7 @@ class RulesTest : public ProgramTest {
   void SetChoices(std::initializer_list<std::pair<int, std::uint16_t>> choices) {
     test::SetBoard(program, std::string(81, '.'));
     program.board.BoxChoices.fill(0);
-    for (const auto& [box, digits] : choices)
-      program.board.BoxChoices[static_cast<std::size_t>(box)] = digits;
+    for (const auto& [box, digits] : choices) program.board.BoxChoices[box] = digits;
   }
   // Step mode on, each pause answered by a Step click that first notes what the pause showed.
   void StepThrough(int pauses, std::function<void()> atPause) {

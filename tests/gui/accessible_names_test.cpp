@@ -38,7 +38,7 @@ class AccessibleNamesTest : public QObject {
   }
   int FirstBox(bool given) {
     for (int b = 1; b <= kvx::topo::kBoxes; ++b) {
-      if ((shown_->program.board.BoxGiven[static_cast<std::size_t>(b)] > 0) == given) return b;
+      if ((shown_->program.board.BoxGiven[b] > 0) == given) return b;
     }
     return 0;
   }
@@ -108,7 +108,7 @@ class AccessibleNamesTest : public QObject {
 
   void keyedDigit_becomesTheValue() {
     const int blank = FirstBox(false);
-    const int answer = shown_->program.board.BoxAnswer[static_cast<std::size_t>(blank)];
+    const int answer = shown_->program.board.BoxAnswer[blank];
     QTest::mouseClick(WidgetOf(Main().H1(blank)), Qt::LeftButton);
     Settle();
     QTest::keyClick(QApplication::focusWidget(), static_cast<char>('0' + answer));

@@ -83,7 +83,7 @@ class MainWindowTest : public QObject {
   }
   int FirstBox(bool given) {
     for (int b = 1; b <= kvx::topo::kBoxes; ++b) {
-      if ((shown_->program.board.BoxGiven[static_cast<std::size_t>(b)] > 0) == given) return b;
+      if ((shown_->program.board.BoxGiven[b] > 0) == given) return b;
     }
     return 0;
   }
@@ -144,7 +144,7 @@ class MainWindowTest : public QObject {
     // The sixteen lines are drawn in black across both grids: one pixel on each.
     int lines = 0;
     for (int n = 1; n <= 16; ++n) {
-      const kvx::Line& line = *Main().Lines[static_cast<std::size_t>(n)];
+      const kvx::Line& line = *Main().Lines[n];
       const QPoint middle(Pixels((line.X1() + line.X2()) / 2), Pixels((line.Y1() + line.Y2()) / 2));
       if (shot.pixelColor(middle) == QColor(Qt::black)) ++lines;
     }
@@ -245,7 +245,7 @@ class MainWindowTest : public QObject {
   void digitKeyedIntoClickedBox() {
     const int blank = FirstBox(false);
     QVERIFY(blank > 0);
-    const int digit = shown_->program.board.BoxAnswer[static_cast<std::size_t>(blank)];
+    const int digit = shown_->program.board.BoxAnswer[blank];
     QVERIFY(digit >= 1 && digit <= 9);
     QTest::mouseClick(WidgetOf<QLabel>(Main().H1(blank)), Qt::LeftButton);
     Settle();

@@ -210,8 +210,7 @@ class SolveWindowTest : public QObject {
     stepper.stop();
 
     int blanksAtStart = 0;
-    for (int b = 1; b <= 81; ++b)
-      blanksAtStart += program.board.StartGrid[static_cast<std::size_t>(b)].empty();
+    for (int b = 1; b <= 81; ++b) blanksAtStart += program.board.StartGrid[b].empty();
     QCOMPARE(stepClicks, blanksAtStart);  // the first game falls to the rules, one pause per placement
     QCOMPARE(program.board.StepCount, blanksAtStart);
     QCOMPARE(program.main.Label8.Caption(), std::to_string(blanksAtStart));
@@ -256,7 +255,7 @@ class SolveWindowTest : public QObject {
     stepper.stop();
 
     int blanksAtStart = 0;
-    for (int b = 1; b <= 81; ++b) blanksAtStart += program.board.BoxGiven[static_cast<std::size_t>(b)] == 0;
+    for (int b = 1; b <= 81; ++b) blanksAtStart += program.board.BoxGiven[b] == 0;
     QCOMPARE(blanksAtStart, 57);
     // More pauses than the rules' placements before the stall: the perms' placements are explained too.
     QVERIFY(shownTexts.size() > blanksAtStart - report["blanks_at_stall"].toInt());

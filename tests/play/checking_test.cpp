@@ -17,7 +17,7 @@ class CheckingTest : public ProgramTest {
   std::vector<int> Blanks() const {
     std::vector<int> blanks;
     for (int b = 1; b <= 81; ++b) {
-      if (program.board.BoxGiven[static_cast<std::size_t>(b)] == 0) blanks.push_back(b);
+      if (program.board.BoxGiven[b] == 0) blanks.push_back(b);
     }
     return blanks;
   }
@@ -25,7 +25,7 @@ class CheckingTest : public ProgramTest {
     program.main.H1(box).RaiseClick();
     program.main.Command1.RaiseKeyPress('0' + digit);
   }
-  int Answer(int box) const { return program.board.BoxAnswer[static_cast<std::size_t>(box)]; }
+  int Answer(int box) const { return program.board.BoxAnswer[box]; }
 };
 
 TEST_F(CheckingTest, CheckResultsHasThreeOutcomes) {

@@ -17,19 +17,19 @@ class DigitEntryTest : public ProgramTest {
   void Click(int box) { program.main.H1(box).RaiseClick(); }
   void Key(char c) { program.main.Command1.RaiseKeyPress(c); }
   Label& H1(int box) { return program.main.H1(box); }
-  int Answer(int box) const { return program.board.BoxAnswer[static_cast<std::size_t>(box)]; }
+  int Answer(int box) const { return program.board.BoxAnswer[box]; }
   char AnswerKey(int box) const { return static_cast<char>('0' + Answer(box)); }
   char WrongKey(int box) const { return static_cast<char>('0' + Answer(box) % 9 + 1); }
   std::vector<int> Blanks() const {
     std::vector<int> blanks;
     for (int b = 1; b <= 81; ++b) {
-      if (program.board.BoxGiven[static_cast<std::size_t>(b)] == 0) blanks.push_back(b);
+      if (program.board.BoxGiven[b] == 0) blanks.push_back(b);
     }
     return blanks;
   }
   int Given() const {
     for (int b = 1; b <= 81; ++b) {
-      if (program.board.BoxGiven[static_cast<std::size_t>(b)] > 0) return b;
+      if (program.board.BoxGiven[b] > 0) return b;
     }
     return 0;
   }
@@ -95,8 +95,8 @@ TEST_F(DigitEntryTest, KeyedDigitFillsTheActiveBoxAndTheChoicesFollow) {
   EXPECT_EQ(H1(box).BackColour(), program.board.BoxColour);
   EXPECT_EQ(program.board.KeyDigit, std::string(1, AnswerKey(box)));
   EXPECT_EQ(program.board.PuzzleFileLoaded, 0);
-  EXPECT_EQ(program.board.BoxChoices[static_cast<std::size_t>(box)], 0);
-  EXPECT_EQ(program.board.BoxChoices[static_cast<std::size_t>(neighbour)] & topo::Bit(Answer(box)), 0);
+  EXPECT_EQ(program.board.BoxChoices[box], 0);
+  EXPECT_EQ(program.board.BoxChoices[neighbour] & topo::Bit(Answer(box)), 0);
 
   // The box stays active: the next digit replaces the first, and 0 empties it with its choices back at once.
   Key(WrongKey(box));
@@ -105,7 +105,7 @@ TEST_F(DigitEntryTest, KeyedDigitFillsTheActiveBoxAndTheChoicesFollow) {
   EXPECT_TRUE(program.board.BoxValue.Blank(box));
   EXPECT_EQ(H1(box).Caption(), "");
   EXPECT_EQ(program.board.KeyDigit, "");
-  EXPECT_NE(program.board.BoxChoices[static_cast<std::size_t>(box)] & topo::Bit(Answer(box)), 0);
+  EXPECT_NE(program.board.BoxChoices[box] & topo::Bit(Answer(box)), 0);
   EXPECT_EQ(program.board.BlankCount, static_cast<int>(Blanks().size()));
 }
 
@@ -187,7 +187,7 @@ TEST_F(DigitEntryTest, TickingKeyPressCheckAppliesTheLastDigitAgain) {
   program.main.Check1.SetValue(0);
   EXPECT_EQ(program.board.BoxValue[blanks[1]], Answer(blanks[0]));
   EXPECT_EQ(H1(blanks[1]).BackColour(), colour::Cyan);
-  EXPECT_EQ(program.board.BoxChoices[static_cast<std::size_t>(blanks[1])], 0);
+  EXPECT_EQ(program.board.BoxChoices[blanks[1]], 0);
   EXPECT_TRUE(program.main.Command1.HasFocus());
 }
 
@@ -247,7 +247,7 @@ TEST_F(DigitEntryTest, CompletionOfALoadedPuzzleShowsTheEndTimeAndWritesItsAnswe
   ASSERT_TRUE(program.puzzles.LoadIt_Click());
   const std::string solution =
       "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
-  for (int b = 1; b <= 81; ++b) program.board.BoxAnswer[static_cast<std::size_t>(b)] = solution[b - 1] - '0';
+  for (int b = 1; b <= 81; ++b) program.board.BoxAnswer[b] = solution[b - 1] - '0';
   program.main.Label11.SetCaption("14:00:00");
   FillAllButOne();
   Key(AnswerKey(Blanks().back()));

@@ -18,27 +18,26 @@ using test::ProgramTest;
 
 namespace fs = std::filesystem;
 
-const std::array<int, 10> kOrder{0, 5, 1, 9, 2, 7, 3, 8, 4, 6};
+const Numbered<int, 9> kOrder{{0, 5, 1, 9, 2, 7, 3, 8, 4, 6}};
 
 class AnswersFilesTest : public ProgramTest {
  protected:
   // The internal game of a digit order and blanks pattern, as Set New Game would deal it.
-  void Deal(const std::array<int, 10>& order, int pattern) {
+  void Deal(const Numbered<int, 9>& order, int pattern) {
     program.ops.ClearBoard();
     program.board.DigitOrder = order;
     program.board.BlanksPatternNo = pattern;
     const BoxArray<int> solution = SolutionGrid(order);
     for (int b = 1; b <= 81; ++b) {
-      const auto i = static_cast<std::size_t>(b);
       const bool given =
           kBlanksPatterns[static_cast<std::size_t>(pattern)][static_cast<std::size_t>(topo::RowOf(b) - 1)]
                          [topo::ColumnOf(b) - 1] == '1';
-      program.board.BoxAnswer[i] = solution[i];
-      program.board.BoxGiven[i] = given ? 1 : 0;
-      program.main.H1(b).SetCaption(given ? std::to_string(solution[i]) : "");
+      program.board.BoxAnswer[b] = solution[b];
+      program.board.BoxGiven[b] = given ? 1 : 0;
+      program.main.H1(b).SetCaption(given ? std::to_string(solution[b]) : "");
       program.main.H1(b).SetForeColour(given ? colour::Blue : colour::Black);
-      program.board.BoxValue.Set(b, given ? solution[i] : 0);
-      program.board.StartGrid[i] = program.main.H1(b).Caption();
+      program.board.BoxValue.Set(b, given ? solution[b] : 0);
+      program.board.StartGrid[b] = program.main.H1(b).Caption();
     }
     program.choices.FirstAssessment();
     program.choices.ShowAvailable();
@@ -46,9 +45,9 @@ class AnswersFilesTest : public ProgramTest {
   // Clicks every blank box and keys its answer, as a person finishing the game would.
   void KeyAnswers(int leaveBlank = 0) {
     for (int b = 1; b <= 81; ++b) {
-      if (program.board.BoxGiven[static_cast<std::size_t>(b)] != 0 || b == leaveBlank) continue;
+      if (program.board.BoxGiven[b] != 0 || b == leaveBlank) continue;
       program.main.H1(b).RaiseClick();
-      program.main.Command1.RaiseKeyPress('0' + program.board.BoxAnswer[static_cast<std::size_t>(b)]);
+      program.main.Command1.RaiseKeyPress('0' + program.board.BoxAnswer[b]);
     }
   }
   bool LoadFile(const std::string& name) {
@@ -124,7 +123,7 @@ TEST_F(AnswersFilesTest, AnswersFileOfALoadedPuzzleLoadsBackWithTheFinishedGridA
   ASSERT_TRUE(LoadFile("Game.txt"));
   const std::string solution =
       "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
-  for (int b = 1; b <= 81; ++b) program.board.BoxAnswer[static_cast<std::size_t>(b)] = solution[b - 1] - '0';
+  for (int b = 1; b <= 81; ++b) program.board.BoxAnswer[b] = solution[b - 1] - '0';
   KeyAnswers();
   ASSERT_TRUE(program.main.Label6.Visible());
   const auto givens = program.board.BoxGiven;
@@ -134,8 +133,7 @@ TEST_F(AnswersFilesTest, AnswersFileOfALoadedPuzzleLoadsBackWithTheFinishedGridA
   ASSERT_TRUE(LoadFile("AnswersGame.txt"));
   EXPECT_EQ(program.board.AnswersMissing, 0);
   EXPECT_EQ(program.board.BoxGiven, givens);
-  for (int b = 1; b <= 81; ++b)
-    EXPECT_EQ(program.board.BoxAnswer[static_cast<std::size_t>(b)], solution[b - 1] - '0') << b;
+  for (int b = 1; b <= 81; ++b) EXPECT_EQ(program.board.BoxAnswer[b], solution[b - 1] - '0') << b;
   EXPECT_TRUE(platform.messages.empty());
   program.main.Answers.RaiseClick();
   EXPECT_EQ(program.main.H3(81).Text(), "9");

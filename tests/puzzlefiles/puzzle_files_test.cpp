@@ -62,7 +62,7 @@ class PuzzleFilesTest : public ProgramTest {
   std::string Givens() const {
     std::string text;
     for (int b = 1; b <= 81; ++b) {
-      const int v = program.board.BoxGiven[static_cast<std::size_t>(b)];
+      const int v = program.board.BoxGiven[b];
       text.push_back(v ? static_cast<char>('0' + v) : '.');
     }
     return text;
@@ -148,7 +148,7 @@ TEST_F(PuzzleFilesTest, FormatRules) {
     // Captions and values follow the givens the file gave: blue digits, black blanks.
     for (int b = 1; b <= 81; ++b) {
       if (c.board[static_cast<std::size_t>(b - 1)] == '?') continue;
-      const int v = program.board.BoxGiven[static_cast<std::size_t>(b)];
+      const int v = program.board.BoxGiven[b];
       EXPECT_EQ(program.board.BoxValue[b], v) << "box " << b;
       EXPECT_EQ(program.main.H1(b).ForeColour(), v ? colour::Blue : colour::Black) << "box " << b;
     }

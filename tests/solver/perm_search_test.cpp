@@ -190,7 +190,7 @@ TEST_F(PermSearchTest, BoardAfterTheSearchIsAsTheLiteralStepsLeaveIt) {
   Grid expected = perm.PermBaseGrid;
   if (!lastRecorded) {
     for (int k = 1; k <= perm.DualBoxCount; ++k) {
-      const DualBox& entry = perm.DualBoxes[static_cast<std::size_t>(k)];
+      const DualBox& entry = perm.DualBoxes[k];
       expected.Set(entry.Box, (last >> (perm.DualBoxCount - k)) & 1 ? entry.SecondDigit : entry.FirstDigit);
     }
     EXPECT_GT(program.board.ConflictCount, 0);
@@ -198,7 +198,7 @@ TEST_F(PermSearchTest, BoardAfterTheSearchIsAsTheLiteralStepsLeaveIt) {
   EXPECT_EQ(test::EncodeBoard(program.board.BoxValue), test::EncodeBoard(expected));
   const auto choices = program.board.BoxChoices;
   if (lastRecorded) {
-    for (int b = 1; b <= topo::kBoxes; ++b) EXPECT_EQ(choices[static_cast<std::size_t>(b)], 0) << b;
+    for (int b = 1; b <= topo::kBoxes; ++b) EXPECT_EQ(choices[b], 0) << b;
   } else {
     program.choices.FirstAssessment();
     EXPECT_EQ(choices, program.board.BoxChoices);
@@ -355,8 +355,8 @@ TEST_F(PermSearchTest, PermListEntriesForGivenBoxesPlaceNoDigit) {
   // The rules' stall decides what the keyed perm then runs; the givens stay what the puzzle gives.
   const Grid& grid = program.board.BoxValue;
   for (int b = 1; b <= topo::kBoxes; ++b) {
-    if (program.board.BoxGiven[static_cast<std::size_t>(b)] > 0) {
-      EXPECT_EQ(grid[b], program.board.BoxGiven[static_cast<std::size_t>(b)]) << "box " << b;
+    if (program.board.BoxGiven[b] > 0) {
+      EXPECT_EQ(grid[b], program.board.BoxGiven[b]) << "box " << b;
     }
   }
 }

@@ -63,7 +63,7 @@ BoxArray<int> DecodeBoard(std::string_view board) {
   for (char c : board) {
     if (std::isspace(static_cast<unsigned char>(c))) continue;
     if (++b > topo::kBoxes) throw std::invalid_argument("a board has more than 81 boxes");
-    digits[static_cast<std::size_t>(b)] = (c >= '1' && c <= '9') ? c - '0' : 0;
+    digits[b] = (c >= '1' && c <= '9') ? c - '0' : 0;
   }
   if (b != topo::kBoxes) throw std::invalid_argument("a board needs 81 boxes, got " + std::to_string(b));
   return digits;
@@ -79,9 +79,9 @@ std::string EncodeBoard(const Grid& grid) {
 void SetBoard(Program& program, std::string_view board) {
   const BoxArray<int> digits = DecodeBoard(board);
   for (int b = 1; b <= topo::kBoxes; ++b) {
-    const int d = digits[static_cast<std::size_t>(b)];
+    const int d = digits[b];
     program.board.BoxValue.Set(b, d);
-    program.board.BoxGiven[static_cast<std::size_t>(b)] = d;
+    program.board.BoxGiven[b] = d;
     program.main.H1(b).SetCaption(d ? std::string(1, static_cast<char>('0' + d)) : std::string());
     program.main.H1(b).SetForeColour(d ? colour::Blue : colour::Black);
   }
