@@ -30,6 +30,7 @@ namespace kvx {
 class Program {
  public:
   explicit Program(Platform& platform);
+  ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 

@@ -13,10 +13,10 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "clicks.h"
 #include "platform/qt/qt_binding.h"
 #include "platform/qt/qt_platform.h"
 #include "program/program.h"
-#include "clicks.h"
 #include "window_program.h"
 
 namespace {

@@ -14,10 +14,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "clicks.h"
 #include "platform/qt/qt_binding.h"
 #include "platform/qt/qt_platform.h"
 #include "program/program.h"
-#include "clicks.h"
 #include "window_program.h"
 
 using kvx::qt::Pixels;

@@ -189,27 +189,58 @@ void QtPlatform::OpenInEditor(const std::string& path, EditorWindow window) {
   const QString absolute =
       QDir::toNativeSeparators(QDir(QDir::currentPath()).absoluteFilePath(QString::fromStdString(path)));
   // The host's editor for text files, started on the path as one argument: no shell ever reads the name.
-  QProcess editor;
+  auto editor = std::make_unique<QProcess>();
 #if defined(Q_OS_WIN)
-  editor.setProgram("notepad.exe");
-  editor.setArguments({absolute});
+  editor->setProgram("notepad.exe");
+  editor->setArguments({absolute});
   if (window == EditorWindow::Maximised) {
-    editor.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* arguments) {
+    editor->setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* arguments) {
       arguments->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
       arguments->startupInfo->wShowWindow = SW_SHOWMAXIMIZED;
     });
   }
 #elif defined(Q_OS_MACOS)
-  editor.setProgram("open");
-  editor.setArguments({"-t", absolute});
+  editor->setProgram("open");
+  editor->setArguments({"-t", absolute});
 #else
   // The desktop's opener picks the editor; it has no say over the editor's window.
-  editor.setProgram("xdg-open");
-  editor.setArguments({absolute});
+  editor->setProgram("xdg-open");
+  editor->setArguments({absolute});
 #endif
   (void)window;
-  // An editor that cannot be started is a failure the caller reports, as a missing program would be.
-  if (!editor.startDetached()) throw RunTimeError(err::FileNotFound);
+  // What the opener or the editor prints is the program's own output, and neither reads anything: either
+  // may outlive the program.
+  editor->setProcessChannelMode(QProcess::ForwardedChannels);
+  editor->setStandardInputFile(QProcess::nullDevice());
+  QProcess* started = editor.get();
+  // The opener's end is watched from the event loop, so the window goes on meanwhile: an opener that ends
+  // in failure (xdg-open's 3 where no application opens text files) could not open the file.
+  QObject::connect(started, &QProcess::finished, started,
+                   [this, started, path](int exitCode, QProcess::ExitStatus status) {
+                     const auto it = std::find_if(editors_.begin(), editors_.end(),
+                                                  [started](const auto& e) { return e.get() == started; });
+                     if (it != editors_.end()) {
+                       (void)it->release();
+                       editors_.erase(it);
+                       started->deleteLater();
+                     }
+                     if ((status != QProcess::NormalExit || exitCode != 0) && !ended_)
+                       RaiseEditorFailed(path);
+                   });
+  editor->start();
+  if (!editor->waitForStarted()) {
+    // No such program on the PATH, or one that cannot be run.
+    RaiseEditorFailed(path);
+    return;
+  }
+  editors_.push_back(std::move(editor));
+}
+
+QtPlatform::~QtPlatform() {
+  // An editor still open when the program ends stays open: destroying its QProcess would kill it.
+  for (auto& editor : editors_) {
+    if (editor->state() != QProcess::NotRunning) (void)editor.release();
+  }
 }
 
 std::string QtPlatform::CurrentFolder() {
