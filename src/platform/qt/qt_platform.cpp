@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -110,6 +111,45 @@ std::unique_ptr<QDialog> MakeScrollingDialog(const QString& text, QMessageBox::I
   return dialog;
 }
 
+// While a message box is up, a key acts on it when it is let go, not when it goes down. A box that closed on
+// the press would leave the key's release to whichever window has the focus next, or to none: a key sent to
+// the box's own window by a script or an assistive tool then stays down for the window system, which repeats
+// it into every later box, answering each the moment it shows. A key that went down before the box appeared,
+// and the repeats of a held key, answer nothing.
+class KeysOnRelease : public QObject {
+ public:
+  explicit KeysOnRelease(QDialog& dialog) : dialog_(dialog) { qApp->installEventFilter(this); }
+  ~KeysOnRelease() override { qApp->removeEventFilter(this); }
+  KeysOnRelease(const KeysOnRelease&) = delete;
+  KeysOnRelease& operator=(const KeysOnRelease&) = delete;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (resending_ || (type != QEvent::KeyPress && type != QEvent::KeyRelease)) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || (widget != &dialog_ && !dialog_.isAncestorOf(widget))) return false;
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (key.isAutoRepeat()) return true;
+    if (type == QEvent::KeyPress) {
+      held_.reset(key.clone());
+      return true;
+    }
+    if (!held_ || held_->key() != key.key()) return true;
+    // The press now, to the widget that has the focus, then its release.
+    const std::unique_ptr<QKeyEvent> press = std::move(held_);
+    resending_ = true;
+    QCoreApplication::sendEvent(widget, press.get());
+    resending_ = false;
+    return false;
+  }
+
+ private:
+  QDialog& dialog_;
+  std::unique_ptr<QKeyEvent> held_;
+  bool resending_ = false;
+};
+
 }  // namespace
 
 QString DisplayText(std::string_view text) {
@@ -159,6 +199,7 @@ int QtPlatform::Exec(std::string_view text, QMessageBox::Icon icon, QMessageBox:
   }
   SyncAll();
   auto dialog = MakeMessageDialog(text, icon, buttons, QApplication::activeWindow());
+  const KeysOnRelease keys(*dialog);
   return dialog->exec();
 }
 
