@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
   const auto bindings = kvx::qt::BindAll(platform, program.Windows());
   program.Load();
   program.StartUp();
-  program.main.Show();
+  program.ShowMainWindow();
   if (platform.Ended()) return 0;
   return QApplication::exec();
 }

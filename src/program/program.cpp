@@ -145,6 +145,12 @@ void Program::StartUp() {
   Guard([this] { startUp.Run(); })();
 }
 
+void Program::ShowMainWindow() {
+  main.Show();
+  // Start-up reports its failures before the main window is shown, which would otherwise cover the report.
+  if (errorForm.Visible()) errorForm.BringToFront();
+}
+
 void Program::Unload() {
   platform.EndProgram();
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # main_window_e2e.sh: starts the built program under Xvfb in a fresh folder, clicks and types as a person
-# would, and checks what the screen shows; then answers message boxes with keys sent to their windows. Usage: main_window_e2e.sh PROGRAM CLOSE_WINDOW SCREENSHOT_DIR
+# would, and checks what the screen shows; then answers message boxes with keys sent to their windows.
+# Usage: main_window_e2e.sh PROGRAM CLOSE_WINDOW SCREENSHOT_DIR
 set -euo pipefail
 
 program=$1
@@ -31,19 +32,9 @@ fail() {
   exit 1
 }
 
-# Xvfb picks a free display itself and writes its number.
+source "$(dirname "${BASH_SOURCE[0]}")/screen.sh"
 mkdir "$work/run"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [[ -s $work/display ]] && break
-  sleep 0.1
-done
-[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
+start_xvfb "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 
 (cd "$work/run" && exec "$program") >"$work/program.log" 2>&1 &
 app_pid=$!
@@ -61,8 +52,6 @@ done
 window=$(timeout 30 xdotool search --sync --onlyvisible --name "^${caption}\$" | head -n1) ||
   fail "no window titled \"$caption\""
 echo "window $window on $DISPLAY"
-
-source "$(dirname "${BASH_SOURCE[0]}")/screen.sh"
 
 shot "$work/start.png"
 blank=0
