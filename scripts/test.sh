@@ -74,7 +74,8 @@ if [[ ${#benches[@]} -eq 0 ]]; then
   exit 1
 fi
 for bench in "${benches[@]}"; do
-  stage "benchmark $(basename "$bench")" env QT_QPA_PLATFORM=offscreen "$bench" --benchmark_min_time=0.05
+  name=$(basename "$bench")
+  stage "benchmark $name" env QT_QPA_PLATFORM=offscreen "$bench" --benchmark_min_time=0.05
 done
 # The solver tool's --rate over a qqwing collection on 1, 2 and every core: a timed run of the tool itself.
 stage "benchmark rate_bench" "$root/bench/rate_bench.sh" "$build/tools/kvx-sudoku-solve" \

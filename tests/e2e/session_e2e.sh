@@ -610,6 +610,8 @@ window=$(find_window "^${caption}\$")
 park
 shot "$screen"
 keep "$screen" 20_second_run
+# The program's random sequence is never seeded: every run deals the same first game, as the README says.
+[[ $(left_grid "$screen") == $(left_grid "$work/start.png") ]] || fail "the second run dealt another first game"
 # The welcome comes before the main window appears, so by now it would be showing.
 is_hidden '^Sudoku$' || fail "a message titled Sudoku showed on the second run"
 cmp -s "$run/SudokuClear.sys" "$work/clear.sys" || fail "the second run wrote SudokuClear.sys again"
