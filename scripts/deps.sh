@@ -1,14 +1,33 @@
 #!/usr/bin/env bash
-# deps.sh: installs the Debian packages that building, running and testing need, and only when one is missing.
+# deps.sh: installs the Debian packages a job needs, only those that are missing. With no argument: what
+# building and running the program and the solver tool need. With "test": those and what the tests, the
+# benchmarks and the fuzz runs need besides. (The Windows build's own packages are windows_test.sh's.)
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build clang-format
-  qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev fonts-dejavu-core fonts-freefont-ttf
-  libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev clang-14 libclang-rt-14-dev
-  xvfb xauth xdotool imagemagick x11-utils xdg-utils desktop-file-utils
+# Building and running: the compiler and build tools, Qt with its X platform, the faces the windows were laid
+# out for, the solver tool's command line and JSON headers, and the desktop's opener for the text editor.
+build_and_run=(
+  build-essential cmake ninja-build
+  qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-freefont-ttf
+  libcli11-dev nlohmann-json3-dev xdg-utils
+)
+# Testing: the format check, GoogleTest, Google Benchmark, clang's libFuzzer and sanitizers, Xlib for the
+# end-to-end tests' window closer, the virtual display and what drives and reads it, the desktop entry's check;
+# the manual pages' renderer, the metainfo's validator, and what makes and checks the Debian package.
+testing=(
+  clang-format libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev
+  libx11-dev xvfb xauth xdotool imagemagick x11-utils desktop-file-utils
   groff-base appstream dpkg-dev file lintian
 )
+
+case "${1:-}" in
+  "") packages=("${build_and_run[@]}") ;;
+  test) packages=("${build_and_run[@]}" "${testing[@]}") ;;
+  *)
+    echo "usage: deps.sh [test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

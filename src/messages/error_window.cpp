@@ -70,16 +70,27 @@ void ErrorWindow::Report(const RunTimeError& error) {
 }
 
 void ErrorWindow::waitresponse(const RunTimeError& error) {
-  platform_.Beep();
-  window_.Label2.SetCaption(error.description);
-  window_.Label3.SetCaption("Error number " + std::to_string(error.number));
   state_.AdviceText = AdviceFor(error.number, state_.ErrorContext, state_.AdviceText);
-  window_.Label7.SetCaption(state_.ErrorContext);
-  lastReport_ = ErrorReport{error.number, error.description, state_.ErrorContext};
-  window_.Label1.SetCaption(state_.AdviceText);
+  Fill(error, state_.ErrorContext, state_.AdviceText);
   state_.AdviceText = state_.DefaultAdviceText;
   state_.ErrorContext.clear();
   platform_.Files().CloseAll();
+}
+
+void ErrorWindow::ReportEditorFailure(const std::string& path) {
+  // The failure may come from the event loop in the middle of another action (a search letting the window
+  // paint): that action's context, advice and open files are left as they are.
+  window_.Show();
+  Fill(RunTimeError(err::FileNotFound), "No text editor could be started to open " + path, kEditorAdvice);
+}
+
+void ErrorWindow::Fill(const RunTimeError& error, const std::string& context, const std::string& advice) {
+  platform_.Beep();
+  window_.Label2.SetCaption(error.description);
+  window_.Label3.SetCaption("Error number " + std::to_string(error.number));
+  window_.Label7.SetCaption(context);
+  window_.Label1.SetCaption(advice);
+  lastReport_ = ErrorReport{error.number, error.description, context};
 }
 
 void ErrorWindow::Exit_Click() {

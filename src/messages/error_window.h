@@ -14,6 +14,11 @@ inline constexpr const char* kStandingAdvice =
     "This error has been intercepted by the PC System, not by Tessel. "
     "If the problem persists please report its details and circumstances of it occurring to Varlow at KVX";
 
+// What the error window advises when no text editor could be started on a file.
+inline constexpr const char* kEditorAdvice =
+    "Install a text editor, and the desktop's opener xdg-open (xdg-utils) if it is missing, or choose a "
+    "default application for text files in the desktop's settings";
+
 // What the program is doing when an error strikes, and the advice the error window shows.
 struct ErrorState {
   std::string ErrorContext;
@@ -57,6 +62,9 @@ class ErrorWindow {
   void Report(const RunTimeError& error);
   // Fills the window, restores the standing advice, clears the context and closes every open file.
   void waitresponse(const RunTimeError& error);
+  // Shows the window with error 53 for a file no text editor could be started on, naming the file and how
+  // to get an editor.
+  void ReportEditorFailure(const std::string& path);
   // OK: the file selection window goes, and the main window comes to the front.
   void Exit_Click();
   void Label7_DblClick();
@@ -65,6 +73,9 @@ class ErrorWindow {
   const std::optional<ErrorReport>& LastReport() const { return lastReport_; }
 
  private:
+  // The window's four texts, and the beep that comes with them.
+  void Fill(const RunTimeError& error, const std::string& context, const std::string& advice);
+
   SudokuShowError& window_;
   ErrorState& state_;
   Platform& platform_;

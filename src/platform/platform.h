@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -48,7 +49,9 @@ class Platform {
   // A modal box titled "Sudoku" with Yes/No or Retry/Cancel; returns the button pressed.
   virtual Answer Ask(Question question, std::string_view text, Buttons buttons, MessageKind icon) = 0;
   virtual void Beep() = 0;
-  // Starts the host's text editor on the file, the path passed as one argument; returns at once.
+  // Starts the host's text editor on the file, the path passed as one argument; returns at once. When no
+  // editor can be started, or the desktop's opener ends saying it could not open the file, EditorFailed is
+  // raised with the path: at once, or later from the event loop.
   virtual void OpenInEditor(const std::string& path, EditorWindow window) = 0;
   // The full path of the working folder.
   virtual std::string CurrentFolder() = 0;
@@ -75,6 +78,15 @@ class Platform {
     return SystemDateTimeText(files_.FileModified(path));
   }
   TextFiles& Files() { return files_; }
+
+  // Raised when no text editor could be started on the file at path. The program wires it, as it wires the
+  // events of controls.
+  std::function<void(const std::string& path)> EditorFailed;
+
+ protected:
+  void RaiseEditorFailed(const std::string& path) {
+    if (EditorFailed) EditorFailed(path);
+  }
 
  private:
   RandomSource random_;

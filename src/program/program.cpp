@@ -34,6 +34,11 @@ Program::Program(Platform& p)
   Wire();
 }
 
+Program::~Program() {
+  // The platform may outlive the program; an editor's failure after this has nobody to report to.
+  platform.EditorFailed = nullptr;
+}
+
 std::function<void()> Program::Guard(std::function<void()> handler) {
   return [this, handler = std::move(handler)] {
     try {
@@ -110,6 +115,9 @@ void Program::Wire() {
   dirForm.Notes.Click = Guard([this] { help.DirNotes_Click(); });
 
   errorForm.Exit.Click = Guard([this] { errorWindow.Exit_Click(); });
+  platform.EditorFailed = [this](const std::string& path) {
+    Guard([this, &path] { errorWindow.ReportEditorFailure(path); })();
+  };
   errorForm.Label7.DblClick = Guard([this] { errorWindow.Label7_DblClick(); });
 }
 
@@ -135,6 +143,12 @@ void Program::Load() {
 
 void Program::StartUp() {
   Guard([this] { startUp.Run(); })();
+}
+
+void Program::ShowMainWindow() {
+  main.Show();
+  // Start-up reports its failures before the main window is shown, which would otherwise cover the report.
+  if (errorForm.Visible()) errorForm.BringToFront();
 }
 
 void Program::Unload() {

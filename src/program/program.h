@@ -30,6 +30,7 @@ namespace kvx {
 class Program {
  public:
   explicit Program(Platform& platform);
+  ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
@@ -38,6 +39,8 @@ class Program {
   // What follows the first game as the program starts: the first-run marker, the settings and the history,
   // the welcome of a first run, the file selection window's drive and folder.
   void StartUp();
+  // Shows the main window as the program starts; an error window start-up showed stays in front of it.
+  void ShowMainWindow();
   // The main window's Unload event: the program ends at once, also from inside a step pause.
   void Unload();
 

@@ -21,7 +21,6 @@ void ResultViewers::Open(const std::string& name, EditorWindow window) {
     platform_.ShowMessage("No file created yet", MessageKind::Warning);
     return;
   }
-  // An editor that cannot be started is the program's failure, reported as any other.
   platform_.OpenInEditor(io.Resolve(name), window);
 }
 

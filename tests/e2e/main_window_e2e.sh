@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # main_window_e2e.sh: starts the built program under Xvfb in a fresh folder, clicks and types as a person
-# would, and checks what the screen shows. Usage: main_window_e2e.sh PROGRAM CLOSE_WINDOW SCREENSHOT_DIR
+# would, and checks what the screen shows; then answers message boxes with keys sent to their windows.
+# Usage: main_window_e2e.sh PROGRAM CLOSE_WINDOW SCREENSHOT_DIR
 set -euo pipefail
 
 program=$1
@@ -31,19 +32,9 @@ fail() {
   exit 1
 }
 
-# Xvfb picks a free display itself and writes its number.
+source "$(dirname "${BASH_SOURCE[0]}")/screen.sh"
 mkdir "$work/run"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [[ -s $work/display ]] && break
-  sleep 0.1
-done
-[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
+start_xvfb "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 
 (cd "$work/run" && exec "$program") >"$work/program.log" 2>&1 &
 app_pid=$!
@@ -61,8 +52,6 @@ done
 window=$(timeout 30 xdotool search --sync --onlyvisible --name "^${caption}\$" | head -n1) ||
   fail "no window titled \"$caption\""
 echo "window $window on $DISPLAY"
-
-source "$(dirname "${BASH_SOURCE[0]}")/screen.sh"
 
 shot "$work/start.png"
 blank=0
@@ -145,6 +134,26 @@ echo "answers file $(basename "${answers[0]}")"
 grid=$(sed -n '10,18p' "${answers[0]}" | tr -d '\r')
 [[ $(grep -cE '^[1-9]{9}$' <<<"$grid") == 9 ]] || fail "the answers file holds no full grid: $grid"
 [[ $(channel_min "$solved" "$(h1_area "$blank")" B) -lt 35 ]] || fail "box $blank shows no digit after the solve"
+
+# Message boxes answered with a key sent to the box's own window, as scripts and assistive tools send keys:
+# Rules shows its box each time, the box stays until its key comes, and the key closes it.
+box_shown() { [[ -n $(xdotool search --onlyvisible --name '^Sudoku$' 2>/dev/null) ]]; }
+for round in 1 2 3 4; do
+  click_twips 9360 6120 735 615 # "Rules"
+  box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Sudoku$' | head -n1) ||
+    fail "Rules showed no message box in round $round"
+  # Longer than the window system waits before it repeats a key that is held down.
+  sleep 1
+  box_shown || fail "the Rules box of round $round closed before its key was sent"
+  xdotool key --window "$box" Return ||
+    fail "could not send Return to the Rules box of round $round (gone before the key was let go?)"
+  for _ in $(seq 50); do
+    box_shown || break
+    sleep 0.1
+  done
+  box_shown && fail "Return sent to the Rules box of round $round did not close it"
+done
+echo "four Rules boxes each answered by a key sent to its window"
 
 "$close_window" "$window" || fail "could not ask the window to close"
 for _ in $(seq 100); do

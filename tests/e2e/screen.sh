@@ -1,6 +1,22 @@
-# screen.sh: what the end-to-end tests read off the main window, sourced by each: twips to pixels, a
-# control's centre clicked, a screenshot, the crop of a puzzle box or a choices box, and the colours in a crop.
-# The window to use is in $window.
+# screen.sh: what the end-to-end tests read off the main window, sourced by each: the display they run on,
+# twips to pixels, a control's centre clicked, a screenshot, the crop of a puzzle box or a choices box, and the
+# colours in a crop. The window to use is in $window.
+
+# Starts Xvfb on a display it picks itself (its pid in xvfb_pid), writing the display's number and its log
+# into folder $1, and points the programs started after at it. Fails when Xvfb has not started in ten seconds.
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$1/display" 2>"$1/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [[ -s $1/display ]] && break
+    sleep 0.1
+  done
+  [[ -s $1/display ]] || return 1
+  DISPLAY=":$(head -n1 "$1/display")"
+  export DISPLAY
+  unset WAYLAND_DISPLAY
+  export QT_QPA_PLATFORM=xcb
+}
 
 px() { echo $((($1 + 7) / 15)); }
 # The centre of a control placed at left, top, width, height twips, clicked in window W.

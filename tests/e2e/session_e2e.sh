@@ -80,15 +80,8 @@ EOF
 chmod +x "$work/bin/xdg-open"
 editor_calls() { find "$calls" -name 'call.*' | wc -l; }
 
-# Xvfb picks a free display itself and writes its number.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-display_ready() { [[ -s $work/display ]]; }
-wait_until "Xvfb did not start" 10 display_ready
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
+source "$(dirname "${BASH_SOURCE[0]}")/screen.sh"
+start_xvfb "$work" || fail "Xvfb did not start"
 
 start_program() {
   (cd "$run" && PATH="$work/bin:$PATH" exec "$program") >"$work/$1.log" 2>&1 &
@@ -117,8 +110,6 @@ is_hidden() { [[ -z $(xdotool search --onlyvisible --name "$1" 2>/dev/null) ]]; 
 # Every window of the program has a class, the history box's drop-down list included, which has no title.
 visible_windows() { xdotool search --onlyvisible --class . 2>/dev/null || true; }
 window_hidden() { ! visible_windows | grep -qx "$1"; }
-
-source "$(dirname "${BASH_SOURCE[0]}")/screen.sh"
 
 # After a click the pointer rests where no control is, so that no tool tip lies over what is checked next;
 # it stays inside the main window, where key presses go while no window manager gives the focus. The place
@@ -619,6 +610,8 @@ window=$(find_window "^${caption}\$")
 park
 shot "$screen"
 keep "$screen" 20_second_run
+# The program's random sequence is never seeded: every run deals the same first game, as the README says.
+[[ $(left_grid "$screen") == $(left_grid "$work/start.png") ]] || fail "the second run dealt another first game"
 # The welcome comes before the main window appears, so by now it would be showing.
 is_hidden '^Sudoku$' || fail "a message titled Sudoku showed on the second run"
 cmp -s "$run/SudokuClear.sys" "$work/clear.sys" || fail "the second run wrote SudokuClear.sys again"

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "clicks.h"
 #include "platform/qt/qt_binding.h"
 #include "platform/qt/qt_platform.h"
 #include "program/program.h"
@@ -165,6 +166,34 @@ class FileWindowTest : public QObject {
     Settle();
     QCOMPARE(shown_->program.dirForm.FilterBox.Value(), 0);
     QCOMPARE(ShownFiles(), QStringList({"SudokuRules39.txt", "SudokuStall20.txt"}));
+  }
+
+  void selectedFileBox_doubleClickShowsTheFullPathChosen() {
+    auto* dir = qobject_cast<QPushButton*>(MainBinding().WidgetOf(shown_->program.main.SudokuDirectory));
+    QTest::mouseClick(dir, Qt::LeftButton);
+    Settle();
+    QVERIFY(QTest::qWaitForWindowExposed(DirBinding().TopWidget()));
+    auto* selected = DirWidget<QLineEdit>(shown_->program.dirForm.Text1);
+    shown_->platform.AnswerInAdvance(kvx::Answer::Yes);
+    kvx::test::DoubleClickOn(selected);
+    Settle();
+    QCOMPARE(shown_->platform.AnsweredInAdvance(),
+             std::vector<std::string>{"Full path name = \r\rNo File Selected Yet"});
+
+    // A puzzle double-clicked in the list is the path shown from then on.
+    auto* list = DirWidget<QListWidget>(shown_->program.dirForm.File1);
+    kvx::test::DoubleClickOn(list->viewport(), list->visualItemRect(list->item(1)).center());
+    Settle();
+    QVERIFY(!DirBinding().TopWidget()->isVisible());
+    QTest::mouseClick(dir, Qt::LeftButton);
+    Settle();
+    shown_->platform.AnswerInAdvance(kvx::Answer::Yes);
+    kvx::test::DoubleClickOn(selected);
+    Settle();
+    const std::string chosen = QDir::toNativeSeparators(folder_->path() + "/SudokuStall20.txt").toStdString();
+    QCOMPARE(shown_->program.files.ChosenFilePath, chosen);
+    QCOMPARE(shown_->platform.AnsweredInAdvance().size(), 2u);
+    QCOMPARE(shown_->platform.AnsweredInAdvance().back(), "Full path name = \r\r" + chosen);
   }
 
   void makeFile_startsTheEditorWithTheNameAsOneArgument() {

@@ -21,7 +21,7 @@ struct WindowProgram {
       : bindings(qt::BindAll(platform, program.Windows())) {
     program.Load();
     if (startUp == StartUpToo::Yes) program.StartUp();
-    program.main.Show();
+    program.ShowMainWindow();
   }
 
   // The push button that shows a control of the main window.

@@ -1,6 +1,7 @@
 // viewers_test.cpp: the buttons that open result files and notes in the editor, with what they say when a
 // file is not there, and the rules message.
 #include <filesystem>
+#include <functional>
 
 #include "solver/solver_fixtures.h"
 #include "viewers/rules_and_notes.h"
@@ -99,6 +100,73 @@ TEST_F(ViewersTest, NotesOfTheMainWindowAreLeftToTheEditorThoseOfTheFileWindowAr
   ASSERT_EQ(platform.editorLaunches.size(), 2u);
   EXPECT_EQ(platform.editorLaunches[1].path, PathOf(kDirNotesFileName));
   EXPECT_EQ(program.errors.ErrorContext, "");
+}
+
+// Every button that opens a file in the editor, on a host with no editor to start: error 53, with the file
+// named and the way to get an editor, whatever the action under way had set as its context.
+TEST_F(ViewersTest, WithNoEditorEveryButtonThatOpensOneSaysSoNamingTheFile) {
+  Write(kNotesFileName, "notes\r\n");
+  Write(kDirNotesFileName, "notes\r\n");
+  Write("PermsSudoku.txt", "records\r\n");
+  Write("PermOptions.txt", "summary\r\n");
+  Write("SudokuPuzzle.txt", "");
+  program.board.IntAnswersFileName = "AnsIntProg123456789-0.txt";
+  const struct {
+    const char* name;
+    std::function<void()> click;
+    std::string path;
+  } cases[] = {
+      {"Notes", [this] { program.main.Notes.RaiseClick(); }, PathOf(kNotesFileName)},
+      {"NOTES of the file window", [this] { program.dirForm.Notes.RaiseClick(); }, PathOf(kDirNotesFileName)},
+      {"Show Records", [this] { program.main.ShowRecords.RaiseClick(); }, PathOf("PermsSudoku.txt")},
+      {"View Dual Choices", [this] { program.main.PermsOption.RaiseClick(); }, PathOf("PermOptions.txt")},
+      {"View Int Answers", [this] { program.main.ViewIntAns.RaiseClick(); },
+       PathOf("AnsIntProg123456789-0.txt")},
+      {"Edit Puzzle",
+       [this] {
+         program.files.SelectedPuzzlePath = PathOf("SudokuPuzzle.txt");
+         program.main.EditPuzzle.RaiseClick();
+       },
+       PathOf("SudokuPuzzle.txt")},
+      {"MAKE FILE",
+       [this] {
+         program.dirForm.Text3.SetText("SudokuNew");
+         program.dirForm.CreateNew.RaiseClick();
+       },
+       PathOf("SudokuNew.txt")},
+  };
+  platform.editorStarts = false;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    program.errorForm.Hide();
+    program.errorForm.Label7.SetCaption("");
+    program.errors.ErrorContext = "Problem after end of setting-up";
+    const std::size_t launches = platform.editorLaunches.size();
+    c.click();
+    ASSERT_EQ(platform.editorLaunches.size(), launches + 1);
+    EXPECT_EQ(platform.editorLaunches.back().path, c.path);
+    EXPECT_TRUE(program.errorForm.Visible());
+    EXPECT_EQ(program.errorForm.Label2.Caption(), "File not found");
+    EXPECT_EQ(program.errorForm.Label3.Caption(), "Error number 53");
+    EXPECT_EQ(program.errorForm.Label7.Caption(), "No text editor could be started to open " + c.path);
+    EXPECT_EQ(program.errorForm.Label1.Caption(), kEditorAdvice);
+    EXPECT_EQ(program.errors.AdviceText, kStandingAdvice);
+  }
+}
+
+// A failure that comes later, from the event loop, while a search holds its records open and has its
+// context set: the search's context and files are left as they are.
+TEST_F(ViewersTest, AnEditorsLaterFailureLeavesTheActionUnderWayAsItWas) {
+  const int n = platform.Files().FreeFile();
+  platform.Files().Open(n, "PermsSudoku.txt", FileMode::Output);
+  program.errors.ErrorContext = "a search's step";
+  platform.EditorFailed(PathOf(kNotesFileName));
+  EXPECT_TRUE(program.errorForm.Visible());
+  EXPECT_EQ(program.errorForm.Label7.Caption(),
+            "No text editor could be started to open " + PathOf(kNotesFileName));
+  EXPECT_EQ(program.errors.ErrorContext, "a search's step");
+  EXPECT_TRUE(platform.Files().IsOpen(n));
+  platform.Files().CloseAll();
 }
 
 }  // namespace

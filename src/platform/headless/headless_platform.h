@@ -37,8 +37,10 @@ class HeadlessPlatform : public Platform {
   // which throws std::logic_error rather than guess.
   Answer Ask(kvx::Question question, std::string_view text, Buttons buttons, MessageKind icon) override;
   void Beep() override { ++beeps; }
+  // Recorded; with no editor to start (editorStarts false) the failure is raised at once.
   void OpenInEditor(const std::string& path, EditorWindow window) override {
     editorLaunches.push_back({path, window});
+    if (!editorStarts) RaiseEditorFailed(path);
   }
   std::string CurrentFolder() override { return currentFolder; }
   DateTime Now() override { return clock; }
@@ -54,6 +56,7 @@ class HeadlessPlatform : public Platform {
   std::deque<std::function<void()>> yieldActions;
   std::function<void()> fallbackYield;
   bool ended = false;
+  bool editorStarts = true;
 
   std::vector<Message> messages;
   std::vector<Asked> questions;

@@ -87,30 +87,41 @@ class Hook : public QObject {
   std::function<bool(QEvent*)> filter_;
 };
 
-// A label that reports clicks (a release inside it) and double-clicks; the release that ends a double-click
-// is not a second click.
-class ClickLabel : public QLabel {
+// A person's clicks on a widget, raised as a control's: a left release inside the widget is a click, a
+// double-click is raised as one, and the release that ends a double-click is no second click, so a
+// double-click is preceded by the click of its first press only.
+class Clicks : public QObject {
  public:
-  using QLabel::QLabel;
+  explicit Clicks(QWidget* widget) : QObject(widget), widget_(widget) { widget->installEventFilter(this); }
   std::function<void()> onClick;
   std::function<void()> onDblClick;
 
  protected:
-  void mouseReleaseEvent(QMouseEvent* event) override {
-    QLabel::mouseReleaseEvent(event);
-    if (event->button() != Qt::LeftButton) return;
-    if (std::exchange(afterDouble_, false)) return;
-    if (rect().contains(event->position().toPoint()) && onClick) onClick();
-  }
-  void mouseDoubleClickEvent(QMouseEvent* event) override {
-    QLabel::mouseDoubleClickEvent(event);
-    if (event->button() != Qt::LeftButton) return;
-    afterDouble_ = true;
-    if (onDblClick) onDblClick();
+  bool eventFilter(QObject*, QEvent* event) override {
+    const auto type = event->type();
+    if (type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick) return false;
+    const auto& mouse = *static_cast<QMouseEvent*>(event);
+    if (mouse.button() != Qt::LeftButton) return false;
+    if (type == QEvent::MouseButtonDblClick) {
+      afterDouble_ = true;
+      if (onDblClick) onDblClick();
+    } else if (!std::exchange(afterDouble_, false) && widget_->rect().contains(mouse.position().toPoint()) &&
+               onClick) {
+      onClick();
+    }
+    return false;
   }
 
  private:
+  QWidget* widget_;
   bool afterDouble_ = false;
+};
+
+// A label that reports its clicks, as a check box's caption does.
+class ClickLabel : public QLabel {
+ public:
+  explicit ClickLabel(QWidget* parent) : QLabel(parent), clicks(new Clicks(this)) {}
+  Clicks* clicks;
 };
 
 // A push button whose caption wraps over several lines, as the narrow buttons of the windows need.
@@ -155,7 +166,7 @@ class CheckWidget : public QWidget {
     layout->addWidget(text_, 1);
     text_->setWordWrap(true);
     text_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    text_->onClick = [this] {
+    text_->clicks->onClick = [this] {
       tick_->click();
       if (tick_->onRelease) tick_->onRelease();
     };
@@ -255,10 +266,9 @@ QString ButtonStyle(std::optional<Colour> colour) {
 class LabelView final : public ControlView {
  public:
   LabelView(Label& label, QWidget* parent, QtBinding& binding)
-      : ControlView(label, binding), widget_(new ClickLabel(parent)) {
+      : ControlView(label, binding), widget_(new QLabel(parent)) {
     widget_->setTextFormat(Qt::PlainText);
-    widget_->onClick = [this] { Raise([this] { Model().RaiseClick(); }); };
-    widget_->onDblClick = [this] { Raise([this] { Model().RaiseDblClick(); }); };
+    RaiseClicks(widget_);
     Place(widget_);
   }
 
@@ -281,7 +291,7 @@ class LabelView final : public ControlView {
     if (before != caption) TellTextChanged(widget_, before);
   }
 
-  ClickLabel* widget_;
+  QLabel* widget_;
 };
 
 // A text box of one line.
@@ -292,10 +302,7 @@ class TextLineView final : public ControlView {
     QObject::connect(widget_, &QLineEdit::textEdited, widget_, [this](const QString& text) {
       Raise([this, typed = text.toStdString()] { box_.TypedText(typed); });
     });
-    new Hook(widget_, [this](QEvent* event) {
-      if (event->type() == QEvent::MouseButtonRelease) Raise([this] { box_.RaiseClick(); });
-      return false;
-    });
+    RaiseClicks(widget_);
     RaiseKeyPresses(widget_);
     Place(widget_);
   }
@@ -331,15 +338,7 @@ class TextAreaView final : public ControlView {
     QObject::connect(widget_, &QTextEdit::textChanged, widget_, [this] {
       Raise([this, typed = widget_->toPlainText().toStdString()] { box_.TypedText(typed); });
     });
-    new Hook(widget_->viewport(), [this](QEvent* event) {
-      if (event->type() == QEvent::MouseButtonRelease &&
-          static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        Raise([this] { box_.RaiseClick(); });
-      } else if (event->type() == QEvent::MouseButtonDblClick) {
-        Raise([this] { box_.RaiseDblClick(); });
-      }
-      return false;
-    });
+    RaiseClicks(widget_->viewport());
     RaiseKeyPresses(widget_);
     Place(widget_);
   }
@@ -620,6 +619,12 @@ void ControlView::Place(QWidget* widget, QWidget* focusable) {
 
 void ControlView::Raise(const std::function<void()>& event) {
   binding_.Raise(event);
+}
+
+void ControlView::RaiseClicks(QWidget* widget) {
+  auto* clicks = new Clicks(widget);
+  clicks->onClick = [this] { Raise([this] { control_.RaiseClick(); }); };
+  clicks->onDblClick = [this] { Raise([this] { control_.RaiseDblClick(); }); };
 }
 
 void ControlView::RaiseKeyPresses(QWidget* widget) {

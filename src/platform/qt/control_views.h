@@ -41,6 +41,8 @@ class ControlView {
   void Place(QWidget* widget, QWidget* focusable = nullptr);
   // Runs a handler of the model through the binding, which keeps every exception out of Qt.
   void Raise(const std::function<void()>& event);
+  // Raises the control's Click and DblClick for a person's clicks and double-clicks on widget.
+  void RaiseClicks(QWidget* widget);
   // Raises the control's KeyPress for the keys pressed in widget; a handler that sets the key to 0 eats it.
   void RaiseKeyPresses(QWidget* widget);
 

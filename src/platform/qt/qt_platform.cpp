@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -112,6 +113,45 @@ std::unique_ptr<QDialog> MakeScrollingDialog(const QString& text, QMessageBox::I
   return dialog;
 }
 
+// While a message box is up, a key acts on it when it is let go, not when it goes down. A box that closed on
+// the press would leave the key's release to whichever window has the focus next, or to none: a key sent to
+// the box's own window by a script or an assistive tool then stays down for the window system, which repeats
+// it into every later box, answering each the moment it shows. A key that went down before the box appeared,
+// and the repeats of a held key, answer nothing.
+class KeysOnRelease : public QObject {
+ public:
+  explicit KeysOnRelease(QDialog& dialog) : dialog_(dialog) { qApp->installEventFilter(this); }
+  ~KeysOnRelease() override { qApp->removeEventFilter(this); }
+  KeysOnRelease(const KeysOnRelease&) = delete;
+  KeysOnRelease& operator=(const KeysOnRelease&) = delete;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (resending_ || (type != QEvent::KeyPress && type != QEvent::KeyRelease)) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || (widget != &dialog_ && !dialog_.isAncestorOf(widget))) return false;
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (key.isAutoRepeat()) return true;
+    if (type == QEvent::KeyPress) {
+      held_.reset(key.clone());
+      return true;
+    }
+    if (!held_ || held_->key() != key.key()) return true;
+    // The press now, to the widget that has the focus, then its release.
+    const std::unique_ptr<QKeyEvent> press = std::move(held_);
+    resending_ = true;
+    QCoreApplication::sendEvent(widget, press.get());
+    resending_ = false;
+    return false;
+  }
+
+ private:
+  QDialog& dialog_;
+  std::unique_ptr<QKeyEvent> held_;
+  bool resending_ = false;
+};
+
 }  // namespace
 
 QString DisplayText(std::string_view text) {
@@ -160,6 +200,7 @@ int QtPlatform::Exec(std::string_view text, QMessageBox::Icon icon, QMessageBox:
   }
   SyncAll();
   auto dialog = MakeMessageDialog(text, icon, buttons, QApplication::activeWindow());
+  const KeysOnRelease keys(*dialog);
   return dialog->exec();
 }
 
@@ -201,27 +242,58 @@ void QtPlatform::OpenInEditor(const std::string& path, EditorWindow window) {
   const QString absolute =
       QDir::toNativeSeparators(QDir(QDir::currentPath()).absoluteFilePath(QString::fromStdString(path)));
   // The host's editor for text files, started on the path as one argument: no shell ever reads the name.
-  QProcess editor;
+  auto editor = std::make_unique<QProcess>();
 #if defined(Q_OS_WIN)
-  editor.setProgram("notepad.exe");
-  editor.setArguments({absolute});
+  editor->setProgram("notepad.exe");
+  editor->setArguments({absolute});
   if (window == EditorWindow::Maximised) {
-    editor.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* arguments) {
+    editor->setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* arguments) {
       arguments->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
       arguments->startupInfo->wShowWindow = SW_SHOWMAXIMIZED;
     });
   }
 #elif defined(Q_OS_MACOS)
-  editor.setProgram("open");
-  editor.setArguments({"-t", absolute});
+  editor->setProgram("open");
+  editor->setArguments({"-t", absolute});
 #else
   // The desktop's opener picks the editor; it has no say over the editor's window.
-  editor.setProgram("xdg-open");
-  editor.setArguments({absolute});
+  editor->setProgram("xdg-open");
+  editor->setArguments({absolute});
 #endif
   (void)window;
-  // An editor that cannot be started is a failure the caller reports, as a missing program would be.
-  if (!editor.startDetached()) throw RunTimeError(err::FileNotFound);
+  // What the opener or the editor prints is the program's own output, and neither reads anything: either
+  // may outlive the program.
+  editor->setProcessChannelMode(QProcess::ForwardedChannels);
+  editor->setStandardInputFile(QProcess::nullDevice());
+  QProcess* started = editor.get();
+  // The opener's end is watched from the event loop, so the window goes on meanwhile: an opener that ends
+  // in failure (xdg-open's 3 where no application opens text files) could not open the file.
+  QObject::connect(started, &QProcess::finished, started,
+                   [this, started, path](int exitCode, QProcess::ExitStatus status) {
+                     const auto it = std::find_if(editors_.begin(), editors_.end(),
+                                                  [started](const auto& e) { return e.get() == started; });
+                     if (it != editors_.end()) {
+                       (void)it->release();
+                       editors_.erase(it);
+                       started->deleteLater();
+                     }
+                     if ((status != QProcess::NormalExit || exitCode != 0) && !ended_)
+                       RaiseEditorFailed(path);
+                   });
+  editor->start();
+  if (!editor->waitForStarted()) {
+    // No such program on the PATH, or one that cannot be run.
+    RaiseEditorFailed(path);
+    return;
+  }
+  editors_.push_back(std::move(editor));
+}
+
+QtPlatform::~QtPlatform() {
+  // An editor still open when the program ends stays open: destroying its QProcess would kill it.
+  for (auto& editor : editors_) {
+    if (editor->state() != QProcess::NotRunning) (void)editor.release();
+  }
 }
 
 std::string QtPlatform::CurrentFolder() {

@@ -13,6 +13,7 @@
 
 #include <QDialog>
 #include <QMessageBox>
+#include <QProcess>
 
 #include "platform/platform.h"
 
@@ -32,6 +33,7 @@ std::unique_ptr<QDialog> MakeMessageDialog(std::string_view text, QMessageBox::I
 class QtPlatform : public Platform {
  public:
   QtPlatform() = default;
+  ~QtPlatform() override;
 
   void ShowMessage(std::string_view text, MessageKind kind) override;
   Answer Ask(Question question, std::string_view text, Buttons buttons, MessageKind icon) override;
@@ -80,6 +82,8 @@ class QtPlatform : public Platform {
   int acknowledgements_ = 0;
   std::vector<std::string> answered_;
   std::vector<QtBinding*> bindings_;
+  // The editors started and not yet ended, each watched for an end in failure.
+  std::vector<std::unique_ptr<QProcess>> editors_;
 };
 
 }  // namespace kvx::qt

@@ -1,0 +1,223 @@
+// editor_test.cpp: every button that opens a file in the text editor, in the real windows, with a stand-in
+// for the desktop's opener first on the PATH: none at all, one that ends in failure as xdg-open does where no
+// application opens text files, and one that writes down the arguments it was given.
+#include <memory>
+#include <string>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "clicks.h"
+#include "messages/error_window.h"
+#include "platform/qt/qt_binding.h"
+#include "platform/qt/qt_platform.h"
+#include "program/program.h"
+#include "viewers/rules_and_notes.h"
+#include "window_program.h"
+
+namespace {
+
+void WriteLines(const QString& path, const QStringList& lines) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  for (const QString& line : lines) file.write(line.toUtf8() + "\r\n");
+}
+
+void WriteScript(const QString& path, const QByteArray& body) {
+  QFile script(path);
+  QVERIFY(script.open(QIODevice::WriteOnly));
+  // The PATH the program runs with holds nothing but the stand-in.
+  script.write("#!/bin/sh\nPATH=/usr/bin:/bin\n" + body);
+  script.close();
+  QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+}  // namespace
+
+class EditorTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> folder_;
+  std::unique_ptr<kvx::test::WindowProgram> shown_;
+  QByteArray path_;
+
+  kvx::Program& Program() { return shown_->program; }
+  QWidget* MainWidget(const kvx::Control& control) { return shown_->bindings[0]->WidgetOf(control); }
+  QWidget* ErrorWidget(const kvx::Control& control) { return shown_->bindings[1]->WidgetOf(control); }
+  QWidget* DirWidget(const kvx::Control& control) { return shown_->bindings[2]->WidgetOf(control); }
+  QString Bin() const { return folder_->path() + "/bin"; }
+  QString InFolder(const QString& name) const {
+    return QDir::toNativeSeparators(folder_->path() + "/" + name);
+  }
+  static void Settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+  }
+
+  void OpenFileWindow() {
+    QTest::mouseClick(MainWidget(Program().main.SudokuDirectory), Qt::LeftButton);
+    Settle();
+    QVERIFY(QTest::qWaitForWindowExposed(shown_->bindings[2]->TopWidget()));
+  }
+
+  // Clicks the button as a person would, after what it needs (a solve, a file chosen); returns the full path
+  // of the file it opens.
+  QString ClickButton(const QString& button) {
+    kvx::SudokuMain& main = Program().main;
+    if (button == "Notes") {
+      QTest::mouseClick(MainWidget(main.Notes), Qt::LeftButton);
+      return InFolder(kvx::kNotesFileName);
+    }
+    if (button == "NOTES of the file window") {
+      OpenFileWindow();
+      QTest::mouseClick(DirWidget(Program().dirForm.Notes), Qt::LeftButton);
+      return InFolder(kvx::kDirNotesFileName);
+    }
+    if (button == "Show Records") {
+      QTest::mouseClick(MainWidget(main.ShowRecords), Qt::LeftButton);
+      return InFolder("PermsSudoku.txt");
+    }
+    if (button == "View Dual Choices") {
+      QTest::mouseClick(MainWidget(main.PermsOption), Qt::LeftButton);
+      return InFolder("PermOptions.txt");
+    }
+    if (button == "View Int Answers") {
+      // The first game falls to the rules alone: Solve It writes its answers file and asks nothing.
+      QTest::mouseClick(MainWidget(main.Solvit), Qt::LeftButton);
+      Settle();
+      const QString answers = QString::fromStdString(Program().board.IntAnswersFileName);
+      if (answers.isEmpty()) qWarning("Solve It wrote no answers file");
+      QTest::mouseClick(MainWidget(main.ViewIntAns), Qt::LeftButton);
+      return InFolder(answers);
+    }
+    if (button == "Edit Puzzle") {
+      OpenFileWindow();
+      auto* list = qobject_cast<QListWidget*>(DirWidget(Program().dirForm.File1));
+      const auto items = list->findItems("SudokuRules39.txt", Qt::MatchExactly);
+      if (items.isEmpty()) return "no puzzle listed";
+      kvx::test::ClickOn(list->viewport(), list->visualItemRect(items.first()).center());
+      QTest::mouseClick(DirWidget(Program().dirForm.Quit), Qt::LeftButton);
+      Settle();
+      QTest::mouseClick(MainWidget(main.EditPuzzle), Qt::LeftButton);
+      return InFolder("SudokuRules39.txt");
+    }
+    if (button == "MAKE FILE") {
+      OpenFileWindow();
+      shown_->platform.AnswerInAdvance(kvx::Answer::Yes);  // "... created ok"
+      auto* name = qobject_cast<QLineEdit*>(DirWidget(Program().dirForm.Text3));
+      QTest::keyClicks(name, "SudokuNew");
+      QTest::keyClick(name, Qt::Key_Return);
+      return InFolder("SudokuNew.txt");
+    }
+    return "no such button";
+  }
+
+  QString ErrorText(const kvx::Control& label) { return qobject_cast<QLabel*>(ErrorWidget(label))->text(); }
+
+  // The error window as a person sees it after a file at path could not be opened.
+  void CheckEditorFailureShown(const QString& path) {
+    QWidget* top = shown_->bindings[1]->TopWidget();
+    QTRY_VERIFY(top->isVisible());
+    Settle();
+    const kvx::SudokuShowError& form = Program().errorForm;
+    QCOMPARE(ErrorText(form.Label2), QString("File not found"));
+    QCOMPARE(ErrorText(form.Label3), QString("Error number 53"));
+    QCOMPARE(ErrorText(form.Label7), "No text editor could be started to open " + path);
+    QCOMPARE(ErrorText(form.Label1), QString(kvx::kEditorAdvice));
+  }
+
+ private slots:
+  void initTestCase() {
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    path_ = qgetenv("PATH");
+  }
+
+  void init() {
+    folder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder_->isValid());
+    QVERIFY(QDir::setCurrent(folder_->path()));
+    QVERIFY(QDir(folder_->path()).mkpath("bin"));
+    // The opener is looked for only in the stand-in's folder.
+    qputenv("PATH", Bin().toUtf8());
+    WriteLines("SudokuClear.sys", {"Sudoku first loaded 03-29-2006 14:05:09"});
+    WriteLines("SudokuSettings.sys", {"/", ""});
+    WriteLines("SudokuHistory.sys", {});
+    for (const char* name :
+         {kvx::kNotesFileName, kvx::kDirNotesFileName, "PermsSudoku.txt", "PermOptions.txt"}) {
+      WriteLines(name, {"a file to read"});
+    }
+    QVERIFY(QFile::copy(QString(KVX_FIXTURES_DIR) + "/solver/SudokuRules39.txt", "SudokuRules39.txt"));
+    shown_ = std::make_unique<kvx::test::WindowProgram>(kvx::test::StartUpToo::Yes);
+    QVERIFY(QTest::qWaitForWindowExposed(shown_->bindings[0]->TopWidget()));
+    Settle();
+    QVERIFY(!Program().errorForm.Visible());
+  }
+
+  void cleanup() {
+    shown_.reset();
+    qputenv("PATH", path_);
+    QDir::setCurrent(QDir::tempPath());
+    folder_.reset();
+  }
+
+  void everyButton_data() {
+    QTest::addColumn<QString>("button");
+    for (const char* button : {"Notes", "NOTES of the file window", "Show Records", "View Dual Choices",
+                               "View Int Answers", "Edit Puzzle", "MAKE FILE"}) {
+      QTest::newRow(button) << QString(button);
+    }
+  }
+
+  // No opener at all: the error window says at once which file could not be opened and how to get an editor.
+  void noOpener_data() { everyButton_data(); }
+  void noOpener() {
+    QFETCH(QString, button);
+    const QString path = ClickButton(button);
+    Settle();
+    QVERIFY(Program().errorForm.Visible());
+    CheckEditorFailureShown(path);
+  }
+
+  // An opener that starts but cannot open the file: its end is reported the same way, once it has ended,
+  // while the window goes on.
+  void openerThatFails_data() { everyButton_data(); }
+  void openerThatFails() {
+    QFETCH(QString, button);
+    WriteScript(Bin() + "/xdg-open",
+                "sleep 0.2\necho \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n");
+    const QString path = ClickButton(button);
+    Settle();
+    QVERIFY(!Program().errorForm.Visible());
+    CheckEditorFailureShown(path);
+  }
+
+  // An opener that opens the file: it was given the full path as its one argument, and nothing is reported.
+  void openerThatOpens_data() { everyButton_data(); }
+  void openerThatOpens() {
+    QFETCH(QString, button);
+    WriteScript(Bin() + "/xdg-open", "printf '%s\\n' \"$#\" \"$@\" > \"$(dirname \"$0\")/opened.txt\"\n");
+    const QString path = ClickButton(button);
+    const QString record = Bin() + "/opened.txt";
+    const auto opened = [&record] {
+      QFile file(record);
+      return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    QTRY_VERIFY(opened().endsWith('\n'));
+    QCOMPARE(opened(), "1\n" + path + "\n");
+    // The opener has ended well by now, or soon will: still nothing to report.
+    QTest::qWait(200);
+    QVERIFY(!Program().errorForm.Visible());
+  }
+};
+
+QTEST_MAIN(EditorTest)
+#include "editor_test.moc"
