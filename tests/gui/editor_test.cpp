@@ -112,7 +112,7 @@ class EditorTest : public QObject {
     }
     if (button == "MAKE FILE") {
       OpenFileWindow();
-      shown_->platform.AnswerInAdvance(kvx::Answer::Yes);  // "... created ok"
+      shown_->platform.AcknowledgeInAdvance();  // "... created ok"
       auto* name = qobject_cast<QLineEdit*>(DirWidget(Program().dirForm.Text3));
       QTest::keyClicks(name, "SudokuNew");
       QTest::keyClick(name, Qt::Key_Return);

@@ -146,6 +146,30 @@ class FileWindowTest : public QObject {
     QVERIFY(!shown_->program.errorForm.Visible());
     QCOMPARE(shown_->program.main.SelectedFile.Caption(), "Loaded " + name);
     QCOMPARE(qobject_cast<QLabel*>(MainBinding().WidgetOf(shown_->program.main.H1(1)))->text(), QString("9"));
+
+    // Edit Puzzle hands the editor the name's own bytes: a stand-in opener first on the PATH writes down
+    // what it was given.
+    QVERIFY(QDir(folder_->path()).mkpath("bin"));
+    const QString bin = folder_->path() + "/bin";
+    {
+      QFile opener(bin + "/xdg-open");
+      QVERIFY(opener.open(QIODevice::WriteOnly));
+      opener.write("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$(dirname \"$0\")/opened.txt\"\n");
+    }
+    QVERIFY(QFile::setPermissions(bin + "/xdg-open", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.toUtf8() + ":" + path);
+    QTest::mouseClick(qobject_cast<QPushButton*>(MainBinding().WidgetOf(shown_->program.main.EditPuzzle)),
+                      Qt::LeftButton);
+    const auto opened = [&bin] {
+      QFile file(bin + "/opened.txt");
+      return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QTRY_VERIFY(opened().endsWith('\n'));
+    qputenv("PATH", path);
+    const std::string full = (std::filesystem::current_path() / name).string();
+    QCOMPARE(opened().toStdString(), "1\n" + full + "\n");
+    QVERIFY(!shown_->program.errorForm.Visible());
     // QTemporaryDir removes its files by names as text, which this one has none of.
     std::filesystem::remove(std::filesystem::path(name));
   }
@@ -174,7 +198,7 @@ class FileWindowTest : public QObject {
     Settle();
     QVERIFY(QTest::qWaitForWindowExposed(DirBinding().TopWidget()));
     auto* selected = DirWidget<QLineEdit>(shown_->program.dirForm.Text1);
-    shown_->platform.AnswerInAdvance(kvx::Answer::Yes);
+    shown_->platform.AcknowledgeInAdvance();
     kvx::test::DoubleClickOn(selected);
     Settle();
     QCOMPARE(shown_->platform.AnsweredInAdvance(),
@@ -187,7 +211,7 @@ class FileWindowTest : public QObject {
     QVERIFY(!DirBinding().TopWidget()->isVisible());
     QTest::mouseClick(dir, Qt::LeftButton);
     Settle();
-    shown_->platform.AnswerInAdvance(kvx::Answer::Yes);
+    shown_->platform.AcknowledgeInAdvance();
     kvx::test::DoubleClickOn(selected);
     Settle();
     const std::string chosen = QDir::toNativeSeparators(folder_->path() + "/SudokuStall20.txt").toStdString();

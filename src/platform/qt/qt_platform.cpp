@@ -18,8 +18,13 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 #include "platform/errors.h"
 #include "platform/qt/qt_binding.h"
@@ -239,8 +244,10 @@ void QtPlatform::Beep() {
 }
 
 void QtPlatform::OpenInEditor(const std::string& path, EditorWindow window) {
-  const QString absolute =
-      QDir::toNativeSeparators(QDir(QDir::currentPath()).absoluteFilePath(QString::fromStdString(path)));
+  // The path's bytes as the file system has them, and as Qt reads a file name.
+  std::error_code ec;
+  const std::string full = Utf8Text(std::filesystem::absolute(Utf8Path(path), ec));
+  const QString absolute = QDir::toNativeSeparators(NameToQt(full));
   // The host's editor for text files, started on the path as one argument: no shell ever reads the name.
   auto editor = std::make_unique<QProcess>();
 #if defined(Q_OS_WIN)
@@ -259,6 +266,22 @@ void QtPlatform::OpenInEditor(const std::string& path, EditorWindow window) {
   // The desktop's opener picks the editor; it has no say over the editor's window.
   editor->setProgram("xdg-open");
   editor->setArguments({absolute});
+  if (QFile::encodeName(absolute).toStdString() != full) {
+    // A name that is not UTF-8 does not come back whole from the argument's text: the opener is started on
+    // the name's own bytes instead, still as its one argument.
+    const QString opener = QStandardPaths::findExecutable("xdg-open");
+    if (opener.isEmpty()) {
+      RaiseEditorFailed(path);
+      return;
+    }
+    auto arguments = std::make_shared<std::vector<std::string> >(
+        std::vector<std::string>{QFile::encodeName(opener).toStdString(), full});
+    editor->setChildProcessModifier([arguments] {
+      char* argv[] = {(*arguments)[0].data(), (*arguments)[1].data(), nullptr};
+      ::execv(argv[0], argv);
+      ::_exit(127);
+    });
+  }
 #endif
   (void)window;
   // What the opener or the editor prints is the program's own output, and neither reads anything: either
