@@ -10,27 +10,6 @@ namespace {
 
 const std::string kSansSerif = "MS Sans Serif";
 
-struct Design {
-  Control& control;
-  const char* caption;
-  std::optional<Colour> back;
-  std::optional<Colour> fore;
-  int left, top, width, height;
-  Font font;
-  bool visible;
-  const char* toolTip;
-};
-
-void Apply(const Design& d) {
-  d.control.Move(d.left, d.top, d.width, d.height);
-  d.control.SetCaption(d.caption);
-  if (d.back) d.control.SetBackColour(*d.back);
-  if (d.fore) d.control.SetForeColour(*d.fore);
-  d.control.SetFont(d.font);
-  d.control.SetVisible(d.visible);
-  d.control.SetToolTip(d.toolTip);
-}
-
 // Which box of a grid a screen reader names: its number, as the track line gives it, then its row and column.
 std::string BoxPlace(int b) {
   return std::to_string(b) + ", row " + std::to_string(topo::RowOf(b)) + ", column " +
@@ -87,86 +66,82 @@ SudokuMain::SudokuMain() : Window("SudokuMain", kCaption, 10290, 7170) {
   const Font bold975{kSansSerif, 9.75, true, false};
   const Font big{kSansSerif, 13.5, true, true};
   const Font small{kSansSerif, 8.25, true, false};
-  const std::nullopt_t windowDefault = std::nullopt;
-  const Design labels[] = {
-      {Label2, "KVX Sudoku", windowDefault, Blue, 1200, 4800, 3255, 495, title, true, ""},
-      {SelectedFile, "Internal Program", windowDefault, Blue, 6960, 4680, 3135, 615, bold975, true,
-       "Indicates the file name loaded (if none the internal games are used)"},
-      {Label1, "Unexpected duplication of numbers, select Set New Game again", Cyan, std::nullopt, 1200, 4680,
-       3255, 735, bold975, false, ""},
-      {Label4, "ALL CORRECT", Green, Red, 960, 4800, 3495, 375, big, false, ""},
-      {Label12, "Correct Except Blanks", Green, Red, 960, 4800, 3495, 375, big, false, ""},
-      {Label6, "ALL DONE!", Green, Blue, 4800, 4800, 1815, 375, big, false,
-       "Shown when all solving has been completed"},
-      {Label13, "Checking Logic Conflict", Cyan, Black, 4440, 4800, 2535, 255, small, false, ""},
-      {Label3A, "Perm", Cyan, std::nullopt, 4440, 5040, 615, 255, bold975, false, ""},
-      {Label3, "000000", Cyan, std::nullopt, 5040, 5040, 855, 255, bold975, false, ""},
-      {Label3B, "of 000000", Cyan, std::nullopt, 5880, 5040, 1095, 255, bold975, false, ""},
-      {Label8, "", Yellow, std::nullopt, 5160, 5520, 255, 255, none, false, ""},
-      {Label7, "Press Step to continue", Yellow, std::nullopt, 4440, 5880, 735, 615, none, false,
-       "Do what it says!"},
-      {Label5, "Perm Value", Cyan, std::nullopt, 5400, 6360, 1335, 255, none, true, ""},
-      {Label10, "", Yellow, std::nullopt, 240, 6840, 1215, 255, none, false,
-       "Shows the time at which automatic solving started"},
-      {Label11, "", Yellow, std::nullopt, 1560, 6840, 1215, 255, none, false,
-       "Shows the time at which automatic solving ended"},
-      {Label14, "", Green, std::nullopt, 3360, 6840, 975, 255, bold975, false, ""},
-      {Label9, "Possible solution at Perm 000000", Green, std::nullopt, 4320, 6840, 3735, 255, bold975, false,
-       ""},
-      {BlanksPattern, "Blanks Pattern ", Cyan, std::nullopt, 8160, 6840, 2055, 255, bold975, false,
-       "Which blanks pattern used by internal game compiler"},
-      {TrackIt, "", Cyan, std::nullopt, 840, 0, 8415, 255, bold975, false, ""},
-  };
-  for (const Design& d : labels) {
-    Apply(d);
-    d.control.SetAlignment(Align::Centre);
-    d.control.SetWordWrap(true);
-  }
+  ApplyDesign({
+      {Label2, 1200, 4800, 3255, 495, "KVX Sudoku", std::nullopt, Blue, title, true, "", Align::Centre},
+      {SelectedFile, 6960, 4680, 3135, 615, "Internal Program", std::nullopt, Blue, bold975, true,
+       "Indicates the file name loaded (if none the internal games are used)", Align::Centre},
+      {Label1, 1200, 4680, 3255, 735, "Unexpected duplication of numbers, select Set New Game again", Cyan,
+       std::nullopt, bold975, false, "", Align::Centre},
+      {Label4, 960, 4800, 3495, 375, "ALL CORRECT", Green, Red, big, false, "", Align::Centre},
+      {Label12, 960, 4800, 3495, 375, "Correct Except Blanks", Green, Red, big, false, "", Align::Centre},
+      {Label6, 4800, 4800, 1815, 375, "ALL DONE!", Green, Blue, big, false,
+       "Shown when all solving has been completed", Align::Centre},
+      {Label13, 4440, 4800, 2535, 255, "Checking Logic Conflict", Cyan, Black, small, false, "",
+       Align::Centre},
+      {Label3A, 4440, 5040, 615, 255, "Perm", Cyan, std::nullopt, bold975, false, "", Align::Centre},
+      {Label3, 5040, 5040, 855, 255, "000000", Cyan, std::nullopt, bold975, false, "", Align::Centre},
+      {Label3B, 5880, 5040, 1095, 255, "of 000000", Cyan, std::nullopt, bold975, false, "", Align::Centre},
+      {Label8, 5160, 5520, 255, 255, "", Yellow, std::nullopt, std::nullopt, false, "", Align::Centre},
+      {Label7, 4440, 5880, 735, 615, "Press Step to continue", Yellow, std::nullopt, std::nullopt, false,
+       "Do what it says!", Align::Centre},
+      {Label5, 5400, 6360, 1335, 255, "Perm Value", Cyan, std::nullopt, std::nullopt, true, "",
+       Align::Centre},
+      {Label10, 240, 6840, 1215, 255, "", Yellow, std::nullopt, std::nullopt, false,
+       "Shows the time at which automatic solving started", Align::Centre},
+      {Label11, 1560, 6840, 1215, 255, "", Yellow, std::nullopt, std::nullopt, false,
+       "Shows the time at which automatic solving ended", Align::Centre},
+      {Label14, 3360, 6840, 975, 255, "", Green, std::nullopt, bold975, false, "", Align::Centre},
+      {Label9, 4320, 6840, 3735, 255, "Possible solution at Perm 000000", Green, std::nullopt, bold975, false,
+       "", Align::Centre},
+      {BlanksPattern, 8160, 6840, 2055, 255, "Blanks Pattern ", Cyan, std::nullopt, bold975, false,
+       "Which blanks pattern used by internal game compiler", Align::Centre},
+      {TrackIt, 840, 0, 8415, 255, "", Cyan, std::nullopt, bold975, false, "", Align::Centre},
+  });
 
-  const Design buttons[] = {
-      {CheckResults, " Check Results", Green, std::nullopt, 240, 5400, 735, 615, none, true,
+  ApplyDesign({
+      {CheckResults, 240, 5400, 735, 615, " Check Results", Green, std::nullopt, std::nullopt, true,
        "Highlights incorrectly chosen numbers"},
-      {Solvit, "Solve It", Yellow, std::nullopt, 1080, 5400, 735, 615, none, true,
+      {Solvit, 1080, 5400, 735, 615, "Solve It", Yellow, std::nullopt, std::nullopt, true,
        "Solves most Sudokus with which this Solver has been tried!"},
-      {ShowBoxNos, " Show Box Nos", Green, std::nullopt, 1920, 5400, 735, 615, none, true,
+      {ShowBoxNos, 1920, 5400, 735, 615, " Show Box Nos", Green, std::nullopt, std::nullopt, true,
        "Shows the numbers for each of the 81 boxes"},
-      {Workings, "Show Choices", Green, std::nullopt, 2760, 5400, 735, 615, none, true,
+      {Workings, 2760, 5400, 735, 615, "Show Choices", Green, std::nullopt, std::nullopt, true,
        "Shows the current available value options in RHS boxes"},
-      {ClearBoxCol, " Clear Colours", Cyan, std::nullopt, 3600, 5400, 735, 615, none, true,
+      {ClearBoxCol, 3600, 5400, 735, 615, " Clear Colours", Cyan, std::nullopt, std::nullopt, true,
        "Clears highlighted box colours and sets active box to yellow"},
-      {StepIt, "Step", Green, std::nullopt, 4440, 5400, 735, 495, none, false,
+      {StepIt, 4440, 5400, 735, 495, "Step", Green, std::nullopt, std::nullopt, false,
        "Step through each each stage when Step Mode Selected"},
-      {StepMode, "Start Step Mode", Green, std::nullopt, 5400, 5400, 855, 495, none, true,
+      {StepMode, 5400, 5400, 855, 495, "Start Step Mode", Green, std::nullopt, std::nullopt, true,
        "Sets Step Mode allowing you to study each stage"},
-      {Notes, "Notes", Cyan, std::nullopt, 6360, 5400, 735, 495, none, true, "Notes about this program"},
-      {Command1, "Set New Game", Red, std::nullopt, 7200, 5400, 975, 615, none, true,
+      {Notes, 6360, 5400, 735, 495, "Notes", Cyan, std::nullopt, std::nullopt, true,
+       "Notes about this program"},
+      {Command1, 7200, 5400, 975, 615, "Set New Game", Red, std::nullopt, std::nullopt, true,
        "Sets numbers for a new game"},
-      {RndBlanks, "Random Blanks", Red, std::nullopt, 8280, 5400, 975, 615, none, true,
+      {RndBlanks, 8280, 5400, 975, 615, "Random Blanks", Red, std::nullopt, std::nullopt, true,
        "Random blanks pattern when ticked. Resets game"},
-      {Check1, "Key Press ?", Yellow, std::nullopt, 9360, 5400, 735, 615, none, true,
+      {Check1, 9360, 5400, 735, 615, "Key Press ?", Yellow, std::nullopt, std::nullopt, true,
        "When ticked, causes each number to be checked as it is entered (if solution known to PC)"},
-      {EditPuzzle, " Edit Puzzle", Cyan, std::nullopt, 240, 4800, 735, 495, none, true,
+      {EditPuzzle, 240, 4800, 735, 495, " Edit Puzzle", Cyan, std::nullopt, std::nullopt, true,
        "Allows last selected puzzle to be viewed/changed"},
-      {SudokuDirectory, "DIR", Yellow, std::nullopt, 240, 6120, 735, 615, none, true,
+      {SudokuDirectory, 240, 6120, 735, 615, "DIR", Yellow, std::nullopt, std::nullopt, true,
        "Shows directory to choose Sudoku puzzle file"},
-      {Answers, "Show Answers", Green, std::nullopt, 1080, 6120, 735, 615, none, true,
+      {Answers, 1080, 6120, 735, 615, "Show Answers", Green, std::nullopt, std::nullopt, true,
        "Show the Sudoku answers if they've been given previously"},
-      {AlternateColour, " Box Colour", Green, std::nullopt, 1920, 6120, 735, 615, none, true,
+      {AlternateColour, 1920, 6120, 735, 615, " Box Colour", Green, std::nullopt, std::nullopt, true,
        "Alternates box background colour, white & blue"},
-      {HideChoices, " Hide Extras", Cyan, std::nullopt, 2760, 6120, 735, 615, none, true,
+      {HideChoices, 2760, 6120, 735, 615, " Hide Extras", Cyan, std::nullopt, std::nullopt, true,
        "Hides any values shown in RHS boxes"},
-      {ShowRecords, "Show Records", Yellow, std::nullopt, 3600, 6120, 735, 615, none, true,
+      {ShowRecords, 3600, 6120, 735, 615, "Show Records", Yellow, std::nullopt, std::nullopt, true,
        "Shows records of last puzzle solved automatically"},
-      {Text1, "", std::nullopt, std::nullopt, 5400, 6000, 1335, 375, none, true,
+      {Text1, 5400, 6000, 1335, 375, "", std::nullopt, std::nullopt, std::nullopt, true,
        "Enter Perm value for type [2] puzzle as selected"},
-      {PermsOption, "View Dual Choices", Green, std::nullopt, 7200, 6120, 855, 615, none, true,
+      {PermsOption, 7200, 6120, 855, 615, "View Dual Choices", Green, std::nullopt, std::nullopt, true,
        "Perm value(s) for last prog that had them, as indicated inside file"},
-      {ViewIntAns, "View Int Answers", Green, std::nullopt, 8280, 6120, 855, 615, none, true,
+      {ViewIntAns, 8280, 6120, 855, 615, "View Int Answers", Green, std::nullopt, std::nullopt, true,
        "Puzzle answers found in last Internal Puzzle run"},
-      {Rules, "Rules", Cyan, std::nullopt, 9360, 6120, 735, 615, none, true,
+      {Rules, 9360, 6120, 735, 615, "Rules", Cyan, std::nullopt, std::nullopt, true,
        "Displays the simple Sudoku rules"},
-  };
-  for (const Design& d : buttons) Apply(d);
+  });
 }
 
 }  // namespace kvx

@@ -59,11 +59,12 @@ void FileWindow::dirshow() {
 
 void FileWindow::Combo1_Click() {
   try {
-    // A remembered folder that has since gone is reported with its name.
-    errors_.ErrorContext = window_.Combo1.Text();
-    window_.Drive1.SetDrive(files_.CurrentDrive);
-    window_.Dir1.SetPath(window_.Combo1.Text());
-    errors_.ErrorContext.clear();
+    {
+      // A remembered folder that has since gone is reported with its name.
+      const ErrorContextScope changing(errors_, window_.Combo1.Text());
+      window_.Drive1.SetDrive(files_.CurrentDrive);
+      window_.Dir1.SetPath(window_.Combo1.Text());
+    }
     dirshow();
   } catch (const RunTimeError& error) {
     errorWindow_.Report(error);
@@ -72,13 +73,12 @@ void FileWindow::Combo1_Click() {
 
 void FileWindow::Drive1_Change() {
   try {
-    errors_.ErrorContext = "Problem Trying to Change Drive";
+    const ErrorContextScope changing(errors_, "Problem Trying to Change Drive");
     const std::string drive = window_.Drive1.Drive();
     files_.ExtPattern.assign(1, '*');  // (a one-character literal here trips a false warning of GCC 12)
     // Back on the current drive the folder is the history box's; on another, that drive's root.
     window_.Dir1.SetPath(paths::SameName(drive, files_.CurrentDrive) ? window_.Combo1.Text() : drive);
     dirshow();
-    errors_.ErrorContext.clear();
   } catch (const RunTimeError& error) {
     errorWindow_.Report(error);
     // Setting the current drive again runs this change for it; setting the drive it already shows runs none.
@@ -88,10 +88,9 @@ void FileWindow::Drive1_Change() {
 
 void FileWindow::Dir1_Change() {
   try {
-    errors_.ErrorContext = "Problem Trying to Change Directory Path";
+    const ErrorContextScope changing(errors_, "Problem Trying to Change Directory Path");
     window_.File1.SetPath(window_.Dir1.Path());
     RememberFolder();
-    errors_.ErrorContext.clear();
   } catch (const RunTimeError& error) {
     errorWindow_.Report(error);
   }
@@ -123,9 +122,10 @@ void FileWindow::File1_Click() {
   try {
     SelectClickedFile();
     const std::string path = files_.SelectedPuzzlePath;
-    errors_.ErrorContext = path;
-    io.CheckReadable(path);
-    errors_.ErrorContext.clear();
+    {
+      const ErrorContextScope reading(errors_, path);
+      io.CheckReadable(path);
+    }
     window_.Text1.SetText(window_.File1.FileName());
     window_.Label2.SetCaption(platform_.FileDateTimeText(path) + " " + std::to_string(io.FileLen(path)) +
                               " bytes");
@@ -151,11 +151,13 @@ void FileWindow::Choose(const std::string& folder, const std::string& name) {
     files_.ChosenFolder = folder;
     files_.ChosenFilePath = files_.SelectedPuzzlePath;
     files_.SelectedFileName = name;
-    errors_.ErrorContext = files_.ChosenFilePath;
-    const int n = io.FreeFile();
-    io.Open(n, files_.ChosenFilePath, FileMode::Binary);
-    files_.ChosenFileSize = io.Lof(n) - 2;
-    errors_.ErrorContext.clear();
+    int n = 0;
+    {
+      const ErrorContextScope opening(errors_, files_.ChosenFilePath);
+      n = io.FreeFile();
+      io.Open(n, files_.ChosenFilePath, FileMode::Binary);
+      files_.ChosenFileSize = io.Lof(n) - 2;
+    }
     io.Close(n);
   } catch (const RunTimeError& error) {
     errorWindow_.Report(error);
@@ -207,10 +209,7 @@ void FileWindow::CreateNew_Click() {
 
 void FileWindow::SudokuDirectory_Click() {
   ops_.ClearBoard();
-  for (Control* c : {static_cast<Control*>(&main_.Label10), static_cast<Control*>(&main_.Label11),
-                     static_cast<Control*>(&main_.Label13), static_cast<Control*>(&main_.Label14)}) {
-    c->SetVisible(false);
-  }
+  SetVisible({&main_.Label10, &main_.Label11, &main_.Label13, &main_.Label14}, false);
   main_.Label14.SetCaption("");
   main_.Text1.SetText("");
   main_.Label6.SetVisible(false);
@@ -270,9 +269,10 @@ void FileWindow::Exit() {
   files_.FolderHistory.resize(static_cast<std::size_t>(files_.HistoryCount));
   std::vector<std::string> kept = SortedHistory(files_.FolderHistory);
   // Written whole before the history box and the list change, so a failure leaves all three as they were.
-  errors_.ErrorContext = platform_.Files().Resolve(kHistoryFileName);
-  WriteHistory(platform_.Files(), kept);
-  errors_.ErrorContext.clear();
+  {
+    const ErrorContextScope writing(errors_, platform_.Files().Resolve(kHistoryFileName));
+    WriteHistory(platform_.Files(), kept);
+  }
   const std::string text = window_.Combo1.Text();
   window_.Combo1.Clear();
   for (const std::string& folder : kept) window_.Combo1.AddItem(folder);

@@ -16,22 +16,20 @@ SudokuShowError::SudokuShowError() : Window("SudokuShowError", "KVX Sudoku Error
     shape->SetBorderColour(red);
     shape->SetBorderWidth(2);
   }
-  struct Place {
-    Label& label;
-    int left, top, width, height;
-    const char* caption;
-  };
-  for (const Place& p :
-       {Place{Label4, 480, 240, 2775, 255, "SYSTEM MESSAGE"}, Place{Label2, 480, 480, 2775, 495, ""},
-        Place{Label3, 480, 960, 2775, 495, ""}, Place{Label5, 480, 1800, 2775, 255, "TESSEL MESSAGE"},
-        Place{Label7, 360, 2160, 3015, 375, ""}, Place{Label1, 480, 2760, 2775, 1095, ""},
-        Place{Label8, 3600, 2160, 975, 855, "If you cannot see a full file name, double click on it"},
-        Place{Label6, 3720, 960, 855, 495, "Click OK to continue"}}) {
-    p.label.Move(p.left, p.top, p.width, p.height);
-    p.label.SetCaption(p.caption);
-    p.label.SetAlignment(Align::Centre);
-    p.label.SetWordWrap(true);
-  }
+  ApplyDesign({
+      {Label4, 480, 240, 2775, 255, "SYSTEM MESSAGE", std::nullopt, std::nullopt, std::nullopt, true, "",
+       Align::Centre},
+      {Label2, 480, 480, 2775, 495, "", std::nullopt, std::nullopt, std::nullopt, true, "", Align::Centre},
+      {Label3, 480, 960, 2775, 495, "", std::nullopt, std::nullopt, std::nullopt, true, "", Align::Centre},
+      {Label5, 480, 1800, 2775, 255, "TESSEL MESSAGE", std::nullopt, std::nullopt, std::nullopt, true, "",
+       Align::Centre},
+      {Label7, 360, 2160, 3015, 375, "", std::nullopt, std::nullopt, std::nullopt, true, "", Align::Centre},
+      {Label1, 480, 2760, 2775, 1095, "", std::nullopt, std::nullopt, std::nullopt, true, "", Align::Centre},
+      {Label8, 3600, 2160, 975, 855, "If you cannot see a full file name, double click on it", std::nullopt,
+       std::nullopt, std::nullopt, true, "", Align::Centre},
+      {Label6, 3720, 960, 855, 495, "Click OK to continue", std::nullopt, std::nullopt, std::nullopt, true,
+       "", Align::Centre},
+  });
   Label4.SetFont(bigger);
   Label5.SetFont(bigger);
   Exit.Move(3840, 240, 615, 495);

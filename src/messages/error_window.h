@@ -1,6 +1,7 @@
 // error_window.h: the error window SudokuShowError and the one reporting path every handler uses.
 #pragma once
 
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,27 @@ struct ErrorState {
   std::string ErrorContext;
   std::string AdviceText = kStandingAdvice;
   std::string DefaultAdviceText = kStandingAdvice;
+};
+
+// The operation under way, as the error window names it, for the steps of one scope: cleared when the scope
+// ends, and left for the report when a failure leaves it.
+class ErrorContextScope {
+ public:
+  ErrorContextScope(ErrorState& state, std::string context)
+      : state_(state), failures_(std::uncaught_exceptions()) {
+    state_.ErrorContext = std::move(context);
+  }
+  ~ErrorContextScope() {
+    if (std::uncaught_exceptions() == failures_) state_.ErrorContext.clear();
+  }
+  ErrorContextScope(const ErrorContextScope&) = delete;
+  ErrorContextScope& operator=(const ErrorContextScope&) = delete;
+  // The next step of the same operation.
+  void Set(std::string context) { state_.ErrorContext = std::move(context); }
+
+ private:
+  ErrorState& state_;
+  int failures_;
 };
 
 class SudokuShowError : public Window {

@@ -278,4 +278,22 @@ void Window::SetFocusTo(Control& control) {
   if (observer_) observer_->Focus(control);
 }
 
+void ApplyDesign(std::initializer_list<ControlDesign> table) {
+  for (const ControlDesign& d : table) {
+    d.control.Move(d.left, d.top, d.width, d.height);
+    d.control.SetCaption(d.caption);
+    if (d.back) d.control.SetBackColour(*d.back);
+    if (d.fore) d.control.SetForeColour(*d.fore);
+    if (d.font) d.control.SetFont(*d.font);
+    d.control.SetVisible(d.visible);
+    d.control.SetToolTip(d.toolTip);
+    d.control.SetAlignment(d.align);
+    if (d.control.Kind() == ControlKind::Label) d.control.SetWordWrap(true);
+  }
+}
+
+void SetVisible(std::initializer_list<Control*> controls, bool visible) {
+  for (Control* control : controls) control->SetVisible(visible);
+}
+
 }  // namespace kvx

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -426,5 +427,25 @@ class Window {
   Control* defaultButton_ = nullptr;
   ControlObserver* observer_ = nullptr;
 };
+
+// One control as its window's design table gives it: its place and size in twips and what it shows. What a
+// row leaves out keeps the control's own default.
+struct ControlDesign {
+  Control& control;
+  int left, top, width, height;
+  const char* caption = "";
+  std::optional<Colour> back = std::nullopt;  // none: the window's colour shows through, a frame beneath too
+  std::optional<Colour> fore = std::nullopt;
+  std::optional<Font> font = std::nullopt;
+  bool visible = true;
+  const char* toolTip = "";
+  Align align = Align::Left;
+};
+
+// Lays out a window's controls by its design table; its labels wrap their words.
+void ApplyDesign(std::initializer_list<ControlDesign> table);
+
+// Shows or hides each of the controls.
+void SetVisible(std::initializer_list<Control*> controls, bool visible);
 
 }  // namespace kvx

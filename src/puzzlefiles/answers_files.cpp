@@ -37,10 +37,12 @@ BoxArray<std::string> AnswersFiles::Captions() const {
 std::vector<std::string> AnswersFiles::PuzzleFileAnswers() {
   // The puzzle lines are read before anything is created, so a puzzle file that has moved or is short of nine
   // lines leaves no answers file behind.
-  errors_.ErrorContext = files_.SelectedPuzzlePath;
-  std::vector<std::string> lines = platform_.Files().ReadLines(files_.SelectedPuzzlePath, kPuzzleLines);
-  if (lines.size() < kPuzzleLines) throw RunTimeError(err::InputPastEnd);
-  errors_.ErrorContext.clear();
+  std::vector<std::string> lines;
+  {
+    const ErrorContextScope reading(errors_, files_.SelectedPuzzlePath);
+    lines = platform_.Files().ReadLines(files_.SelectedPuzzlePath, kPuzzleLines);
+    if (lines.size() < kPuzzleLines) throw RunTimeError(err::InputPastEnd);
+  }
 
   AppendRows(lines, Captions(), " ");
   lines.emplace_back();
@@ -65,9 +67,8 @@ std::vector<std::string> AnswersFiles::InternalAnswers(bool byHand) {
 
 void AnswersFiles::WriteWhole(const std::string& name, const std::vector<std::string>& lines) {
   TextFiles& io = platform_.Files();
-  errors_.ErrorContext = io.Resolve(name);
+  const ErrorContextScope writing(errors_, io.Resolve(name));
   io.ReplaceWhole(name, lines);
-  errors_.ErrorContext.clear();
 }
 
 bool AnswersFiles::WriteAnswersFile(bool byHand) {

@@ -32,15 +32,15 @@ void PermSearch::Reset() {
 bool PermSearch::Start() {
   KeepStartingGrid();
   WriteStatusFile();
-  errors_.ErrorContext = platform_.Files().Resolve(kRecordsFileName);
-  WriteRecordsHead();
-  if (!GoOn()) {
-    records_.Close();
-    errors_.ErrorContext.clear();
-    return false;
+  {
+    const ErrorContextScope writing(errors_, platform_.Files().Resolve(kRecordsFileName));
+    WriteRecordsHead();
+    if (!GoOn()) {
+      records_.Close();
+      return false;
+    }
+    records_.ColumnHeads(board_.BlankCount, board_.UnusedCount);
   }
-  records_.ColumnHeads(board_.BlankCount, board_.UnusedCount);
-  errors_.ErrorContext.clear();
   PrepareConflictCheck();
   ShowPermLabels();
   return true;
@@ -56,9 +56,8 @@ void PermSearch::KeepStartingGrid() {
 }
 
 void PermSearch::WriteStatusFile() {
-  errors_.ErrorContext = platform_.Files().Resolve(kStatusFileName);
+  const ErrorContextScope writing(errors_, platform_.Files().Resolve(kStatusFileName));
   kvx::WriteStatusFile(platform_.Files(), board_.BoxValue);
-  errors_.ErrorContext.clear();
 }
 
 void PermSearch::WriteRecordsHead() {

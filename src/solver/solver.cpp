@@ -2,6 +2,7 @@
 #include "solver/solver.h"
 
 #include <limits>
+#include <optional>
 
 #include "board/text_number.h"
 #include "choices/assessment.h"
@@ -49,11 +50,7 @@ void Solver::Solvit_Click() {
   main_.Answers.SetCaption("Show Answers");
   main_.Workings.SetFocus();
   main_.Label10.SetVisible(true);
-  for (Control* c : {static_cast<Control*>(&main_.Check1), static_cast<Control*>(&main_.Command1),
-                     static_cast<Control*>(&main_.RndBlanks), static_cast<Control*>(&main_.Rules),
-                     static_cast<Control*>(&main_.Label9)}) {
-    c->SetVisible(false);
-  }
+  SetVisible({&main_.Check1, &main_.Command1, &main_.RndBlanks, &main_.Rules, &main_.Label9}, false);
   if (board_.InStepMode == 1) main_.Label8.SetVisible(true);
   main_.Label1.SetVisible(false);
   main_.Label4.SetVisible(false);
@@ -122,11 +119,7 @@ void Solver::AbandonPaused() {
     choices_.AssessAndShow();
   }
   board_.PermGiven = 0;
-  for (Control* c : {static_cast<Control*>(&main_.Label3), static_cast<Control*>(&main_.Label3A),
-                     static_cast<Control*>(&main_.Label3B), static_cast<Control*>(&main_.Label13),
-                     static_cast<Control*>(&main_.Label7)}) {
-    c->SetVisible(false);
-  }
+  SetVisible({&main_.Label3, &main_.Label3A, &main_.Label3B, &main_.Label13, &main_.Label7}, false);
   // The finish that brings Show Box Nos back never runs for an abandoned solve.
   main_.ShowBoxNos.SetVisible(true);
   ShowSolveItControls();
@@ -192,7 +185,6 @@ void Solver::AutoSolve() {
 void Solver::ReportFailure(const RunTimeError& error) {
   search_.DropRecords();
   platform_.Files().CloseAll();
-  board_.PermGiven = 0;
   errorWindow_.Report(error);
 }
 
@@ -200,14 +192,12 @@ void Solver::Finish() {
   search_.SettleDroppedPerm();
   main_.Text1.SetText("");
   main_.ShowBoxNos.SetVisible(true);
-  errors_.ErrorContext = platform_.Files().Resolve(kRecordsFileName);
-  search_.CloseRecords();
-  errors_.ErrorContext.clear();
-  for (Control* c : {static_cast<Control*>(&main_.Label3), static_cast<Control*>(&main_.Label3A),
-                     static_cast<Control*>(&main_.Label3B), static_cast<Control*>(&main_.Label13),
-                     static_cast<Control*>(&main_.Label12), static_cast<Control*>(&main_.Label4)}) {
-    c->SetVisible(false);
+  {
+    const ErrorContextScope closing(errors_, platform_.Files().Resolve(kRecordsFileName));
+    search_.CloseRecords();
   }
+  SetVisible({&main_.Label3, &main_.Label3A, &main_.Label3B, &main_.Label13, &main_.Label12, &main_.Label4},
+             false);
   main_.Label6.SetVisible(true);
   if (board_.PermGiven == 1 || board_.PermMode == 0) {
     for (int b = 1; b <= topo::kBoxes; ++b) main_.H1(b).SetCaption(board_.BoxValue.Text(b));
@@ -215,18 +205,11 @@ void Solver::Finish() {
   if (board_.PermGiven == 0 && board_.BlankCount > 0 && !files_.SelectedPuzzlePath.empty()) {
     if (!OfferGridCopy()) return;
   }
-  if (!answers_.WriteAnswersFile(false)) {
-    board_.PermGiven = 0;
-    return;
-  }
+  if (!answers_.WriteAnswersFile(false)) return;
   main_.Label11.SetCaption("End at  " + platform_.TimeText());
   main_.Label11.SetVisible(true);
-  if (board_.PermGiven > 0) {
-    board_.PermGiven = 0;
-    return;
-  }
+  if (board_.PermGiven > 0) return;
   if (board_.PermMode > 0) OfferSummary();
-  board_.PermGiven = 0;
 }
 
 bool Solver::OfferGridCopy() {
@@ -237,10 +220,7 @@ bool Solver::OfferGridCopy() {
                     "the Perms commencing?\n\r\rFile " +
                         copyPath,
                     Buttons::YesNo, MessageKind::Question);
-  if (answer == Answer::No) {
-    board_.PermGiven = 0;
-    return false;
-  }
+  if (answer == Answer::No) return false;
   search_.RestoreGrid();
   search_.RestoreCaptions();
   choices_.FirstAssessment();
@@ -253,11 +233,10 @@ void Solver::WriteGridCopy(const std::string& copyPath) {
   const TextFiles& io = platform_.Files();
   // The answers come from the puzzle file, read whole before the copy is written, so a puzzle file that has
   // moved or is short of its nine puzzle lines leaves no half-made copy.
-  errors_.ErrorContext = files_.SelectedPuzzlePath;
+  ErrorContextScope step(errors_, files_.SelectedPuzzlePath);
   const std::vector<std::string> puzzleLines = ReadPuzzleForCopy(io, files_.SelectedPuzzlePath);
-  errors_.ErrorContext = copyPath;
+  step.Set(copyPath);
   kvx::WriteGridCopy(io, copyPath, search_.perm.PermBaseGrid, puzzleLines);
-  errors_.ErrorContext.clear();
 }
 
 void Solver::WritePermLists(const std::string& copyPath) {
@@ -267,19 +246,17 @@ void Solver::WritePermLists(const std::string& copyPath) {
   // The copy is the file a person loads to key a Perm value, so its own name gets the list too.
   for (const std::string& name :
        {PermListName(files_.SelectedFileName), PermListName(paths::FileName(copyPath))}) {
-    errors_.ErrorContext = io.Resolve(name);
+    const ErrorContextScope writing(errors_, io.Resolve(name));
     WritePermList(io, name, pairs);
   }
-  errors_.ErrorContext.clear();
 }
 
 void Solver::OfferSummary() {
   const TextFiles& io = platform_.Files();
   const std::string message = search_.Records().Summary().Message();
   if (platform_.Ask(Question::Summary, message, Buttons::YesNo, MessageKind::Warning) == Answer::No) return;
-  errors_.ErrorContext = io.Resolve(kPermOptionsFileName);
+  const ErrorContextScope writing(errors_, io.Resolve(kPermOptionsFileName));
   WritePermOptions(io, files_.SelectedFileName, message);
-  errors_.ErrorContext.clear();
 }
 
 void Solver::Text1_KeyPress(int& keyAscii) {
@@ -288,16 +265,21 @@ void Solver::Text1_KeyPress(int& keyAscii) {
   if (text.empty()) return;
   board_.PermMode = 0;
   const std::string listName = PermListName(files_.SelectedFileName);
+  // The keyed value holds for this one solve, however it ends.
+  struct KeyedPermValue {
+    int& given;
+    explicit KeyedPermValue(int& flag) : given(flag) { given = 1; }
+    ~KeyedPermValue() { given = 0; }
+  };
+  std::optional<KeyedPermValue> keyed;
   try {
-    errors_.ErrorContext = "Perm value " + text;
-    search_.perm.GivenPermValue = LeadingNumber(text);
-    errors_.ErrorContext.clear();
-    board_.PermGiven = 1;
+    {
+      const ErrorContextScope reading(errors_, "Perm value " + text);
+      search_.perm.GivenPermValue = LeadingNumber(text);
+    }
+    keyed.emplace(board_.PermGiven);
     if (board_.PuzzleFileLoaded == 1) {
-      if (!puzzles_.LoadIt_Click()) {
-        board_.PermGiven = 0;
-        return;
-      }
+      if (!puzzles_.LoadIt_Click()) return;
       TextFiles& io = platform_.Files();
       if (!io.Exists(listName)) {
         platform_.Beep();
@@ -307,17 +289,18 @@ void Solver::Text1_KeyPress(int& keyAscii) {
             "to use",
             MessageKind::Warning);
         io.CloseAll();
-        board_.PermGiven = 0;
         return;
       }
-      errors_.ErrorContext = io.Resolve(listName);
-      const std::vector<DualBox> pairs = ReadPermList(io, listName);
-      errors_.ErrorContext.clear();
+      std::vector<DualBox> pairs;
+      {
+        const ErrorContextScope reading(errors_, io.Resolve(listName));
+        pairs = ReadPermList(io, listName);
+      }
       search_.ApplyKeyedPerm(pairs, search_.perm.GivenPermValue);
     }
   } catch (const RunTimeError& error) {
     platform_.Files().CloseAll();
-    board_.PermGiven = 0;
+    keyed.reset();
     errorWindow_.Report(error);
     return;
   }

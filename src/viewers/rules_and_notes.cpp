@@ -23,10 +23,9 @@ void RulesAndNotes::Notes_Click() {
 void RulesAndNotes::DirNotes_Click() {
   TextFiles& io = platform_.Files();
   try {
-    errors_.ErrorContext = kDirNotesFileName;
+    const ErrorContextScope opening(errors_, kDirNotesFileName);
     io.CheckReadable(kDirNotesFileName);
     platform_.OpenInEditor(io.Resolve(kDirNotesFileName), EditorWindow::Normal);
-    errors_.ErrorContext.clear();
   } catch (const RunTimeError& error) {
     errorWindow_.Report(error);
   }
