@@ -14,7 +14,15 @@
 
 namespace kvx::qt {
 
-class QtBinding;
+// Where the views' widgets raise the events of their controls: the binding runs each handler, keeping
+// every exception out of Qt.
+class EventRaiser {
+ public:
+  virtual void Raise(const std::function<void()>& event) = 0;
+
+ protected:
+  ~EventRaiser() = default;
+};
 
 // What every view does: it builds its widget once, connects the widget's events to the control's, and
 // brings the widget up to date with the control when the binding pushes it.
@@ -35,7 +43,7 @@ class ControlView {
   void Push();
 
  protected:
-  ControlView(Control& control, QtBinding& binding) : control_(control), binding_(binding) {}
+  ControlView(Control& control, EventRaiser& raiser) : control_(control), raiser_(raiser) {}
   // Each view's constructor hands over the widget it built; a widget that takes the focus takes it itself
   // unless another one is named.
   void Place(QWidget* widget, QWidget* focusable = nullptr);
@@ -70,7 +78,7 @@ class ControlView {
   };
 
   Control& control_;
-  QtBinding& binding_;
+  EventRaiser& raiser_;
   QWidget* placed_ = nullptr;
   QWidget* focusable_ = nullptr;
   std::optional<Look> pushed_;
@@ -78,6 +86,6 @@ class ControlView {
 };
 
 // The view of the control's kind, its widget a child of parent.
-std::unique_ptr<ControlView> MakeView(Control& control, QWidget* parent, QtBinding& binding);
+std::unique_ptr<ControlView> MakeView(Control& control, QWidget* parent, EventRaiser& raiser);
 
 }  // namespace kvx::qt

@@ -8,17 +8,11 @@
 #include <QScreen>
 
 #include "platform/errors.h"
-#include "platform/qt/control_views.h"
 #include "platform/qt/qt_platform.h"
 
 namespace kvx::qt {
 
 namespace {
-
-using namespace std::chrono_literals;
-
-// At most one paint a control in this time; the last state is painted once it has passed.
-constexpr auto kFrame = 16ms;
 
 class TopLevel : public QWidget {
  public:
@@ -39,7 +33,8 @@ QtBinding::QtBinding(QtPlatform& platform, Window& window)
   window_.SetObserver(this);
   platform_.Register(this);
   paintTimer_.setSingleShot(true);
-  paintTimer_.setInterval(kFrame);
+  // At most one paint a control a frame; the last state is painted once it has passed.
+  paintTimer_.setInterval(std::chrono::duration_cast<std::chrono::milliseconds>(FrameThrottle::kFrame));
   QObject::connect(&paintTimer_, &QTimer::timeout, this, [this] { PaintPending(); });
   QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
     const auto it = byWidget_.find(now);
@@ -141,26 +136,12 @@ void QtBinding::Repaint(Control& control) {
       // A paint is owed from now on and comes within a frame, for every control refreshed meanwhile: a
       // burst of refreshes costs one paint a frame, and one shorter than a frame only the last state's, by
       // the timer or by a later refresh.
-      const auto now = Clock::now();
-      frameOwedSince_ = now;
-      lastClockRead_ = now;
-      callsToClock_ = clockEvery_;
+      paintFrames_.Begin();
       if (!paintTimer_.isActive()) paintTimer_.start();
       return;
     }
   }
-  // Inside a burst only now and then ask the clock whether the paint is due.
-  if (--callsToClock_ > 0) return;
-  const auto now = Clock::now();
-  const auto sinceLastRead = now - lastClockRead_;
-  if (sinceLastRead < 250us && clockEvery_ < (1 << 16)) {
-    clockEvery_ *= 2;
-  } else if (sinceLastRead > 2ms && clockEvery_ > 1) {
-    clockEvery_ /= 2;
-  }
-  lastClockRead_ = now;
-  callsToClock_ = clockEvery_;
-  if (now - frameOwedSince_ >= kFrame) PaintPending();
+  if (paintFrames_.Due()) PaintPending();
 }
 
 void QtBinding::PaintPending() {

@@ -18,33 +18,18 @@
 #include <QWidget>
 
 #include "platform/controls.h"
+#include "platform/qt/control_views.h"
+#include "platform/qt/frame_throttle.h"
+#include "platform/qt/qt_text.h"
 
 namespace kvx::qt {
 
 class QtPlatform;
-class ControlView;
-
-// Twips to pixels at 96 dots per inch; Qt scales pixels further on high-dpi screens.
-constexpr int Pixels(int twips) {
-  return (twips + 7) / 15;
-}
-
-inline QColor ToQt(Colour c) {
-  return QColor(c.r, c.g, c.b);
-}
-inline QString ToQt(const std::string& text) {
-  return QString::fromStdString(text);
-}
-// A file or folder name as Qt shows it: the bytes the file system holds, decoded as Qt decodes file names.
-// Shown only: a name that is not UTF-8 does not come back from it, so the bytes travel beside it.
-inline QString NameToQt(const std::string& name) {
-  return QFile::decodeName(QByteArray::fromStdString(name));
-}
 
 // Binds one window to one fixed-size top-level widget with one view (a child widget) per control. Changes
 // the model makes are queued and pushed when control returns to the event loop, at every Yield and on
 // Refresh().
-class QtBinding : public QObject, public ControlObserver {
+class QtBinding : public QObject, public ControlObserver, public EventRaiser {
  public:
   QtBinding(QtPlatform& platform, Window& window);
   ~QtBinding() override;
@@ -66,13 +51,12 @@ class QtBinding : public QObject, public ControlObserver {
   void WindowChanged(Window& window) override;
 
   // Runs an event handler of the model: no exception ever passes into Qt.
-  void Raise(const std::function<void()>& event);
+  void Raise(const std::function<void()>& event) override;
 
   // How many paints Refresh() has done, each of every control owed one (the rest were coalesced), for tests.
   std::uint64_t Paints() const { return paints_; }
 
  private:
-  using Clock = std::chrono::steady_clock;
   struct Bound {
     std::unique_ptr<ControlView> view;
     bool paintPending = false;
@@ -97,14 +81,11 @@ class QtBinding : public QObject, public ControlObserver {
   bool centred_ = false;
   std::uint64_t frontSeen_ = 0;
 
-  // Refresh() coalescing: the clock is read once every clockEvery_ calls of a burst.
+  // Refresh() coalescing: the controls owed a paint, painted once a frame of a burst, and at the latest by
+  // the timer when the burst ends.
   QTimer paintTimer_;
-  int clockEvery_ = 64;
-  int callsToClock_ = 0;
-  Clock::time_point lastClockRead_{};
-  // The controls owed a paint, and since when the first of them is.
+  FrameThrottle paintFrames_{false};
   std::vector<Bound*> pending_;
-  Clock::time_point frameOwedSince_{};
   std::uint64_t paints_ = 0;
 };
 

@@ -159,22 +159,6 @@ class KeysOnRelease : public QObject {
 
 }  // namespace
 
-QString DisplayText(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c != '\r' && c != '\n') {
-      out.push_back(c);
-      continue;
-    }
-    out.push_back('\n');
-    const char pair = c == '\r' ? '\n' : '\r';
-    if (i + 1 < text.size() && text[i + 1] == pair) ++i;
-  }
-  return QString::fromStdString(out);
-}
-
 std::unique_ptr<QDialog> MakeMessageDialog(std::string_view text, QMessageBox::Icon icon,
                                            QMessageBox::StandardButtons buttons, QWidget* parent) {
   const QString shown = DisplayText(text);
@@ -335,15 +319,7 @@ void QtPlatform::Yield() {
 
 void QtPlatform::KeepResponsive() {
   if (ended_) throw ProgramEnded{};
-  if (++callsToClock_ < 64) return;
-  callsToClock_ = 0;
-  const auto now = std::chrono::steady_clock::now();
-  // Calls come every few microseconds while a search runs: after a longer gap a new search has begun, and
-  // its frame counts from now, so a search shorter than a frame lets nothing in.
-  if (now - lastCall_ > std::chrono::milliseconds(16)) lastEvents_ = now;
-  lastCall_ = now;
-  if (now - lastEvents_ < std::chrono::milliseconds(16)) return;
-  lastEvents_ = now;
+  if (!eventFrames_.Due()) return;
   SyncAll();
   // Paints, timers and a close from the title bar; a click or a key waits for the search to end.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -16,13 +16,11 @@
 #include <QProcess>
 
 #include "platform/platform.h"
+#include "platform/qt/frame_throttle.h"
 
 namespace kvx::qt {
 
 class QtBinding;
-
-// A message's line breaks (CR LF, LF CR, a lone CR or LF) as the toolkit shows them: one LF each.
-QString DisplayText(std::string_view text);
 
 // The box a message or question is shown in: a standard message box, or, for a text too tall for the
 // screen, a dialog of the same buttons whose text scrolls. exec() returns the QMessageBox::StandardButton
@@ -46,7 +44,7 @@ class QtPlatform : public Platform {
   void Yield() override;
   void KeepResponsive() override;
   // Told by the bindings when the event loop has run: a search that begins after it counts its frame afresh.
-  void EventLoopRan() { lastCall_ = {}; }
+  void EventLoopRan() { eventFrames_.Forget(); }
   void EndProgram() override;
 
   bool Ended() const { return ended_; }
@@ -75,9 +73,9 @@ class QtPlatform : public Platform {
            std::optional<Answer> inAdvance);
 
   bool ended_ = false;
-  // KeepResponsive reads the clock only every so many calls, and lets events in once a frame.
-  int callsToClock_ = 0;
-  std::chrono::steady_clock::time_point lastEvents_{}, lastCall_{};
+  // KeepResponsive lets events in once a frame; calls after a pause (a new search) begin a frame of their
+  // own, so a search shorter than a frame lets nothing in.
+  FrameThrottle eventFrames_{true};
   std::map<Question, std::deque<Answer>> inAdvance_;
   int acknowledgements_ = 0;
   std::vector<std::string> answered_;

@@ -1,0 +1,106 @@
+// widgets.cpp: the widgets' layouts, paints and event filters, and captions fitted to their widgets.
+#include "platform/qt/widgets.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRect>
+
+namespace kvx::qt {
+
+Hook::Hook(QObject* watched, std::function<bool(QEvent*)> filter)
+    : QObject(watched), filter_(std::move(filter)) {
+  watched->installEventFilter(this);
+}
+
+Clicks::Clicks(QWidget* widget) : QObject(widget), widget_(widget) {
+  widget->installEventFilter(this);
+}
+
+bool Clicks::eventFilter(QObject*, QEvent* event) {
+  const auto type = event->type();
+  if (type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick) return false;
+  const auto& mouse = *static_cast<QMouseEvent*>(event);
+  if (mouse.button() != Qt::LeftButton) return false;
+  if (type == QEvent::MouseButtonDblClick) {
+    afterDouble_ = true;
+    if (onDblClick) onDblClick();
+  } else if (!std::exchange(afterDouble_, false) && widget_->rect().contains(mouse.position().toPoint()) &&
+             onClick) {
+    onClick();
+  }
+  return false;
+}
+
+Button::Button(QWidget* parent) : QPushButton(parent), text_(new QLabel(this)) {
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(2, 2, 2, 2);
+  layout->addWidget(text_);
+  text_->setAlignment(Qt::AlignCenter);
+  text_->setWordWrap(true);
+  text_->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TickBox::mouseReleaseEvent(QMouseEvent* event) {
+  QCheckBox::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton && onRelease) onRelease();
+}
+
+CheckWidget::CheckWidget(QWidget* parent)
+    : QWidget(parent), tick_(new TickBox(this)), text_(new ClickLabel(this)) {
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(2, 0, 2, 0);
+  layout->setSpacing(2);
+  layout->addWidget(tick_);
+  layout->addWidget(text_, 1);
+  text_->setWordWrap(true);
+  text_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  text_->clicks->onClick = [this] {
+    tick_->click();
+    if (tick_->onRelease) tick_->onRelease();
+  };
+}
+
+void ShapeWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing, rounded);
+  painter.setPen(QPen(colour, width));
+  const double half = width / 2.0;
+  const QRectF area = QRectF(rect()).adjusted(half, half, -half, -half);
+  if (rounded) {
+    const double radius = std::min(area.width(), area.height()) / 8.0;
+    painter.drawRoundedRect(area, radius, radius);
+  } else {
+    painter.drawRect(area);
+  }
+}
+
+void LineWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::SquareCap));
+  painter.drawLine(from, to);
+}
+
+void FitCaption(QLabel* label, QFont font, const QString& caption, QSize area) {
+  constexpr double kSmallest = 6.0;
+  while (font.pointSizeF() > kSmallest) {
+    const QFontMetrics metrics(font);
+    // One line that fits needs no wrapping to measure: the common case, and the cheap one.
+    if (!caption.contains('\n') && metrics.horizontalAdvance(caption) <= area.width() &&
+        metrics.height() <= area.height()) {
+      break;
+    }
+    const QRect needed =
+        metrics.boundingRect(QRect(0, 0, area.width(), 10000), Qt::AlignCenter | Qt::TextWordWrap, caption);
+    if (needed.width() <= area.width() && needed.height() <= area.height()) break;
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+  }
+  label->setFont(font);
+  label->setText(caption);
+}
+
+}  // namespace kvx::qt

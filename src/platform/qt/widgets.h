@@ -1,0 +1,116 @@
+// widgets.h: the Qt widgets that stand for the program's controls where Qt has none of their kind (a button
+// whose caption wraps, a check box whose caption is part of it, shapes and lines), and the filters that turn
+// a person's clicks and keys on a widget into a control's events.
+#pragma once
+
+#include <functional>
+
+#include <QCheckBox>
+#include <QColor>
+#include <QEvent>
+#include <QFont>
+#include <QLabel>
+#include <QObject>
+#include <QPoint>
+#include <QPushButton>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+namespace kvx::qt {
+
+// An event filter that runs a function.
+class Hook : public QObject {
+ public:
+  Hook(QObject* watched, std::function<bool(QEvent*)> filter);
+  bool eventFilter(QObject*, QEvent* event) override { return filter_(event); }
+
+ private:
+  std::function<bool(QEvent*)> filter_;
+};
+
+// A person's clicks on a widget, raised as a control's: a left release inside the widget is a click, a
+// double-click is raised as one, and the release that ends a double-click is no second click, so a
+// double-click is preceded by the click of its first press only.
+class Clicks : public QObject {
+ public:
+  explicit Clicks(QWidget* widget);
+  std::function<void()> onClick;
+  std::function<void()> onDblClick;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override;
+
+ private:
+  QWidget* widget_;
+  bool afterDouble_ = false;
+};
+
+// A label that reports its clicks, as a check box's caption does.
+class ClickLabel : public QLabel {
+ public:
+  explicit ClickLabel(QWidget* parent) : QLabel(parent), clicks(new Clicks(this)) {}
+  Clicks* clicks;
+};
+
+// A push button whose caption wraps over several lines, as the narrow buttons of the windows need.
+class Button : public QPushButton {
+ public:
+  explicit Button(QWidget* parent);
+  QLabel* Text() const { return text_; }
+
+ private:
+  QLabel* text_;
+};
+
+// The box of a check box: a person's click toggles it, then its release is reported.
+class TickBox : public QCheckBox {
+ public:
+  using QCheckBox::QCheckBox;
+  std::function<void()> onRelease;
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A check box with a caption that wraps; a click on the caption toggles the box as a click on it does.
+class CheckWidget : public QWidget {
+ public:
+  explicit CheckWidget(QWidget* parent);
+  TickBox* Tick() const { return tick_; }
+  QLabel* Text() const { return text_; }
+
+ private:
+  TickBox* tick_;
+  ClickLabel* text_;
+};
+
+// A rectangle's border, its corners rounded or square.
+class ShapeWidget : public QWidget {
+ public:
+  using QWidget::QWidget;
+  QColor colour;
+  int width = 1;
+  bool rounded = false;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+};
+
+// A line between two points of the widget.
+class LineWidget : public QWidget {
+ public:
+  using QWidget::QWidget;
+  QPoint from, to;
+  QColor colour = Qt::black;
+  int width = 1;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+};
+
+// The caption's font, made smaller where the host's face is wider than the designer's and a wrapped caption
+// would not fit its control; never below a readable size.
+void FitCaption(QLabel* label, QFont font, const QString& caption, QSize area);
+
+}  // namespace kvx::qt
