@@ -9,32 +9,9 @@ close_window=$2
 shots=$3
 readonly caption="KVX Sudoku 29MAR06"
 
-for tool in Xvfb xdotool import convert; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed"
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  if [[ -n $app_pid ]] && kill -0 "$app_pid" 2>/dev/null; then kill "$app_pid" 2>/dev/null || true; fi
-  if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  if [[ -f $work/program.log ]]; then sed 's/^/program: /' "$work/program.log"; fi
-  exit 1
-}
-
 source "$(dirname "${BASH_SOURCE[0]}")/screen.sh"
+e2e_begin xdotool import convert
 mkdir "$work/run"
-start_xvfb "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 
 (cd "$work/run" && exec "$program") >"$work/program.log" 2>&1 &
 app_pid=$!

@@ -2,6 +2,35 @@
 # twips to pixels, a control's centre clicked, a screenshot, the crop of a puzzle box or a choices box, and the
 # colours in a crop. The window to use is in $window.
 
+# The set-up every end-to-end test begins with: the tools it needs besides Xvfb (without one it is skipped,
+# status 77), a scratch folder $work that goes at the end with the program ($app_pid, when started) and Xvfb
+# stopped, and Xvfb started on a display of its own. fail() says why a test failed, with the program's log; a
+# test may define its own after this.
+e2e_begin() {
+  local tool
+  for tool in Xvfb "$@"; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "SKIP: $tool is not installed"
+      exit 77
+    fi
+  done
+  work=$(mktemp -d)
+  xvfb_pid=""
+  app_pid=""
+  trap e2e_end EXIT
+  start_xvfb "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+}
+e2e_end() {
+  if [[ -n $app_pid ]] && kill -0 "$app_pid" 2>/dev/null; then kill "$app_pid" 2>/dev/null || true; fi
+  if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+fail() {
+  echo "FAIL: $*"
+  if [[ -f $work/program.log ]]; then sed 's/^/program: /' "$work/program.log"; fi
+  exit 1
+}
+
 # Starts Xvfb on a display it picks itself (its pid in xvfb_pid), writing the display's number and its log
 # into folder $1, and points the programs started after at it. Fails when Xvfb has not started in ten seconds.
 start_xvfb() {

@@ -14,25 +14,10 @@ readonly caption="KVX Sudoku 29MAR06"
 readonly dir_caption="Sudoku Drive, Folder and Directory File Selection"
 readonly puzzle=SudokuSampleSearch.txt
 
-for tool in Xvfb xdotool import convert compare awk; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed"
-    exit 77
-  fi
-done
-
+source "$(dirname "${BASH_SOURCE[0]}")/screen.sh"
+e2e_begin xdotool import convert compare awk
 mkdir -p "$shots"
 rm -f "$shots"/session_e2e_*.png
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  if [[ -n $app_pid ]] && kill -0 "$app_pid" 2>/dev/null; then kill "$app_pid" 2>/dev/null || true; fi
-  if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 # Fails the test; also from inside a command substitution, so it writes to standard error.
 fail() {
   {
@@ -80,8 +65,6 @@ EOF
 chmod +x "$work/bin/xdg-open"
 editor_calls() { find "$calls" -name 'call.*' | wc -l; }
 
-source "$(dirname "${BASH_SOURCE[0]}")/screen.sh"
-start_xvfb "$work" || fail "Xvfb did not start"
 
 start_program() {
   (cd "$run" && PATH="$work/bin:$PATH" exec "$program") >"$work/$1.log" 2>&1 &

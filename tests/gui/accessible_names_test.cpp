@@ -11,30 +11,21 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyleFactory>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
 #include "program/program.h"
-#include "window_program.h"
+#include "window_test.h"
 
-class AccessibleNamesTest : public QObject {
+class AccessibleNamesTest : public QObject, protected kvx::test::WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<QTemporaryDir> folder_;
-  std::unique_ptr<kvx::test::WindowProgram> shown_;
-
   kvx::SudokuMain& Main() { return shown_->program.main; }
-  QWidget* WidgetOf(const kvx::Control& control) { return shown_->bindings.front()->WidgetOf(control); }
   QAccessibleInterface* Accessible(const kvx::Control& control) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(WidgetOf(control));
     Q_ASSERT(accessible != nullptr);
     return accessible;
-  }
-  static void Settle() {
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
   }
   int FirstBox(bool given) {
     for (int b = 1; b <= kvx::topo::kBoxes; ++b) {
@@ -52,19 +43,11 @@ class AccessibleNamesTest : public QObject {
   void initTestCase() { QApplication::setStyle(QStyleFactory::create("Fusion")); }
 
   void init() {
-    folder_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder_->isValid());
-    QVERIFY(QDir::setCurrent(folder_->path()));
-    shown_ = std::make_unique<kvx::test::WindowProgram>();
-    QVERIFY(QTest::qWaitForWindowExposed(shown_->bindings.front()->TopWidget()));
-    Settle();
+    QVERIFY(Start());
+    QVERIFY(Show(kvx::test::StartUpToo::No));
   }
 
-  void cleanup() {
-    shown_.reset();
-    QDir::setCurrent(QDir::tempPath());
-    folder_.reset();
-  }
+  void cleanup() { Stop(); }
 
   void boxes_areNamedByNumberRowAndColumn_data() {
     QTest::addColumn<int>("box");

@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QListWidget>
 #include <QStyleFactory>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
@@ -17,7 +16,7 @@
 #include "platform/qt/qt_binding.h"
 #include "platform/qt/qt_platform.h"
 #include "program/program.h"
-#include "window_program.h"
+#include "window_test.h"
 
 namespace {
 
@@ -29,28 +28,14 @@ QString ControlName(const kvx::Control& control) {
   return name;
 }
 
-void WriteLines(const QString& path, const QStringList& lines) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  for (const QString& line : lines) file.write(line.toUtf8() + "\r\n");
-}
-
 }  // namespace
 
 Q_DECLARE_METATYPE(Gesture)
 
-class ControlEventsTest : public QObject {
+class ControlEventsTest : public QObject, protected kvx::test::WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<QTemporaryDir> folder_;
-  std::unique_ptr<kvx::test::WindowProgram> shown_;
-
-  static void Settle() {
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-  }
-
   // Where a person clicks to raise the control's event: the widget, an item of a list, a combo box's row.
   void Press(QWidget* widget, Gesture gesture) {
     const auto click = [gesture](QWidget* target, QPoint at = {}) {
@@ -81,13 +66,9 @@ class ControlEventsTest : public QObject {
   void initTestCase() { QApplication::setStyle(QStyleFactory::create("Fusion")); }
 
   void init() {
-    folder_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder_->isValid());
-    QVERIFY(QDir::setCurrent(folder_->path()));
     // A later run, with a folder in the history for the history box to offer and a puzzle for the file list.
-    WriteLines("SudokuClear.sys", {"Sudoku first loaded 03-29-2006 14:05:09"});
-    WriteLines("SudokuSettings.sys", {"/", ""});
-    WriteLines("SudokuHistory.sys", {QDir::toNativeSeparators(folder_->path())});
+    QVERIFY(Start(LaterRun{}));
+    QVERIFY(WriteLines("SudokuHistory.sys", {QDir::toNativeSeparators(folder_->path())}));
     QVERIFY(QFile::copy(QString(KVX_FIXTURES_DIR) + "/solver/SudokuRules39.txt", "SudokuRules39.txt"));
     shown_ = std::make_unique<kvx::test::WindowProgram>(kvx::test::StartUpToo::Yes);
     shown_->program.dirForm.Show();
@@ -96,11 +77,7 @@ class ControlEventsTest : public QObject {
     Settle();
   }
 
-  void cleanup() {
-    shown_.reset();
-    QDir::setCurrent(QDir::tempPath());
-    folder_.reset();
-  }
+  void cleanup() { Stop(); }
 
   // One row for each click and double-click a control of the three windows has a handler for.
   void wiredEvent_reachesTheControl_data() {

@@ -12,7 +12,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyleFactory>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "clicks.h"
@@ -21,15 +20,9 @@
 #include "platform/qt/qt_platform.h"
 #include "program/program.h"
 #include "viewers/rules_and_notes.h"
-#include "window_program.h"
+#include "window_test.h"
 
 namespace {
-
-void WriteLines(const QString& path, const QStringList& lines) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  for (const QString& line : lines) file.write(line.toUtf8() + "\r\n");
-}
 
 void WriteScript(const QString& path, const QByteArray& body) {
   QFile script(path);
@@ -42,29 +35,20 @@ void WriteScript(const QString& path, const QByteArray& body) {
 
 }  // namespace
 
-class EditorTest : public QObject {
+class EditorTest : public QObject, protected kvx::test::WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<QTemporaryDir> folder_;
-  std::unique_ptr<kvx::test::WindowProgram> shown_;
   QByteArray path_;
 
   kvx::Program& Program() { return shown_->program; }
-  QWidget* MainWidget(const kvx::Control& control) { return shown_->bindings[0]->WidgetOf(control); }
-  QWidget* ErrorWidget(const kvx::Control& control) { return shown_->bindings[1]->WidgetOf(control); }
-  QWidget* DirWidget(const kvx::Control& control) { return shown_->bindings[2]->WidgetOf(control); }
   QString Bin() const { return folder_->path() + "/bin"; }
   QString InFolder(const QString& name) const {
     return QDir::toNativeSeparators(folder_->path() + "/" + name);
   }
-  static void Settle() {
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-  }
 
   void OpenFileWindow() {
-    QTest::mouseClick(MainWidget(Program().main.SudokuDirectory), Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(Program().main.SudokuDirectory), Qt::LeftButton);
     Settle();
     QVERIFY(QTest::qWaitForWindowExposed(shown_->bindings[2]->TopWidget()));
   }
@@ -74,46 +58,46 @@ class EditorTest : public QObject {
   QString ClickButton(const QString& button) {
     kvx::SudokuMain& main = Program().main;
     if (button == "Notes") {
-      QTest::mouseClick(MainWidget(main.Notes), Qt::LeftButton);
+      QTest::mouseClick(WidgetOf(main.Notes), Qt::LeftButton);
       return InFolder(kvx::kNotesFileName);
     }
     if (button == "NOTES of the file window") {
       OpenFileWindow();
-      QTest::mouseClick(DirWidget(Program().dirForm.Notes), Qt::LeftButton);
+      QTest::mouseClick(WidgetOf(Program().dirForm.Notes), Qt::LeftButton);
       return InFolder(kvx::kDirNotesFileName);
     }
     if (button == "Show Records") {
-      QTest::mouseClick(MainWidget(main.ShowRecords), Qt::LeftButton);
+      QTest::mouseClick(WidgetOf(main.ShowRecords), Qt::LeftButton);
       return InFolder("PermsSudoku.txt");
     }
     if (button == "View Dual Choices") {
-      QTest::mouseClick(MainWidget(main.PermsOption), Qt::LeftButton);
+      QTest::mouseClick(WidgetOf(main.PermsOption), Qt::LeftButton);
       return InFolder("PermOptions.txt");
     }
     if (button == "View Int Answers") {
       // The first game falls to the rules alone: Solve It writes its answers file and asks nothing.
-      QTest::mouseClick(MainWidget(main.Solvit), Qt::LeftButton);
+      QTest::mouseClick(WidgetOf(main.Solvit), Qt::LeftButton);
       Settle();
       const QString answers = QString::fromStdString(Program().board.IntAnswersFileName);
       if (answers.isEmpty()) qWarning("Solve It wrote no answers file");
-      QTest::mouseClick(MainWidget(main.ViewIntAns), Qt::LeftButton);
+      QTest::mouseClick(WidgetOf(main.ViewIntAns), Qt::LeftButton);
       return InFolder(answers);
     }
     if (button == "Edit Puzzle") {
       OpenFileWindow();
-      auto* list = qobject_cast<QListWidget*>(DirWidget(Program().dirForm.File1));
+      auto* list = qobject_cast<QListWidget*>(WidgetOf(Program().dirForm.File1));
       const auto items = list->findItems("SudokuRules39.txt", Qt::MatchExactly);
       if (items.isEmpty()) return "no puzzle listed";
       kvx::test::ClickOn(list->viewport(), list->visualItemRect(items.first()).center());
-      QTest::mouseClick(DirWidget(Program().dirForm.Quit), Qt::LeftButton);
+      QTest::mouseClick(WidgetOf(Program().dirForm.Quit), Qt::LeftButton);
       Settle();
-      QTest::mouseClick(MainWidget(main.EditPuzzle), Qt::LeftButton);
+      QTest::mouseClick(WidgetOf(main.EditPuzzle), Qt::LeftButton);
       return InFolder("SudokuRules39.txt");
     }
     if (button == "MAKE FILE") {
       OpenFileWindow();
       shown_->platform.AcknowledgeInAdvance();  // "... created ok"
-      auto* name = qobject_cast<QLineEdit*>(DirWidget(Program().dirForm.Text3));
+      auto* name = qobject_cast<QLineEdit*>(WidgetOf(Program().dirForm.Text3));
       QTest::keyClicks(name, "SudokuNew");
       QTest::keyClick(name, Qt::Key_Return);
       return InFolder("SudokuNew.txt");
@@ -121,7 +105,7 @@ class EditorTest : public QObject {
     return "no such button";
   }
 
-  QString ErrorText(const kvx::Control& label) { return qobject_cast<QLabel*>(ErrorWidget(label))->text(); }
+  QString ErrorText(const kvx::Control& label) { return qobject_cast<QLabel*>(WidgetOf(label))->text(); }
 
   // The error window as a person sees it after a file at path could not be opened.
   void CheckEditorFailureShown(const QString& path) {
@@ -142,31 +126,22 @@ class EditorTest : public QObject {
   }
 
   void init() {
-    folder_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder_->isValid());
-    QVERIFY(QDir::setCurrent(folder_->path()));
+    QVERIFY(Start(LaterRun{}));
     QVERIFY(QDir(folder_->path()).mkpath("bin"));
     // The opener is looked for only in the stand-in's folder.
     qputenv("PATH", Bin().toUtf8());
-    WriteLines("SudokuClear.sys", {"Sudoku first loaded 03-29-2006 14:05:09"});
-    WriteLines("SudokuSettings.sys", {"/", ""});
-    WriteLines("SudokuHistory.sys", {});
     for (const char* name :
          {kvx::kNotesFileName, kvx::kDirNotesFileName, "PermsSudoku.txt", "PermOptions.txt"}) {
-      WriteLines(name, {"a file to read"});
+      QVERIFY(WriteLines(name, {"a file to read"}));
     }
     QVERIFY(QFile::copy(QString(KVX_FIXTURES_DIR) + "/solver/SudokuRules39.txt", "SudokuRules39.txt"));
-    shown_ = std::make_unique<kvx::test::WindowProgram>(kvx::test::StartUpToo::Yes);
-    QVERIFY(QTest::qWaitForWindowExposed(shown_->bindings[0]->TopWidget()));
-    Settle();
+    QVERIFY(Show(kvx::test::StartUpToo::Yes));
     QVERIFY(!Program().errorForm.Visible());
   }
 
   void cleanup() {
-    shown_.reset();
+    Stop();
     qputenv("PATH", path_);
-    QDir::setCurrent(QDir::tempPath());
-    folder_.reset();
   }
 
   void everyButton_data() {

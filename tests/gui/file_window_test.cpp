@@ -19,70 +19,37 @@
 #include "platform/qt/qt_binding.h"
 #include "platform/qt/qt_platform.h"
 #include "program/program.h"
-#include "window_program.h"
+#include "window_test.h"
 
 using kvx::qt::Pixels;
 
-namespace {
-
-// A file of CR LF lines.
-void WriteLines(const QString& path, const QStringList& lines) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  for (const QString& line : lines) file.write(line.toUtf8() + "\r\n");
-}
-
-}  // namespace
-
-class FileWindowTest : public QObject {
+class FileWindowTest : public QObject, protected kvx::test::WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<QTemporaryDir> folder_;
-  std::unique_ptr<kvx::test::WindowProgram> shown_;
-
-  kvx::qt::QtBinding& MainBinding() { return *shown_->bindings[0]; }
-  kvx::qt::QtBinding& DirBinding() { return *shown_->bindings[2]; }
-  template <class W>
-  W* DirWidget(const kvx::Control& control) {
-    return qobject_cast<W*>(DirBinding().WidgetOf(control));
-  }
+  kvx::qt::QtBinding& MainBinding() { return BindingOf(shown_->program.main); }
+  kvx::qt::QtBinding& DirBinding() { return BindingOf(shown_->program.dirForm); }
   QStringList ShownFiles() {
-    auto* list = DirWidget<QListWidget>(shown_->program.dirForm.File1);
+    auto* list = WidgetOf<QListWidget>(shown_->program.dirForm.File1);
     QStringList names;
     for (int i = 0; i < list->count(); ++i) names.push_back(list->item(i)->text());
     return names;
-  }
-  static void Settle() {
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
   }
 
  private slots:
   void initTestCase() { QApplication::setStyle(QStyleFactory::create("Fusion")); }
 
   void init() {
-    folder_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder_->isValid());
-    QVERIFY(QDir::setCurrent(folder_->path()));
     // A run after the first: no welcome.
-    WriteLines("SudokuClear.sys", {"Sudoku first loaded 03-29-2006 14:05:09"});
-    WriteLines("SudokuSettings.sys", {"/", ""});
-    WriteLines("SudokuHistory.sys", {});
+    QVERIFY(Start(LaterRun{}));
     for (const char* name : {"SudokuRules39.txt", "SudokuStall20.txt"}) {
       QVERIFY(QFile::copy(QString(KVX_FIXTURES_DIR) + "/solver/" + name, name));
     }
-    WriteLines("Notes.txt", {"not a puzzle"});
-    shown_ = std::make_unique<kvx::test::WindowProgram>(kvx::test::StartUpToo::Yes);
-    QVERIFY(QTest::qWaitForWindowExposed(MainBinding().TopWidget()));
-    Settle();
+    QVERIFY(WriteLines("Notes.txt", {"not a puzzle"}));
+    QVERIFY(Show(kvx::test::StartUpToo::Yes));
   }
 
-  void cleanup() {
-    shown_.reset();
-    QDir::setCurrent(QDir::tempPath());
-    folder_.reset();
-  }
+  void cleanup() { Stop(); }
 
   void dir_opensTheWindowAndADoubleClickLoadsThePuzzle() {
     QVERIFY(!shown_->program.errorForm.Visible());
@@ -98,13 +65,13 @@ class FileWindowTest : public QObject {
     QCOMPARE(ShownFiles(), QStringList({"SudokuRules39.txt", "SudokuStall20.txt"}));
     QVERIFY(top->grab().save(QString(KVX_SCREENSHOT_DIR) + "/file_window.png"));
 
-    auto* list = DirWidget<QListWidget>(shown_->program.dirForm.File1);
+    auto* list = WidgetOf<QListWidget>(shown_->program.dirForm.File1);
     const QPoint first = list->visualItemRect(list->item(0)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first);
     Settle();
-    QVERIFY2(DirWidget<QLabel>(shown_->program.dirForm.Label2)->text().endsWith(" 198 bytes"),
-             qPrintable(DirWidget<QLabel>(shown_->program.dirForm.Label2)->text()));
-    QCOMPARE(DirWidget<QLineEdit>(shown_->program.dirForm.Text1)->text(), QString("SudokuRules39.txt"));
+    QVERIFY2(WidgetOf<QLabel>(shown_->program.dirForm.Label2)->text().endsWith(" 198 bytes"),
+             qPrintable(WidgetOf<QLabel>(shown_->program.dirForm.Label2)->text()));
+    QCOMPARE(WidgetOf<QLineEdit>(shown_->program.dirForm.Text1)->text(), QString("SudokuRules39.txt"));
 
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, first);
     Settle();
@@ -129,7 +96,7 @@ class FileWindowTest : public QObject {
         Qt::LeftButton);
     Settle();
     QVERIFY(QTest::qWaitForWindowExposed(DirBinding().TopWidget()));
-    auto* list = DirWidget<QListWidget>(shown_->program.dirForm.File1);
+    auto* list = WidgetOf<QListWidget>(shown_->program.dirForm.File1);
     QCOMPARE(list->count(), 3);
     // After every name of ASCII letters.
     QListWidgetItem* item = list->item(2);
@@ -139,8 +106,8 @@ class FileWindowTest : public QObject {
     Settle();
     QCOMPARE(shown_->program.dirForm.File1.FileName(), name);
     QVERIFY(!shown_->program.errorForm.Visible());
-    QVERIFY2(DirWidget<QLabel>(shown_->program.dirForm.Label2)->text().endsWith(" 198 bytes"),
-             qPrintable(DirWidget<QLabel>(shown_->program.dirForm.Label2)->text()));
+    QVERIFY2(WidgetOf<QLabel>(shown_->program.dirForm.Label2)->text().endsWith(" 198 bytes"),
+             qPrintable(WidgetOf<QLabel>(shown_->program.dirForm.Label2)->text()));
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     Settle();
     QVERIFY(!shown_->program.errorForm.Visible());
@@ -180,7 +147,7 @@ class FileWindowTest : public QObject {
         Qt::LeftButton);
     Settle();
     QVERIFY(QTest::qWaitForWindowExposed(DirBinding().TopWidget()));
-    auto* filter = DirWidget<QLineEdit>(shown_->program.dirForm.Text2);
+    auto* filter = WidgetOf<QLineEdit>(shown_->program.dirForm.Text2);
     QTest::keyClicks(filter, "stall");
     Settle();
     QCOMPARE(ShownFiles(), QStringList({"SudokuStall20.txt"}));
@@ -197,7 +164,7 @@ class FileWindowTest : public QObject {
     QTest::mouseClick(dir, Qt::LeftButton);
     Settle();
     QVERIFY(QTest::qWaitForWindowExposed(DirBinding().TopWidget()));
-    auto* selected = DirWidget<QLineEdit>(shown_->program.dirForm.Text1);
+    auto* selected = WidgetOf<QLineEdit>(shown_->program.dirForm.Text1);
     shown_->platform.AcknowledgeInAdvance();
     kvx::test::DoubleClickOn(selected);
     Settle();
@@ -205,7 +172,7 @@ class FileWindowTest : public QObject {
              std::vector<std::string>{"Full path name = \r\rNo File Selected Yet"});
 
     // A puzzle double-clicked in the list is the path shown from then on.
-    auto* list = DirWidget<QListWidget>(shown_->program.dirForm.File1);
+    auto* list = WidgetOf<QListWidget>(shown_->program.dirForm.File1);
     kvx::test::DoubleClickOn(list->viewport(), list->visualItemRect(list->item(1)).center());
     Settle();
     QVERIFY(!DirBinding().TopWidget()->isVisible());
@@ -240,7 +207,7 @@ class FileWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(DirBinding().TopWidget()));
     // A name a shell would take for two commands is one file name here.
     shown_->platform.AcknowledgeInAdvance();  // "... created ok"
-    auto* name = DirWidget<QLineEdit>(shown_->program.dirForm.Text3);
+    auto* name = WidgetOf<QLineEdit>(shown_->program.dirForm.Text3);
     QTest::keyClicks(name, "SudokuX; rm -rf ~");
     QTest::keyClick(name, Qt::Key_Return);
     const QString made = QDir::toNativeSeparators(folder_->path() + "/SudokuX; rm -rf ~.txt");

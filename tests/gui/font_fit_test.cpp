@@ -13,13 +13,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyleFactory>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "platform/qt/qt_binding.h"
 #include "platform/qt/qt_platform.h"
 #include "program/program.h"
-#include "window_program.h"
+#include "window_test.h"
 
 namespace {
 
@@ -46,18 +45,10 @@ QLabel* CaptionLabel(const kvx::Control& control, QWidget* widget) {
 
 }  // namespace
 
-class FontFitTest : public QObject {
+class FontFitTest : public QObject, protected kvx::test::WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<QTemporaryDir> folder_;
-  std::unique_ptr<kvx::test::WindowProgram> shown_;
-
-  static void Settle() {
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-  }
-
   // The binding of the window a row names; the file selection window is opened first, as DIR opens it.
   kvx::qt::QtBinding& Opened(const QString& window) {
     if (window == "SudokuDir") {
@@ -87,19 +78,11 @@ class FontFitTest : public QObject {
   }
 
   void init() {
-    folder_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder_->isValid());
-    QVERIFY(QDir::setCurrent(folder_->path()));
-    shown_ = std::make_unique<kvx::test::WindowProgram>();
-    QVERIFY(QTest::qWaitForWindowExposed(shown_->bindings.front()->TopWidget()));
-    Settle();
+    QVERIFY(Start());
+    QVERIFY(Show(kvx::test::StartUpToo::No));
   }
 
-  void cleanup() {
-    shown_.reset();
-    QDir::setCurrent(QDir::tempPath());
-    folder_.reset();
-  }
+  void cleanup() { Stop(); }
 
   void everyCaption_isDrawnWholeInFreeSansAtItsLaidOutSize_data() { AddWindowRows(); }
   void everyCaption_isDrawnWholeInFreeSansAtItsLaidOutSize() {

@@ -19,7 +19,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyleFactory>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -27,7 +26,7 @@
 #include "platform/qt/qt_binding.h"
 #include "platform/qt/qt_platform.h"
 #include "program/program.h"
-#include "window_program.h"
+#include "window_test.h"
 
 using kvx::qt::Pixels;
 
@@ -62,13 +61,10 @@ class ListsWindow : public kvx::Window {
 
 }  // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, protected kvx::test::WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<QTemporaryDir> folder_;
-  std::unique_ptr<kvx::test::WindowProgram> shown_;
-
   kvx::SudokuMain& Main() { return shown_->program.main; }
   kvx::qt::QtBinding& MainBinding() { return *shown_->bindings.front(); }
   QWidget* Top() { return MainBinding().TopWidget(); }
@@ -77,10 +73,6 @@ class MainWindowTest : public QObject {
     return qobject_cast<W*>(MainBinding().WidgetOf(control));
   }
   // Lets the deferred push of model changes run.
-  static void Settle() {
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-  }
   int FirstBox(bool given) {
     for (int b = 1; b <= kvx::topo::kBoxes; ++b) {
       if ((shown_->program.board.BoxGiven[b] > 0) == given) return b;
@@ -92,21 +84,14 @@ class MainWindowTest : public QObject {
   void initTestCase() { QApplication::setStyle(QStyleFactory::create("Fusion")); }
 
   void init() {
-    folder_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder_->isValid());
-    QVERIFY(QDir::setCurrent(folder_->path()));
-    shown_ = std::make_unique<kvx::test::WindowProgram>();
-    QVERIFY(QTest::qWaitForWindowExposed(Top()));
+    QVERIFY(Start());
+    QVERIFY(Show(kvx::test::StartUpToo::No));
     Top()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Top()));
     Settle();
   }
 
-  void cleanup() {
-    shown_.reset();
-    QDir::setCurrent(QDir::tempPath());
-    folder_.reset();
-  }
+  void cleanup() { Stop(); }
 
   void windowAfterStart_isDrawnAsDesigned() {
     QCOMPARE(Top()->windowTitle(), QString("KVX Sudoku 29MAR06"));
