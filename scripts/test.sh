@@ -3,9 +3,12 @@
 # the build, the core tests, the widget tests offscreen, the end-to-end tests under Xvfb, the install tests,
 # each benchmark briefly and a timed --rate of the tool, the core tests and the solver tool again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, each fuzz target of the readers for a short time, and the
-# core tests and the solver tool built for Windows under Wine. Each stage prints one line (what, passed or
-# failed, how long); its output goes to a log in the build folder's logs/, and a stage that fails prints the
-# end of its log and ends the command with status 1.
+# core tests and the solver tool built for Windows under Wine. Each build is one of CMakePresets.json's. Each
+# stage prints one line (what, passed or failed, how long); its output goes to a log in the build folder's
+# logs/, and a stage that fails prints the end of its log and ends the command with status 1. Where the
+# machine has the cores, stages that do not depend on each other run side by side: the sanitizer, fuzz and
+# Windows builds, then the sanitizer tests and the fuzz runs; the tests of the window and the benchmarks run
+# alone, as what they measure or wait for is time.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -48,6 +51,26 @@ format_check() {
   fi
 }
 
+# side_by_side "FUNCTION [ARGUMENT...]"...: runs each function's stages at the same time as the others' where
+# the machine has the cores (else one after another), and fails when one of them failed.
+side_by_side() {
+  local pids=() failed=0 group
+  for group in "$@"; do
+    # shellcheck disable=SC2086 # a function and its arguments, split as written
+    if (($(nproc) >= 4)); then
+      $group &
+      pids+=($!)
+    else
+      ($group) || failed=1
+    fi
+  done
+  for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+  ((failed == 0)) || exit 1
+}
+
+# configure PRESET FOLDER: a build of CMakePresets.json's, in the folder given.
+configure() { (cd "$root" && cmake --preset "$1" -B "$2"); }
+
 # ctest_in FOLDER ARGUMENTS...: the tests of a build, every core busy.
 ctest_in() {
   local folder=$1
@@ -57,14 +80,56 @@ ctest_in() {
 
 stage "packages" "$root/scripts/deps.sh" test
 stage "format" format_check
-stage "configure" cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSTRICT=ON \
-  -DKVX_BUILD_GUI=ON -DKVX_BUILD_TESTS=ON -DKVX_BUILD_BENCH=ON
+stage "configure" configure release "$build"
 stage "build" cmake --build "$build"
 stage "core tests" ctest_in "$build" -LE 'widget|e2e|install'
 stage "widget tests" ctest_in "$build" -L widget
 stage "end-to-end tests" ctest_in "$build" -L e2e
 stage "install tests" ctest_in "$build" -L install
 
+# The sanitizer build (the core, its tests and the solver tool under AddressSanitizer and
+# UndefinedBehaviorSanitizer), the fuzz targets of the readers, and the Windows build with its tests under Wine
+# (skipped where Wine cannot run).
+asan="$build-asan"
+fuzz="$build-fuzz"
+sanitizer_build() {
+  stage "sanitizer configure" configure asan "$asan"
+  stage "sanitizer build" cmake --build "$asan"
+}
+fuzz_build() {
+  stage "fuzz configure" configure fuzz "$fuzz"
+  stage "fuzz build" cmake --build "$fuzz"
+}
+windows() {
+  stage "windows" env KVX_WINDOWS_BUILD_DIR="$build-windows" "$root/scripts/windows_test.sh"
+}
+side_by_side sanitizer_build fuzz_build windows
+
+# Any sanitizer report fails the test that made it. Each fuzz target runs for a bounded time from the seed
+# corpus kept in the tree; what it finds new goes to a scratch folder, and a crash leaves its input in the
+# fuzz build.
+sanitized_tests() {
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 ctest_in "$asan"
+}
+sanitizer_tests() {
+  stage "sanitizer tests" sanitized_tests
+}
+fuzz_run() {
+  local target=$1 scratch status=0
+  scratch=$(mktemp -d)
+  "$fuzz/tests/fuzz/fuzz_$target" -max_total_time="${KVX_FUZZ_SECONDS:-10}" -max_len=4096 -timeout=10 \
+    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$fuzz/crash-$target-" \
+    "$scratch" "$root/tests/fuzz/corpus/$target" || status=$?
+  rm -rf "$scratch"
+  return "$status"
+}
+fuzz_target() {
+  stage "fuzz $1" fuzz_run "$1"
+}
+side_by_side sanitizer_tests "fuzz_target loader" "fuzz_target solve" "fuzz_target perm_list" "fuzz_target history"
+
+# Each benchmark briefly, and the solver tool's --rate over a qqwing collection on 1, 2 and every core, on a
+# machine the other stages have left quiet.
 benches=()
 while IFS= read -r -d '' bench; do
   benches+=("$bench")
@@ -77,40 +142,6 @@ for bench in "${benches[@]}"; do
   name=$(basename "$bench")
   stage "benchmark $name" env QT_QPA_PLATFORM=offscreen "$bench" --benchmark_min_time=0.05
 done
-# The solver tool's --rate over a qqwing collection on 1, 2 and every core: a timed run of the tool itself.
 stage "benchmark rate_bench" "$root/bench/rate_bench.sh" "$build/tools/kvx-sudoku-solve" \
   "$root/tests/fixtures/perf/rate/qqwing3000.txt" 5
-
-# The core, its tests and the solver tool once more, under AddressSanitizer and UndefinedBehaviorSanitizer:
-# any report fails the test that made it.
-asan="$build-asan"
-stage "sanitizer configure" cmake -S "$root" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSTRICT=ON \
-  -DKVX_SANITIZE=ON -DKVX_BUILD_GUI=OFF -DKVX_BUILD_TESTS=ON -DKVX_BUILD_BENCH=OFF
-stage "sanitizer build" cmake --build "$asan"
-sanitized_tests() {
-  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 ctest_in "$asan"
-}
-stage "sanitizer tests" sanitized_tests
-
-# Each fuzz target of the readers for a bounded time, from the seed corpus kept in the tree; what it finds
-# new goes to a scratch folder, and a crash leaves its input in the fuzz build.
-fuzz="$build-fuzz"
-stage "fuzz configure" env CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$fuzz" -G Ninja \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKVX_FUZZ=ON -DKVX_BUILD_GUI=OFF -DKVX_BUILD_TESTS=OFF -DKVX_BUILD_BENCH=OFF
-stage "fuzz build" cmake --build "$fuzz"
-fuzz_run() {
-  local target=$1 scratch status=0
-  scratch=$(mktemp -d)
-  "$fuzz/tests/fuzz/fuzz_$target" -max_total_time="${KVX_FUZZ_SECONDS:-10}" -max_len=4096 -timeout=10 \
-    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$fuzz/crash-$target-" \
-    "$scratch" "$root/tests/fuzz/corpus/$target" || status=$?
-  rm -rf "$scratch"
-  return "$status"
-}
-for target in loader solve perm_list history; do
-  stage "fuzz $target" fuzz_run "$target"
-done
-
-# The core tests and the solver tool built for Windows and run under Wine (skipped where Wine cannot run).
-stage "windows" "$root/scripts/windows_test.sh"
 echo "All tests passed in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s; the logs are in $logs."

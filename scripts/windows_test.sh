@@ -53,8 +53,7 @@ fi
 answer=$(wine cmd.exe /c echo ready 2>&1 | tr -d '\r') || true
 [[ $answer == *ready* ]] || skip "wine does not start: $answer"
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-  -DCMAKE_BUILD_TYPE=Release -DSTRICT=ON -DKVX_BUILD_GUI=OFF -DKVX_BUILD_TESTS=ON -DKVX_BUILD_BENCH=OFF
+(cd "$root" && cmake --preset windows -B "$build")
 cmake --build "$build"
 tool="$build/tools/kvx-sudoku-solve.exe"
 

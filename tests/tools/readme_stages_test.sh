@@ -7,7 +7,7 @@ readme=$1
 script=$2
 
 # The stages of the script, as it names them.
-run=$(grep -oE '^\s*stage "[^"]+"' "$script" | sed -E 's/^\s*stage "//; s/"$//; s/\$\([^)]*\)|\$[A-Za-z_]+/.../g' |
+run=$(grep -oE '^\s*stage "[^"]+"' "$script" | sed -E 's/^\s*stage "//; s/"$//; s/\$\([^)]*\)|\$[A-Za-z_0-9]+/.../g' |
   sort -u)
 # The first column of the table under the README's heading of the test command.
 listed=$(awk '
