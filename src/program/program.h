@@ -6,10 +6,10 @@
 
 #include "board/board_ops.h"
 #include "board/board_state.h"
+#include "board/file_selection.h"
 #include "board/sudoku_main.h"
 #include "choices/assessment.h"
 #include "choices/rules.h"
-#include "board/file_selection.h"
 #include "filewindow/file_window.h"
 #include "filewindow/start_up.h"
 #include "filewindow/sudoku_dir.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "board/board_state.h"
-#include "board/sudoku_main.h"
 #include "board/file_selection.h"
+#include "board/sudoku_main.h"
 #include "platform/platform.h"
 
 namespace kvx {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "board/board_state.h"
-#include "board/sudoku_main.h"
 #include "board/file_selection.h"
+#include "board/sudoku_main.h"
 #include "messages/error_window.h"
 #include "platform/platform.h"
 #include "solver/records_file.h"
