@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # startup_bench.sh: the time from starting kvx-sudoku to its main window on the screen (a later run: the
 # marker, the settings and a history are in its folder, so no welcome comes first), against a minimal Qt
-# window of the same size, taken in turn round after round under one Xvfb; each the median of its rounds, and
-# the ratio of the medians. Usage: startup_bench.sh PROGRAM MINIMAL_WINDOW MAP_TIME [ROUNDS]
+# window of the same size, bare and with one label of text (which loads the host's fonts, as any window showing
+# a word must), taken in turn round after round under one Xvfb; each the median of its rounds, and the ratios
+# of the medians. Usage: startup_bench.sh PROGRAM MINIMAL_WINDOW MAP_TIME [ROUNDS]
 set -euo pipefail
 program=$(readlink -f "$1")
 minimal=$(readlink -f "$2")
@@ -20,7 +21,8 @@ for _ in $(seq 100); do
   [[ -s $work/display ]] && break
   sleep 0.1
 done
-export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb
+export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$work/runtime"
 unset WAYLAND_DISPLAY
 mkdir "$work/run"
 printf 'Sudoku first loaded 03-29-2006 14:05:09\r\n' >"$work/run/SudokuClear.sys"
@@ -28,15 +30,19 @@ printf '/\r\n\r\n' >"$work/run/SudokuSettings.sys"
 printf '%s\r\n' "$work/run" >"$work/run/SudokuHistory.sys"
 
 median() { sort -g | awk '{ t[NR] = $1 } END { print t[int((NR + 1) / 2)] }'; }
-: >"$work/program" && : >"$work/minimal"
+: >"$work/program" && : >"$work/minimal" && : >"$work/label"
 # One of each first, unmeasured: the first start of any program reads its files from the disk.
 (cd "$work/run" && "$map_time" "$program" >/dev/null)
 "$map_time" "$minimal" >/dev/null
 for ((round = 0; round < rounds; round++)); do
   (cd "$work/run" && "$map_time" "$program") >>"$work/program"
   "$map_time" "$minimal" >>"$work/minimal"
+  "$map_time" "$minimal" label >>"$work/label"
 done
 program_ms=$(median <"$work/program")
 minimal_ms=$(median <"$work/minimal")
-printf 'start to window mapped, median of %d: kvx-sudoku %.1f ms, minimal Qt window %.1f ms, ratio %.2f\n' \
-  "$rounds" "$program_ms" "$minimal_ms" "$(awk -v a="$program_ms" -v b="$minimal_ms" 'BEGIN { print a / b }')"
+label_ms=$(median <"$work/label")
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+printf 'start to window mapped, median of %d: kvx-sudoku %.1f ms; minimal Qt window %.1f ms (ratio %s); with one\n' \
+  "$rounds" "$program_ms" "$minimal_ms" "$(ratio "$program_ms" "$minimal_ms")"
+printf 'label of text %.1f ms (ratio %s)\n' "$label_ms" "$(ratio "$program_ms" "$label_ms")"

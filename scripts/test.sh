@@ -144,4 +144,7 @@ for bench in "${benches[@]}"; do
 done
 stage "benchmark rate_bench" "$root/bench/rate_bench.sh" "$build/tools/kvx-sudoku-solve" \
   "$root/tests/fixtures/perf/rate/qqwing3000.txt" 5
+# The program's start to its main window on the screen, against a minimal Qt window's.
+stage "benchmark startup_bench" "$root/bench/startup_bench.sh" "$build/src/app/kvx-sudoku" \
+  "$build/tests/e2e/minimal_window" "$build/tests/e2e/map_time" 9
 echo "All tests passed in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s; the logs are in $logs."

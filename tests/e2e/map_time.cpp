@@ -25,6 +25,9 @@ int main(int argc, char* argv[]) {
   const auto start = std::chrono::steady_clock::now();
   const pid_t child = fork();
   if (child == 0) {
+    // What the program says is no part of the measure.
+    freopen("/dev/null", "w", stdout);
+    freopen("/dev/null", "w", stderr);
     execvp(argv[1], argv + 1);
     _exit(127);
   }

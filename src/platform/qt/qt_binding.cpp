@@ -29,7 +29,23 @@ class TopLevel : public QWidget {
 
 QtBinding::QtBinding(QtPlatform& platform, Window& window)
     : platform_(platform), window_(window), top_(std::make_unique<TopLevel>()) {
-  Build();
+  auto* top = static_cast<TopLevel*>(top_.get());
+  top->setWindowTitle(ToQt(window_.Caption()));
+  // The window whose closing ends the program may be minimised; the secondary windows have no such button.
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+  if (window_.Unload) flags |= Qt::WindowMinimizeButtonHint;
+  top->setWindowFlags(flags);
+  top->setFixedSize(Pixels(window_.Width()), Pixels(window_.Height()));
+  top->onClose = [this] {
+    if (window_.Unload) {
+      Raise(window_.Unload);
+    } else {
+      window_.Hide();
+    }
+  };
+  // A window that starts hidden gets its widgets when it is first shown: a start-up shows only the main one.
+  if (window_.Visible()) Build();
   window_.SetObserver(this);
   platform_.Register(this);
   paintTimer_.setSingleShot(true);
@@ -60,8 +76,9 @@ std::vector<std::unique_ptr<QtBinding>> BindAll(QtPlatform& platform, const std:
   return bindings;
 }
 
-QWidget* QtBinding::WidgetOf(const Control& control) const {
+QWidget* QtBinding::WidgetOf(const Control& control) {
   if (&control.Owner() != &window_) return nullptr;
+  Build();
   const ControlView& view = *bound_[control.Order()].view;
   return view.Focusable() ? view.Focusable() : view.Widget();
 }
@@ -74,27 +91,21 @@ QtBinding::Bound& QtBinding::Entry(const Control& control) {
 }
 
 void QtBinding::Build() {
-  auto* top = static_cast<TopLevel*>(top_.get());
-  top->setWindowTitle(ToQt(window_.Caption()));
-  // The window whose closing ends the program may be minimised; the secondary windows have no such button.
-  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
-  if (window_.Unload) flags |= Qt::WindowMinimizeButtonHint;
-  top->setWindowFlags(flags);
-  top->setFixedSize(Pixels(window_.Width()), Pixels(window_.Height()));
-  top->onClose = [this] {
-    if (window_.Unload) {
-      Raise(window_.Unload);
-    } else {
-      window_.Hide();
-    }
-  };
+  if (built_) return;
+  built_ = true;
+  // What the model changed meanwhile is in the state each view is first pushed with.
+  queue_.clear();
   bound_.reserve(window_.Controls().size());
   for (Control* control : window_.Controls()) {
-    ControlView& view = *bound_.emplace_back(Bound{MakeView(*control, top, *this)}).view;
+    ControlView& view = *bound_.emplace_back(Bound{MakeView(*control, top_.get(), *this)}).view;
     byWidget_[view.Widget()] = control;
     if (view.Focusable()) byWidget_[view.Focusable()] = control;
     view.Push();
+  }
+  // The focus the model gave a control before there were widgets.
+  if (Control* focused = window_.Focused()) {
+    if (QWidget* focusable = bound_[focused->Order()].view->Focusable())
+      focusable->setFocus(Qt::OtherFocusReason);
   }
   WindowChanged(window_);
 }
@@ -123,11 +134,13 @@ void QtBinding::PostSync() {
 }
 
 void QtBinding::Changed(Control& control) {
+  if (!built_) return;
   queue_.push_back(&control);
   PostSync();
 }
 
 void QtBinding::Repaint(Control& control) {
+  if (!built_) return;
   Bound& bound = Entry(control);
   if (!bound.paintPending) {
     bound.paintPending = true;
@@ -160,6 +173,7 @@ void QtBinding::PaintPending() {
 }
 
 void QtBinding::Focus(Control& control) {
+  if (!built_) return;
   // The control may have just been shown: its widget must be visible before it can take the focus. Only
   // it is pushed now; the rest waits for the event loop, so a solve's focus moves cost no widget work.
   ControlView& view = *Entry(control).view;
@@ -179,6 +193,12 @@ void QtBinding::ShowWindow() {
 }
 
 void QtBinding::WindowChanged(Window& window) {
+  if (!built_) {
+    if (!window.Visible()) return;
+    // Building brings the window up to date, shown included.
+    Build();
+    return;
+  }
   if (window.BackColour()) {
     QPalette palette = top_->palette();
     palette.setColor(QPalette::Window, ToQt(*window.BackColour()));

@@ -39,7 +39,8 @@ class QtBinding : public QObject, public ControlObserver, public EventRaiser {
   Window& ModelWindow() const { return window_; }
   QWidget* TopWidget() const { return top_.get(); }
   // The widget that shows the control (for a check box, the box itself), or nullptr.
-  QWidget* WidgetOf(const Control& control) const;
+  // Builds the window's widgets first, where it has not been shown yet.
+  QWidget* WidgetOf(const Control& control);
 
   // Pushes every queued change to the widgets.
   void Sync();
@@ -78,6 +79,7 @@ class QtBinding : public QObject, public ControlObserver, public EventRaiser {
 
   std::vector<Control*> queue_;
   bool syncPosted_ = false;
+  bool built_ = false;
   bool centred_ = false;
   std::uint64_t frontSeen_ = 0;
 
