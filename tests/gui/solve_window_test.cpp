@@ -216,7 +216,10 @@ class SolveWindowTest : public QObject {
     QCOMPARE(program.main.Label8.Caption(), std::to_string(blanksAtStart));
     QVERIFY(captions.front().contains(" to box "));
     QVERIFY(program.main.Label6.Visible());
+    // Back at the event loop, the window shows what the finish brought back, with the focus where it put it.
+    QCoreApplication::processEvents();
     QVERIFY(bindings.front()->WidgetOf(program.main.Command1)->isVisible());
+    QCOMPARE(QApplication::focusWidget(), bindings.front()->WidgetOf(program.main.Command1));
     bindings.clear();
     QDir::setCurrent(QDir::tempPath());
   }

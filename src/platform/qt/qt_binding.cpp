@@ -116,6 +116,7 @@ void QtBinding::Sync() {
   for (Control* control : pending) {
     if (control->Dirty()) Entry(*control).view->Push();
   }
+  MoveFocus();
 }
 
 void QtBinding::HideWidget() {
@@ -127,9 +128,12 @@ void QtBinding::PostSync() {
   syncPosted_ = true;
   QTimer::singleShot(0, this, [this] {
     syncPosted_ = false;
-    // Control is back at the event loop: whatever runs next starts afresh.
+    // Control is back at the event loop: whatever runs next starts afresh. A paint owed since before is
+    // made here, not in the middle of the next handler, whose own frame begins with its first refresh.
     platform_.EventLoopRan();
     Sync();
+    PaintPending();
+    paintTimer_.stop();
   });
 }
 
@@ -172,12 +176,22 @@ void QtBinding::PaintPending() {
   ++paints_;
 }
 
-void QtBinding::Focus(Control& control) {
+void QtBinding::Focus(Control&) {
   if (!built_) return;
-  // The control may have just been shown: its widget must be visible before it can take the focus. Only
-  // it is pushed now; the rest waits for the event loop, so a solve's focus moves cost no widget work.
-  ControlView& view = *Entry(control).view;
-  if (control.Dirty()) view.Push();
+  // No key reaches a widget before control is back at the event loop: the focus moves there, once, to the
+  // control the model names last, so a solve's focus moves cost no widget work.
+  focusOwed_ = true;
+  PostSync();
+}
+
+void QtBinding::MoveFocus() {
+  if (!focusOwed_) return;
+  focusOwed_ = false;
+  Control* control = window_.Focused();
+  if (control == nullptr) return;
+  // The control may have just been shown: its widget must be visible before it can take the focus.
+  ControlView& view = *Entry(*control).view;
+  if (control->Dirty()) view.Push();
   if (view.Focusable()) view.Focusable()->setFocus(Qt::OtherFocusReason);
 }
 

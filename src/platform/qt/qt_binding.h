@@ -67,6 +67,8 @@ class QtBinding : public QObject, public ControlObserver, public EventRaiser {
   void Build();
   void PaintPending();
   void PostSync();
+  // Gives the focus to the control the model focused last, when a move is owed.
+  void MoveFocus();
   void ShowWindow();
 
   QtPlatform& platform_;
@@ -80,6 +82,7 @@ class QtBinding : public QObject, public ControlObserver, public EventRaiser {
   std::vector<Control*> queue_;
   bool syncPosted_ = false;
   bool built_ = false;
+  bool focusOwed_ = false;
   bool centred_ = false;
   std::uint64_t frontSeen_ = 0;
 
