@@ -82,11 +82,9 @@ void BM_WindowSolveIt(benchmark::State& state) {
     state.PauseTiming();
     paintsDuring += static_cast<double>(bindings.front()->Paints() - paintsBefore);
     const auto start = std::chrono::steady_clock::now();
-    if (!getenv("NOPAINT")) {
-      platform.SyncAll();
-      bindings.front()->TopWidget()->repaint();
-      QCoreApplication::processEvents();
-    }
+    platform.SyncAll();
+    bindings.front()->TopWidget()->repaint();
+    QCoreApplication::processEvents();
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     paintMs += ms;
