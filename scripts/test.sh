@@ -56,7 +56,7 @@ fuzz="$build-fuzz"
 CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKVX_FUZZ=ON \
   -DKVX_BUILD_GUI=OFF -DKVX_BUILD_TESTS=OFF -DKVX_BUILD_BENCH=OFF
 cmake --build "$fuzz"
-for target in loader solve perm_list history; do
+for target in loader solve perm_list history collection; do
   echo "== fuzz_$target"
   scratch=$(mktemp -d)
   "$fuzz/tests/fuzz/fuzz_$target" -max_total_time="${KVX_FUZZ_SECONDS:-10}" -max_len=4096 -timeout=10 \

@@ -75,11 +75,13 @@ std::string Counted(std::size_t n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
-// The cells of a line read as a grid's row.
+// The cells of a line read as a grid's row, counted no further than they can be a row or a row that is
+// none: once a cell is no box and there are more than nine, the rest are not looked at.
 struct RowCells {
   std::size_t boxes = 0, strays = 0;  // cells that are boxes, and those that are not
   char stray = '\0';                  // the first that is not
   std::string row;                    // the first nine boxes, "0" for a blank
+  bool Over() const { return strays > 0 && boxes + strays > kRowBoxes; }
 };
 
 RowCells CellsOf(std::string_view line) {
@@ -104,15 +106,16 @@ RowCells CellsOf(std::string_view line) {
   };
   if (walled) eachField([&walled](std::string_view field) { return walled = Trimmed(field).size() <= 1; });
   if (walled) {
-    eachField([&take](std::string_view field) {
+    eachField([&](std::string_view field) {
       const std::string_view cell = Trimmed(field);
       take(cell.empty() ? '0' : cell.front());
-      return true;
+      return !cells.Over();
     });
     return cells;
   }
   for (const char c : line) {
     if (!IsCellGap(c)) take(c);
+    if (cells.Over()) break;
   }
   return cells;
 }
@@ -131,18 +134,21 @@ std::size_t BoxRun(std::string_view line) {
   return run;
 }
 
+std::string NotARow(std::size_t boxes) {
+  return "a row of " + Counted(boxes, "box", "boxes") + ", not 9";
+}
+
 std::string MarkName(char c) {
   if (c == ' ') return "a space";
   if (c == '\t') return "a tab";
   return Shown(c);
 }
 
-}  // namespace
-
-std::string PuzzleLines::Reason(std::string_view line) const {
+// Why a line is no puzzle, said as what it looks like: a puzzle line, a row, or text.
+std::string Reason(std::string_view line, const RowCells& cells, bool collection) {
   const std::size_t run = BoxRun(line);
   // More boxes in a run than a row has, or any in a collection: meant as a puzzle line.
-  if (run > kRowBoxes || (collection_ && run > 0)) {
+  if (run > kRowBoxes || (collection && run > 0)) {
     if (run == line.size()) return "it has " + Counted(run, "character", "characters") + ", not 81";
     if (IsFieldMark(line[run]))
       return "it has " + Counted(run, "character", "characters") + " before " + MarkName(line[run]) +
@@ -150,10 +156,11 @@ std::string PuzzleLines::Reason(std::string_view line) const {
     return "character " + std::to_string(run + 1) + " (" + Shown(line[run]) +
            ") is neither a digit nor a blank";
   }
-  const RowCells cells = CellsOf(line);
-  if (cells.strays == 0) return "a row of " + Counted(cells.boxes, "box", "boxes") + ", not 9";
+  if (cells.strays == 0) return NotARow(cells.boxes);
   return "it is neither a puzzle, a row of a grid nor a comment";
 }
+
+}  // namespace
 
 std::optional<CollectedPuzzle> PuzzleLines::Take(std::string_view text, std::int64_t number,
                                                  const ProblemSink& problem) {
@@ -179,7 +186,7 @@ std::optional<CollectedPuzzle> PuzzleLines::Take(std::string_view text, std::int
       givens_ += cells.row;
     } else if (cells.strays == 0) {
       // A line of boxes only, of the wrong count, is taken as a row that is none.
-      problem({number, "a row of " + Counted(cells.boxes, "box", "boxes") + ", not 9"});
+      problem({number, NotARow(cells.boxes)});
       badRow_ = true;
     } else if (cells.boxes + cells.strays == kRowBoxes) {
       problem({number, "the character " + Shown(cells.stray) + " is no box"});
@@ -194,7 +201,7 @@ std::optional<CollectedPuzzle> PuzzleLines::Take(std::string_view text, std::int
     if (badRow_) return std::nullopt;
     return CollectedPuzzle{gridLine_, std::move(givens_)};
   }
-  Hold({number, Reason(line)}, first, problem);
+  Hold({number, Reason(line, cells, collection_)}, first, problem);
   return std::nullopt;
 }
 

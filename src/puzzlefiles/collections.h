@@ -60,7 +60,6 @@ class PuzzleLines {
   enum class After { GridRow, PuzzleLine, Other };
   // What follows decides what the lines held were: problems, or a title and a heading.
   void Release(After after, const ProblemSink& problem);
-  std::string Reason(std::string_view line) const;
 
   bool seenLine_ = false;    // a line other than an empty one or a comment has been read
   bool collection_ = false;  // the last puzzle was a line of its own
