@@ -201,7 +201,15 @@ std::optional<CollectedPuzzle> PuzzleLines::Take(std::string_view text, std::int
     if (badRow_) return std::nullopt;
     return CollectedPuzzle{gridLine_, std::move(givens_)};
   }
-  Hold({number, Reason(line, cells, collection_)}, first, problem);
+  CollectionProblem unread{number, Reason(line, cells, collection_)};
+  if (BoxRun(line) > kRowBoxes) {
+    // A puzzle line gone wrong is never a title or a heading: it is reported at once, and a title before it
+    // was the collection's.
+    Release(After::PuzzleLine, problem);
+    problem(unread);
+  } else {
+    Hold(std::move(unread), first, problem);
+  }
   return std::nullopt;
 }
 

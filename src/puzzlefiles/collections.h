@@ -39,8 +39,9 @@ using ProblemSink = std::function<void(const CollectionProblem&)>;
 //   anywhere; one grid after another with or without a heading line between them.
 // A box is a digit "1" to "9", or a blank: "0", ".", "X", "x", "_", "-", "*" or "?". Empty lines and
 // comments ("#" or "//" first) are skipped, and so is the file's first line when a puzzle follows it (a
-// title or a count) and a line just before a grid's first row (its heading). Every other line is a
-// problem, and so is a grid that stops short of nine rows or has a row that is none.
+// title or a count) and a line just before a grid's first row (its heading), unless it is a puzzle line
+// gone wrong. Every other line is a problem, and so is a grid that stops short of nine rows or has a row
+// that is none.
 class PuzzleLines {
  public:
   // One line without its end, numbered from 1: the puzzle it completes, if any. What it shows is no puzzle

@@ -121,6 +121,10 @@ TEST(CollectionsTest, TitlesAndHeadingsAreSkippedOtherTextIsReportedOnce) {
       {"HeadingAfterLinesOf81", kRules + "\nGrid 1\n" + grid, {1, 3}, {}},
       {"TextAfterTheLast", kRules + "\nwords\n", {1}, {2}},
       {"TitleAlone", "A title\n", {}, {1}},
+      // A puzzle line gone wrong is no title or heading.
+      {"BadPuzzleLineFirst", kRules.substr(0, 80) + "\n" + kRules + "\n", {2}, {1}},
+      {"CountThenABadPuzzleLine", "2\n" + kRules.substr(0, 80) + "\n" + kRules + "\n", {3}, {2}},
+      {"BadPuzzleLineBeforeAGrid", kRules + "\n" + kRules.substr(0, 80) + "\n" + grid, {1, 3}, {2}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
