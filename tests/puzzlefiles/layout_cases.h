@@ -191,7 +191,7 @@ inline std::vector<LayoutCase> LayoutCases() {
        {}},
       {"SdkWithItsHeader",
        "one.sdk",
-       "#A a maker\r\n#D made by hand\r\n" + Rows(Blanked(kStall, '.'), Together, "\r\n"),
+       "\xEF\xBB\xBF#A a maker\r\n#D made by hand\r\n" + Rows(Blanked(kStall, '.'), Together, "\r\n"),
        FileHolds::Puzzles,
        {{3, kStall}},
        {}},
