@@ -126,7 +126,8 @@ fuzz_run() {
 fuzz_target() {
   stage "fuzz $1" fuzz_run "$1"
 }
-side_by_side sanitizer_tests "fuzz_target loader" "fuzz_target solve" "fuzz_target perm_list" "fuzz_target history"
+side_by_side sanitizer_tests "fuzz_target loader" "fuzz_target solve" "fuzz_target perm_list" \
+  "fuzz_target history" "fuzz_target collection"
 
 # Each benchmark briefly, and the solver tool's --rate over a qqwing collection on 1, 2 and every core, on a
 # machine the other stages have left quiet.

@@ -22,8 +22,8 @@
 #include "platform/paths.h"
 #include "platform/temporaries.h"
 #include "platform/utf8_paths.h"
-#include "puzzle_inputs.h"
 #include "puzzlefiles/answers_files.h"
+#include "puzzlefiles/collection_files.h"
 #include "rate.h"
 #include "solve_runs.h"
 #include "solver/grid_copy.h"
@@ -55,10 +55,11 @@ constexpr const char* kUsage =
     "       kvx-sudoku-solve --import=FOLDER [--] FILE...\n";
 
 constexpr const char* kStatuses =
-    "Exit status: 0 every grid filled, 1 a grid left with blanks, 2 a usage error or a file that does\n"
-    "not load (or that the solve would overwrite), 3 an error reported during a solve (a file that could\n"
-    "not be written or read); with several files, the highest of theirs. --import: 0 every puzzle\n"
-    "written, 1 a line or a puzzle skipped, 2 a folder or a file that cannot be used.";
+    "Exit status: 0 every grid filled, 1 a grid left with blanks (with --rate also a line of a file\n"
+    "skipped as no puzzle), 2 a usage error or a file that does not load or holds no puzzle (or that the\n"
+    "solve would overwrite), 3 an error reported during a solve (a file that could not be written or\n"
+    "read); with several files, the highest of theirs. --import: 0 every puzzle written, 1 a line or a\n"
+    "puzzle skipped, 2 a folder or a file that cannot be used.";
 
 // The help as a person reads it on a terminal of 100 columns: each option as it is typed, with its value's
 // form, and none of the parser's notes on which options go together, which the usage lines show; one empty
@@ -134,8 +135,8 @@ std::variant<Options, int> ParseArguments(const std::vector<std::string>& argume
                                       "placement's explanation")
                              ->group(solving);
   CLI::Option* rate = app.add_flag("--rate", options.rate,
-                                   "solve every puzzle of the files (lines of collections, .sdk and .ss\n"
-                                   "grids, puzzle files) writing no file: one JSON line each, in order")
+                                   "solve every puzzle of the files (collections, grids, puzzle files)\n"
+                                   "writing no file: one JSON line each, in order")
                           ->group(rating);
   CLI::Option* jobs = app.add_option("--jobs", options.jobs,
                                      "with --rate, puzzles solved side by side (default: one per core)")
@@ -144,8 +145,8 @@ std::variant<Options, int> ParseArguments(const std::vector<std::string>& argume
                           ->group(rating);
   CLI::Option* import =
       app.add_option("--import", folder,
-                     "write each puzzle of the collections and .sdk or .ss grids as a puzzle\n"
-                     "file into FOLDER, never over a file that is there")
+                     "write each puzzle of the files (collections, grids, puzzle files) as a\n"
+                     "puzzle file into FOLDER, never over a file that is there")
           ->option_text("=FOLDER")
           ->group(importing);
   CLI::Option* json = app.add_flag("--json", options.json, "one JSON object per file")->group(output);
@@ -259,7 +260,8 @@ int main(int argc, char** argv) {
   const std::variant<Options, int> parsed = ParseArguments(Utf8Arguments(argc, argv));
   if (const int* status = std::get_if<int>(&parsed)) return *status;
   const Options& options = std::get<Options>(parsed);
-  if (options.importFolder) return Import(*options.importFolder, options.files, std::cout, std::cerr);
+  if (options.importFolder)
+    return static_cast<int>(kvx::Import(*options.importFolder, options.files, std::cout, std::cerr));
 
   Status status = kFilled;
   if (options.rate) {
@@ -273,7 +275,8 @@ int main(int argc, char** argv) {
     RateAll([&puzzles] { return puzzles.Next(); }, puzzles.Total(), options.solve, options.jobs,
             [&](const SolveResult& result) { status = std::max(status, Report(json, result)); },
             StandardErrorIsTerminal() ? &std::cerr : nullptr);
-    if (!puzzles.Clean()) status = std::max(status, kUsageOrLoad);
+    if (puzzles.Skipped()) status = std::max(status, kNotFilled);
+    if (puzzles.Failed()) status = std::max(status, kUsageOrLoad);
     return status;
   }
   if (const auto clash = OverwrittenInput(options.files)) {

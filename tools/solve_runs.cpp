@@ -192,6 +192,10 @@ SolveResult SolveInMemory(const SolveOptions& options, const PuzzleInput& puzzle
   SolveResult result;
   result.file = puzzle.file;
   result.line = puzzle.line;
+  if (puzzle.refusal) {
+    result.loadMessage = *puzzle.refusal;
+    return result;
+  }
   if (!puzzle.text) {
     result.loadMessage = NoPuzzleFile(Utf8Path(paths::Join(puzzle.folder, puzzle.name)));
     if (!result.loadMessage.empty()) return result;
@@ -217,6 +221,52 @@ SolveResult SolveInMemory(const SolveOptions& options, const PuzzleInput& puzzle
   }
   SolveLoaded(program, platform, options, result);
   return result;
+}
+
+PuzzleInputs::PuzzleInputs(const std::vector<std::string>& files, std::ostream& problems)
+    : files_({}), problems_(problems) {
+  for (const std::string& file : files) {
+    std::error_code ec;
+    const fs::path full = fs::absolute(Utf8Path(file), ec);
+    Input input{file, Utf8Text(full.parent_path()), Utf8Text(full.filename()),
+                std::make_unique<PuzzleSource>(files_, file)};
+    // A file that holds no puzzle has a line of its own in the results, as one that does not load has.
+    total_ += input.source->Holds() == FileHolds::Puzzles ? input.source->Count() : 1;
+    inputs_.push_back(std::move(input));
+  }
+}
+
+std::optional<PuzzleInput> PuzzleInputs::Next() {
+  for (; next_ < inputs_.size(); ++next_, taken_ = 0) {
+    Input& input = inputs_[next_];
+    PuzzleSource& source = *input.source;
+    PuzzleInput puzzle{input.file, 0, input.folder, input.name, std::nullopt, std::nullopt};
+    if (source.Holds() == FileHolds::NoPuzzle) {
+      puzzle.line = source.Refusal().line;
+      puzzle.refusal = source.Refusal().reason;
+    }
+    if (source.Holds() != FileHolds::Puzzles) {
+      ++next_;
+      return puzzle;
+    }
+    CollectedPuzzle found;
+    if (source.Next(found, [this, &input](const CollectionProblem& problem) {
+          ReportProblem(problems_, input.file, problem);
+          skipped_ = true;
+        })) {
+      puzzle.line = found.line;
+      puzzle.name = ImportedName(Utf8Text(Utf8Path(input.name).stem()), ++taken_, source.Count());
+      puzzle.text.emplace();
+      for (const std::string& line : PuzzleFileLines(found.givens)) *puzzle.text += line + "\r\n";
+      return puzzle;
+    }
+    if (!source.Failure().empty()) {
+      problems_ << input.file << ": " << source.Failure() << "\n";
+      failed_ = true;
+    }
+    input.source.reset();
+  }
+  return std::nullopt;
 }
 
 std::string ResultJson(const SolveResult& result, const SolveOptions& options) {

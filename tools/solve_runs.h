@@ -1,15 +1,18 @@
 // solve_runs.h: one puzzle solved by the program headless, as kvx-sudoku-solve runs it: opened from the disk
 // as a person opens it, or chosen by name with the solve's files kept in memory; the figures it leaves, and
-// their JSON and text forms.
+// their JSON and text forms; and the puzzles of the files given to --rate, one at a time.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "messages/error_window.h"
+#include "platform/files.h"
+#include "puzzlefiles/collection_files.h"
 
 namespace kvx::tool {
 
@@ -26,12 +29,13 @@ struct SolveOptions {
 };
 
 // A puzzle to solve: a file of the program's own, or one read from a collection or grid into the text of
-// one, named as an import would name it.
+// one, named as an import would name it; or a file that holds none, with why.
 struct PuzzleInput {
   std::string file;       // as given on the command line
   std::int64_t line = 0;  // where the puzzle starts in a collection or grid; 0 for a puzzle file
   std::string folder, name;
-  std::optional<std::string> text;  // the puzzle file's lines when it is no file on the disk
+  std::optional<std::string> text;     // the puzzle file's lines when it is no file on the disk
+  std::optional<std::string> refusal;  // why the file holds no puzzle; `line` names the line that made it so
 };
 
 struct SolveResult {
@@ -59,6 +63,35 @@ SolveResult SolveOnDisk(const SolveOptions& options, const std::string& file, st
 // Chooses the puzzle by its folder and name and solves it with every file the solve writes kept in memory:
 // nothing on the disk changes. The figures are those of SolveOnDisk for the same puzzle.
 SolveResult SolveInMemory(const SolveOptions& options, const PuzzleInput& puzzle);
+
+// The puzzles of the files, one at a time and in order, each file read by what it holds: a collection's and a
+// grid's puzzles, a puzzle file of the program's own (for its loader, also when it cannot be read), or a file
+// that holds none. Lines that are no puzzle are written to `problems`, with their file and line, as they are
+// found.
+class PuzzleInputs {
+ public:
+  // Reads every file through first, for what it holds and its count (saying nothing of its problems).
+  PuzzleInputs(const std::vector<std::string>& files, std::ostream& problems);
+  std::size_t Total() const { return total_; }
+  // The next puzzle; nothing once every file has been read.
+  std::optional<PuzzleInput> Next();
+  // A line was skipped as no puzzle.
+  bool Skipped() const { return skipped_; }
+  // A file could not be read to its end.
+  bool Failed() const { return failed_; }
+
+ private:
+  struct Input {
+    std::string file, folder, name;
+    std::unique_ptr<PuzzleSource> source;
+  };
+  TextFiles files_;
+  std::vector<Input> inputs_;
+  std::ostream& problems_;
+  std::size_t total_ = 0, next_ = 0;
+  std::size_t taken_ = 0;  // the puzzles of the file being read so far
+  bool skipped_ = false, failed_ = false;
+};
 
 // One JSON object on one line, without its line end.
 std::string ResultJson(const SolveResult& result, const SolveOptions& options);

@@ -1,11 +1,15 @@
-// collections.h: the puzzle formats the world keeps puzzles in, read into the program's own: collections of
-// one puzzle a line, and single grids in the .sdk and .ss layouts.
+// collections.h: the puzzles of the layouts the world keeps them in, read into the program's own: collections
+// of one puzzle a line, and grids of nine rows, one or many to a file, in the common ways of writing a row.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/line_reader.h"
 
 namespace kvx {
 
@@ -26,31 +30,66 @@ struct Collection {
   std::vector<CollectionProblem> problems;
 };
 
-// One puzzle a line: 81 characters, each a digit, "." or "0" ("0" and "." are blanks), then optionally a
-// space or a tab and a comment. Empty lines and lines that begin with "#" are skipped; any other line is a
-// problem.
-Collection ReadCollection(std::string_view text);
-// One line of a collection, numbered from 1, read into it: a puzzle, a problem, or nothing at all.
-void ReadCollectionLine(std::string_view line, std::int64_t number, Collection& into);
+using ProblemSink = std::function<void(const CollectionProblem&)>;
 
-// A single grid of nine rows. The .sdk layout: nine lines of nine characters, "." for a blank, lines that
-// begin with "#" skipped. The .ss layout: the same rows with "|" between the squares and rows of "-" (and
-// "+") between the bands. Either way a blank may also be "0", "_" or "X"; the grid is one puzzle or a
-// problem.
-Collection ReadGrid(std::string_view text);
-
-// ReadGrid a line at a time, holding no more than one grid's boxes however many lines it is given.
-class GridReader {
+// The puzzles of a text's lines, whatever mix of these layouts it holds:
+// - a puzzle a line: 81 boxes, then nothing or other fields after a space, a tab, ":", ";", "," or "|";
+// - grids of nine rows, each row nine boxes written together or apart (spaces, commas or "|" between
+//   them, "|" around each cell), rule rows of "-", "+", "=" and spaces between the bands, empty lines
+//   anywhere; one grid after another with or without a heading line between them.
+// A box is a digit "1" to "9", or a blank: "0", ".", "X", "x", "_", "-", "*" or "?". Empty lines and
+// comments ("#" or "//" first) are skipped, and so is the file's first line when a puzzle follows it (a
+// title or a count) and a line just before a grid's first row (its heading), unless it is a puzzle line
+// gone wrong. Every other line is a problem, and so is a grid that stops short of nine rows or has a row
+// that is none.
+class PuzzleLines {
  public:
-  void Take(std::string_view line, std::int64_t number);
-  // The grid's puzzle, or the problem that the lines make.
-  Collection Finish();
+  // One line without its end, numbered from 1: the puzzle it completes, if any. What it shows is no puzzle
+  // goes to `problem` at once.
+  std::optional<CollectedPuzzle> Take(std::string_view line, std::int64_t number, const ProblemSink& problem);
+  // A line too long to be read, taken as a line that is no puzzle for that reason.
+  void TakeUnread(std::int64_t number, std::string reason, const ProblemSink& problem);
+  // The end of the text: a grid left short and a line that nothing followed are problems now.
+  void Finish(const ProblemSink& problem);
 
  private:
-  Collection read_;
+  void StartGrid(std::int64_t number, const ProblemSink& problem);
+  // A grid short of nine rows ends here.
+  void BreakGrid(const ProblemSink& problem);
+  // A line of text is held until what follows it says whether it was a title or a heading.
+  void Hold(CollectionProblem text, bool first, const ProblemSink& problem);
+  enum class After { GridRow, PuzzleLine, Other };
+  // What follows decides what the lines held were: problems, or a title and a heading.
+  void Release(After after, const ProblemSink& problem);
+
+  bool seenLine_ = false;    // a line other than an empty one or a comment has been read
+  bool collection_ = false;  // the last puzzle was a line of its own
+  std::optional<CollectionProblem> title_, held_;
+  // The grid being read: where it starts, its rows so far, whether one of them was no row.
+  bool inGrid_ = false;
+  std::int64_t gridLine_ = 0;
+  int rows_ = 0;
+  bool badRow_ = false;
   std::string givens_;
-  std::int64_t first_ = 0, rows_ = 0;
 };
+
+// Reads lines on into `lines` until a puzzle is found or the text ends: each line that is no puzzle goes to
+// `problem`; false at the end. A line longer than any puzzle line is not kept whole, and a DOS end-of-file
+// mark (^Z) at the end of the text is no line.
+bool ReadPuzzle(LineReader& reader, PuzzleLines& lines, CollectedPuzzle& puzzle, const ProblemSink& problem);
+
+// Every puzzle of a text, with the problems found, as ReadPuzzle reads a file.
+Collection ReadPuzzles(std::string_view text);
+
+// The lines that the loader of the program's puzzle files reads from a file whose lines have the shape of
+// one: nine rows of at most nine box characters (digits, blanks, spaces; commas aside), then the end, an
+// empty line, or rows of nine answer digits up to nine of them or an empty line. Nothing when they have
+// another shape. A file cut short of that is one still, with why its loader would not load it.
+struct PuzzleFileShape {
+  std::vector<std::string> lines;
+  std::string fault;
+};
+std::optional<PuzzleFileShape> ReadPuzzleFileShape(LineReader& reader);
 
 // The puzzle as the program's puzzle file: nine lines of nine, "0" for a blank.
 std::vector<std::string> PuzzleFileLines(const std::string& givens);

@@ -162,7 +162,7 @@ limited() {  # limited NAME WANTED_STATUS COMMAND...: within 150 MB of address s
   [[ $status == "$wanted" ]] || fail "$name under 150 MB: exit $status, wanted $wanted: $(tail -c 300 "$memory/err")"
 }
 if [[ -z ${ASAN_OPTIONS:-} ]]; then
-  limited "2 million junk lines rated" 2 "$tool" --rate --jobs=1 junk.txt
+  limited "2 million junk lines rated" 1 "$tool" --rate --jobs=1 junk.txt
   [[ $(grep -c 'not a puzzle' "$memory/err") == 2000000 ]] || fail "junk lines: not each reported"
   limited "2 million junk lines imported" 1 "$tool" --import=imported junk.txt
   limited "500,000 puzzles rated" 0 "$tool" --rate --jobs=1 full.txt

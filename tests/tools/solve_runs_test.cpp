@@ -1,5 +1,6 @@
 // solve_runs_test.cpp: the tool's runs in process: a rate's figures are a single run's, nothing is written
-// while rating, and an import names its puzzles in order and never overwrites.
+// while rating, an import names its puzzles in order and never overwrites, and a file in every layout rates
+// and imports as the same puzzles.
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -12,7 +13,8 @@
 #include <unistd.h>
 #endif
 
-#include "puzzle_inputs.h"
+#include "puzzlefiles/collection_files.h"
+#include "puzzlefiles/layout_cases.h"
 #include "rate.h"
 #include "solve_runs.h"
 #include "support/test_support.h"
@@ -70,7 +72,8 @@ bool PuzzlesOf(const std::vector<std::string>& files, std::vector<PuzzleInput>& 
   PuzzleInputs inputs(files, problems);
   while (std::optional<PuzzleInput> puzzle = inputs.Next()) puzzles.push_back(std::move(*puzzle));
   EXPECT_EQ(puzzles.size(), inputs.Total());
-  return inputs.Clean();
+  EXPECT_FALSE(inputs.Failed());
+  return !inputs.Skipped();
 }
 
 // The puzzles of the table: solved by the rules, a search with solutions, a search with none, a file that
@@ -156,8 +159,8 @@ TEST(SolveRunsTest, ACollectionsPuzzlesRateAsTheirImportedFilesSolve) {
   InFolder here(work.Path());
   const std::vector<std::string> inputs = {"top.txt", "one.sdk", "two.ss"};
   std::ostringstream out, problems;
-  EXPECT_EQ(Import("puzzles", inputs, out, problems), kNotFilled);
-  EXPECT_EQ(problems.str(), "top.txt:5: not a puzzle: it has 80 characters before its comment, not 81\n");
+  EXPECT_EQ(Import("puzzles", inputs, out, problems), ImportStatus::SomeSkipped);
+  EXPECT_EQ(problems.str(), "top.txt:5: not a puzzle: it has 80 characters, not 81\n");
   const std::vector<std::string> written = {"Sudokuone-1.txt", "Sudokutop-1.txt", "Sudokutop-2.txt",
                                             "Sudokutop-3.txt", "Sudokutwo-1.txt"};
   const auto imported = Contents(into);
@@ -169,14 +172,14 @@ TEST(SolveRunsTest, ACollectionsPuzzlesRateAsTheirImportedFilesSolve) {
   // A second import leaves every file as it is, also one a person has changed since.
   WriteBytes(into / "Sudokutop-1.txt", "changed\r\n");
   std::ostringstream again, skipped;
-  EXPECT_EQ(Import("puzzles", {"top.txt"}, again, skipped), kNotFilled);
+  EXPECT_EQ(Import("puzzles", {"top.txt"}, again, skipped), ImportStatus::SomeSkipped);
   EXPECT_NE(skipped.str().find("top.txt:2: " + (fs::path("puzzles") / "Sudokutop-1.txt").string() +
                                " is there already"),
             std::string::npos)
       << skipped.str();
   EXPECT_EQ(ReadBytes(into / "Sudokutop-1.txt"), "changed\r\n");
   fs::remove(into / "Sudokutop-1.txt");
-  EXPECT_EQ(Import("puzzles", {"top.txt"}, again, skipped), kNotFilled);
+  EXPECT_EQ(Import("puzzles", {"top.txt"}, again, skipped), ImportStatus::SomeSkipped);
   EXPECT_EQ(ReadBytes(into / "Sudokutop-1.txt"),
             ReadBytes(fs::path(KVX_FIXTURES_DIR) / "solver/SudokuRules39.txt").substr(0, 99));
 
@@ -268,10 +271,65 @@ TEST(SolveRunsTest, AProgramAndAToolRunSolvingInOneFolderCrossNoFiles) {
 }
 #endif
 
-TEST(SolveRunsTest, ImportedNamesArePaddedToTheCollectionsCount) {
-  EXPECT_EQ(ImportedName("top", 7, 9), "Sudokutop-7.txt");
-  EXPECT_EQ(ImportedName("top", 7, 10), "Sudokutop-07.txt");
-  EXPECT_EQ(ImportedName("top95", 95, 1000), "Sudokutop95-0095.txt");
+// Each file of the layout table, rated and imported: the puzzles it must yield, in order, each with the
+// figures of its puzzle solved alone; the same lines reported both ways; a file that holds no puzzle, or a
+// puzzle file that does not load, refused both ways.
+TEST(SolveRunsTest, EveryLayoutRatesAndImportsAsThePuzzlesItHolds) {
+  for (const test::LayoutCase& layout : test::LayoutCases()) {
+    SCOPED_TRACE(layout.name);
+    TempFolder work;
+    WriteBytes(work.Path() / layout.file, layout.text);
+    fs::create_directory(work.Path() / "alone");
+    fs::create_directory(work.Path() / "into");
+    InFolder here(work.Path());
+    std::vector<SolveResult> wanted;
+    for (std::size_t k = 0; k < layout.puzzles.size(); ++k) {
+      const std::string name = "alone/SudokuWanted-" + std::to_string(k + 1) + ".txt";
+      std::string text;
+      for (const std::string& line : PuzzleFileLines(layout.puzzles[k].second)) text += line + "\r\n";
+      WriteBytes(work.Path() / name, text);
+      wanted.push_back(SolveOnDisk({}, name, nullptr));
+    }
+    const bool refused = layout.puzzles.empty();
+
+    std::vector<PuzzleInput> puzzles;
+    std::ostringstream rateProblems;
+    EXPECT_EQ(PuzzlesOf({layout.file}, puzzles, rateProblems),
+              layout.holds != FileHolds::Puzzles || layout.problems.empty())
+        << rateProblems.str();
+    const std::vector<SolveResult> rated = Rate(puzzles, 2);
+    ASSERT_EQ(rated.size(), refused ? 1 : wanted.size());
+    if (refused) {
+      EXPECT_FALSE(rated[0].loaded);
+      EXPECT_FALSE(rated[0].loadMessage.empty());
+      EXPECT_EQ(rated[0].ExitStatus(), kUsageOrLoad);
+    }
+
+    std::ostringstream out, importProblems;
+    const ImportStatus status = Import("into", {layout.file}, out, importProblems);
+    EXPECT_EQ(status, refused                   ? ImportStatus::Unusable
+                      : layout.problems.empty() ? ImportStatus::AllWritten
+                                                : ImportStatus::SomeSkipped)
+        << importProblems.str();
+    if (!refused) {
+      EXPECT_EQ(importProblems.str(), rateProblems.str());
+    }
+    std::vector<std::string> imported;
+    for (const auto& entry : fs::directory_iterator(work.Path() / "into"))
+      imported.push_back("into/" + entry.path().filename().string());
+    std::sort(imported.begin(), imported.end());
+    ASSERT_EQ(imported.size(), wanted.size());
+
+    for (std::size_t k = 0; k < wanted.size(); ++k) {
+      SCOPED_TRACE(k + 1);
+      EXPECT_EQ(rated[k].line, layout.puzzles[k].first);
+      SolveResult alone = wanted[k], fromImport = SolveOnDisk({}, imported[k], nullptr);
+      alone.file = fromImport.file = rated[k].file;
+      alone.line = fromImport.line = rated[k].line;
+      EXPECT_EQ(Figures(rated[k]), Figures(alone));
+      EXPECT_EQ(Figures(fromImport), Figures(alone));
+    }
+  }
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ cd ..
 mkdir rate && cd rate || exit 1
 row=$(head -n 9 "$fixtures/solver/SudokuRules39.txt" | tr -d '\r\n')
 printf '# two puzzles\n%s\n12345\n%s a comment\n' "$row" "$row" >top.txt
-expect "rate a collection" 2 solve --rate --jobs=2 top.txt
+expect "rate a collection" 1 solve --rate --jobs=2 top.txt
 [ "$(grep -c '"file": "top.txt", "line": [24], "solved_by_rules": true' out.txt)" -eq 2 ] &&
   grep -q '^top.txt:3: not a puzzle' err.txt && [ "$(ls | grep -v -e '^out.txt$' -e '^err.txt$')" = "top.txt" ] ||
   { echo "FAIL rate a collection: $(ls; cat out.txt err.txt)"; failures=$((failures + 1)); }
@@ -125,6 +125,23 @@ expect "import" 1 solve --import=into top.txt
 expect "explain" 0 solve --explain "into/Sudokutop-1.txt"
 [ "$(grep -c ' to box ' out.txt)" -eq "$(head -n 9 into/Sudokutop-1.txt | tr -cd 0 | wc -c)" ] ||
   { echo "FAIL explain: $(cat out.txt err.txt)"; failures=$((failures + 1)); }
+# A count before the puzzles and a DOS end-of-text mark after them are no lines skipped; grids with headings
+# between them are each a puzzle; a file that holds no puzzle is refused both ways, naming the line.
+printf '2\r\n%s\r\n%s\r\n\032' "$row" "$row" >counted.txt
+expect "rate a count and an end mark" 0 solve --rate counted.txt
+[ "$(grep -c '"solved_by_rules": true' out.txt)" -eq 2 ] && [ ! -s err.txt ] ||
+  { echo "FAIL rate a count and an end mark: $(cat out.txt err.txt)"; failures=$((failures + 1)); }
+mkdir counted
+expect "import a count and an end mark" 0 solve --import=counted counted.txt
+{ echo "Grid 01"; echo "$row" | fold -w 9; echo "Grid 02"; echo "$row" | fold -w 9; } >grids.txt
+expect "rate headed grids" 0 solve --rate grids.txt
+[ "$(grep -c '"line": [0-9]*, "solved_by_rules": true' out.txt)" -eq 2 ] ||
+  { echo "FAIL rate headed grids: $(cat out.txt err.txt)"; failures=$((failures + 1)); }
+printf 'no puzzle\nat all\n' >notes.txt
+expect "rate no puzzle" 2 solve --rate notes.txt
+grep -q '^kvx-sudoku-solve: notes.txt:1 does not load: it holds no puzzle' err.txt ||
+  { echo "FAIL rate no puzzle: $(cat err.txt)"; failures=$((failures + 1)); }
+expect "import no puzzle" 2 solve --import=counted notes.txt
 cd ..
 [ "$failures" -eq 0 ] && echo "all passed"
 exit "$failures"
