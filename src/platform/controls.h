@@ -382,7 +382,6 @@ class Window {
   int Height() const { return height_; }
   std::optional<Colour> BackColour() const { return back_; }
   void SetBackColour(Colour colour);
-  bool Resizable() const { return false; }
 
   bool Visible() const { return visible_; }
   // Shows the window (not modal) and brings it to the front.
