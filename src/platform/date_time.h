@@ -1,6 +1,7 @@
 // date_time.h: a date and time of the host's clock, and the program's fixed texts of them.
 #pragma once
 
+#include <ctime>
 #include <string>
 
 namespace kvx {
@@ -13,7 +14,8 @@ struct DateTime {
 std::string DateText(const DateTime& when);
 std::string TimeText(const DateTime& when);
 
-// The host's local date and time.
+// The host's local date and time: now, or of a moment of the system clock.
 DateTime SystemNow();
+DateTime LocalDateTime(std::time_t moment);
 
 }  // namespace kvx

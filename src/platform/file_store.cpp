@@ -351,14 +351,7 @@ DateTime DiskStore::Modified(const std::string& path) const {
   if (ec) throw RunTimeError(err::FileNotFound);
   const auto system = std::chrono::time_point_cast<std::chrono::system_clock::duration>(
       std::chrono::file_clock::to_sys(when));
-  const std::time_t t = std::chrono::system_clock::to_time_t(system);
-  std::tm local{};
-#ifdef _WIN32
-  localtime_s(&local, &t);
-#else
-  localtime_r(&t, &local);
-#endif
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+  return LocalDateTime(std::chrono::system_clock::to_time_t(system));
 }
 
 // ---- Memory ----

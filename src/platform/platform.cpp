@@ -32,7 +32,10 @@ Platform::Platform() : files_([this] { return CurrentFolder(); }) {}
 namespace kvx {
 
 DateTime SystemNow() {
-  const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  return LocalDateTime(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()));
+}
+
+DateTime LocalDateTime(std::time_t t) {
   std::tm local{};
 #ifdef _WIN32
   localtime_s(&local, &t);

@@ -27,6 +27,19 @@ class FileWindowTest : public QObject, protected kvx::test::WindowTest {
   Q_OBJECT
 
  private:
+  // A stand-in for the desktop's opener, first on the PATH, that writes down the arguments it was given in
+  // opened.txt beside it; its folder, or "" where it could not be made.
+  QString StandInOpener() {
+    const QString bin = folder_->path() + "/bin";
+    QFile opener(bin + "/xdg-open");
+    if (!QDir(folder_->path()).mkpath("bin") || !opener.open(QIODevice::WriteOnly)) return {};
+    opener.write("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$(dirname \"$0\")/opened.txt\"\n");
+    opener.close();
+    if (!QFile::setPermissions(bin + "/xdg-open", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+      return {};
+    qputenv("PATH", bin.toUtf8() + ":" + qgetenv("PATH"));
+    return bin;
+  }
   kvx::qt::QtBinding& MainBinding() { return BindingOf(shown_->program.main); }
   kvx::qt::QtBinding& DirBinding() { return BindingOf(shown_->program.dirForm); }
   QStringList ShownFiles() {
@@ -116,16 +129,9 @@ class FileWindowTest : public QObject, protected kvx::test::WindowTest {
 
     // Edit Puzzle hands the editor the name's own bytes: a stand-in opener first on the PATH writes down
     // what it was given.
-    QVERIFY(QDir(folder_->path()).mkpath("bin"));
-    const QString bin = folder_->path() + "/bin";
-    {
-      QFile opener(bin + "/xdg-open");
-      QVERIFY(opener.open(QIODevice::WriteOnly));
-      opener.write("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$(dirname \"$0\")/opened.txt\"\n");
-    }
-    QVERIFY(QFile::setPermissions(bin + "/xdg-open", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", bin.toUtf8() + ":" + path);
+    const QString bin = StandInOpener();
+    QVERIFY(!bin.isEmpty());
     QTest::mouseClick(qobject_cast<QPushButton*>(MainBinding().WidgetOf(shown_->program.main.EditPuzzle)),
                       Qt::LeftButton);
     const auto opened = [&bin] {
@@ -188,17 +194,9 @@ class FileWindowTest : public QObject, protected kvx::test::WindowTest {
   }
 
   void makeFile_startsTheEditorWithTheNameAsOneArgument() {
-    // A stand-in for the desktop's opener, first on the PATH, that writes down the arguments it was given.
-    QVERIFY(QDir(folder_->path()).mkpath("bin"));
-    const QString bin = folder_->path() + "/bin";
-    {
-      QFile opener(bin + "/xdg-open");
-      QVERIFY(opener.open(QIODevice::WriteOnly));
-      opener.write("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$(dirname \"$0\")/opened.txt\"\n");
-    }
-    QVERIFY(QFile::setPermissions(bin + "/xdg-open", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", bin.toUtf8() + ":" + path);
+    const QString bin = StandInOpener();
+    QVERIFY(!bin.isEmpty());
 
     QTest::mouseClick(
         qobject_cast<QPushButton*>(MainBinding().WidgetOf(shown_->program.main.SudokuDirectory)),
