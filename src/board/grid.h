@@ -7,9 +7,14 @@
 #include <cstdint>
 #include <string>
 
+#include "board/numbered.h"
 #include "board/topology.h"
 
 namespace kvx {
+
+// Per-box arrays keep the 1..81 numbering.
+template <class T>
+using BoxArray = Numbered<T, topo::kBoxes>;
 
 class Grid {
  public:
@@ -96,14 +101,12 @@ inline void Grid::Set(int box, int digit) {
     }
   }
   value_[b] = static_cast<std::uint8_t>(digit);
-  const int square = topo::SquareOf(box) - 1;
-  const std::uint16_t squareDigits = mask_[static_cast<std::size_t>(topo::kSquareUnit + square)];
-  auto& band = bandMask_[static_cast<std::size_t>(square / 3)];
-  for (int c = 3 * (square % 3); c < 3 * (square % 3) + 3; ++c)
-    band[static_cast<std::size_t>(c)] = squareDigits;
+  const topo::BoxPlace& at = topo::kUnitTable.place[b];
+  const std::uint16_t squareDigits = mask_[topo::kSquareUnit + at.square];
+  std::uint16_t* const band = bandMask_[at.band].data() + at.squareColumn;
+  band[0] = band[1] = band[2] = squareDigits;
   if ((old == 0) != (digit == 0)) {
-    const std::uint64_t bit = std::uint64_t{1} << ((box - 1) % 64);
-    blankBits_[static_cast<std::size_t>((box - 1) / 64)] ^= bit;
+    blankBits_[at.word] ^= std::uint64_t{1} << at.bit;
     blankCount_ += digit == 0 ? 1 : -1;
     blankMask_[b] = digit == 0 ? topo::kAllDigits : 0;
   }
