@@ -38,35 +38,105 @@ const std::array<std::uint8_t, 9>& UnitBoxes(int unit) {
   return topo::kUnitTable.boxes[static_cast<std::size_t>(unit)];
 }
 
-// The column or row rule: the lowest confined digit of the first of the nine units that has one.
-RulePlacements FirstOfLines(const BoxArray<std::uint16_t>& choices, int firstUnit) {
+// The lowest confined digit of the unit, and its box.
+RulePlacements OneOf(const BoxArray<std::uint16_t>& choices, int unit, std::uint16_t confined) {
   RulePlacements found;
-  for (int unit = firstUnit; unit < firstUnit + 9; ++unit) {
-    const std::uint16_t confined = Confined(choices, UnitBoxes(unit));
-    if (confined == 0) continue;
+  const int d = LowestDigit(confined);
+  found.at[0] = {d, BoxOf(choices, d, UnitBoxes(unit))};
+  found.count = 1;
+  return found;
+}
+
+// Every confined digit of the square, lowest first. The boxes are all found from the choices as they stood,
+// before any digit goes in.
+RulePlacements AllOf(const BoxArray<std::uint16_t>& choices, int unit, std::uint16_t confined) {
+  RulePlacements found;
+  for (; confined != 0; confined &= static_cast<std::uint16_t>(confined - 1)) {
     const int d = LowestDigit(confined);
-    found.at[0] = {d, BoxOf(choices, d, UnitBoxes(unit))};
-    found.count = 1;
-    break;
+    found.at[static_cast<std::size_t>(found.count++)] = {d, BoxOf(choices, d, UnitBoxes(unit))};
   }
   return found;
 }
 
-// Every confined digit of the first square that has one. The boxes are all found from the choices as they
-// stood, before any digit goes in.
-RulePlacements FirstSquare(const BoxArray<std::uint16_t>& choices) {
-  RulePlacements found;
-  for (int unit = topo::kSquareUnit; unit < topo::kSquareUnit + 9; ++unit) {
-    std::uint16_t confined = Confined(choices, UnitBoxes(unit));
-    if (confined == 0) continue;
-    for (; confined != 0; confined &= static_cast<std::uint16_t>(confined - 1)) {
-      const int d = LowestDigit(confined);
-      found.at[static_cast<std::size_t>(found.count++)] = {d, BoxOf(choices, d, UnitBoxes(unit))};
-    }
-    break;
+// The row rule: the lowest confined digit of the first row that has one.
+RulePlacements FirstRow(const BoxArray<std::uint16_t>& choices) {
+  for (int unit = topo::kRowUnit; unit < topo::kRowUnit + 9; ++unit) {
+    if (const std::uint16_t confined = Confined(choices, UnitBoxes(unit)); confined != 0)
+      return OneOf(choices, unit, confined);
   }
-  return found;
+  return {};
 }
+
+#if defined(__GNUC__)
+// Eight boxes of a row side by side, the first eight columns; the ninth is taken on its own.
+using Lanes = std::uint16_t __attribute__((vector_size(16)));
+
+Lanes RowLanes(const BoxArray<std::uint16_t>& choices, int row) {
+  Lanes lanes;
+  std::memcpy(&lanes, choices.data() + 9 * row + 1, sizeof lanes);
+  return lanes;
+}
+
+// What the boxes of a column, or of the rows from `first` to `last` in a column, hold once and more than
+// once: the rows taken a vector at a time, each column in a lane of its own.
+struct ColumnCounts {
+  Lanes once{}, twice{};
+  std::uint16_t once9 = 0, twice9 = 0;
+
+  ColumnCounts(const BoxArray<std::uint16_t>& choices, int first, int last) {
+    for (int r = first; r <= last; ++r) {
+      const Lanes row = RowLanes(choices, r);
+      twice |= once & row;
+      once |= row;
+      const std::uint16_t ninth = choices[9 * r + 9];
+      twice9 = static_cast<std::uint16_t>(twice9 | (once9 & ninth));
+      once9 = static_cast<std::uint16_t>(once9 | ninth);
+    }
+  }
+  std::uint16_t Once(int column) const { return column == 8 ? once9 : once[column]; }
+  std::uint16_t Twice(int column) const { return column == 8 ? twice9 : twice[column]; }
+};
+
+RulePlacements FirstSquare(const BoxArray<std::uint16_t>& choices) {
+  for (int band = 0; band < 3; ++band) {
+    const ColumnCounts counts(choices, 3 * band, 3 * band + 2);
+    for (int c = 0; c < 9; c += 3) {
+      // Three columns of the band make a square; a digit in two of them is there more than once.
+      const std::uint16_t a = counts.Once(c), b = counts.Once(c + 1), d = counts.Once(c + 2);
+      const auto twice = static_cast<std::uint16_t>(counts.Twice(c) | counts.Twice(c + 1) |
+                                                    counts.Twice(c + 2) | (a & b) | (d & (a | b)));
+      const auto confined = static_cast<std::uint16_t>((a | b | d) & ~twice);
+      if (confined != 0) return AllOf(choices, topo::kSquareUnit + 3 * band + c / 3, confined);
+    }
+  }
+  return {};
+}
+
+RulePlacements FirstColumn(const BoxArray<std::uint16_t>& choices) {
+  const ColumnCounts counts(choices, 0, 8);
+  const Lanes confined = counts.once & ~counts.twice;
+  for (int c = 0; c < 8; ++c) {
+    if (confined[c] != 0) return OneOf(choices, topo::kColumnUnit + c, confined[c]);
+  }
+  if (const auto last = static_cast<std::uint16_t>(counts.once9 & ~counts.twice9); last != 0)
+    return OneOf(choices, topo::kColumnUnit + 8, last);
+  return {};
+}
+#else
+RulePlacements FirstOfUnits(const BoxArray<std::uint16_t>& choices, int firstUnit, bool all) {
+  for (int unit = firstUnit; unit < firstUnit + 9; ++unit) {
+    if (const std::uint16_t confined = Confined(choices, UnitBoxes(unit)); confined != 0)
+      return all ? AllOf(choices, unit, confined) : OneOf(choices, unit, confined);
+  }
+  return {};
+}
+RulePlacements FirstSquare(const BoxArray<std::uint16_t>& choices) {
+  return FirstOfUnits(choices, topo::kSquareUnit, true);
+}
+RulePlacements FirstColumn(const BoxArray<std::uint16_t>& choices) {
+  return FirstOfUnits(choices, topo::kColumnUnit, false);
+}
+#endif
 
 }  // namespace
 
@@ -82,33 +152,40 @@ std::string_view RuleText(Rule rule) {
 
 void AssessChoices(const Grid& grid, BoxArray<std::uint16_t>& choiceSets) {
   std::uint16_t* const choices = choiceSets.data();
-  const std::uint16_t* const open = grid.BlankMasks();
+  const std::uint8_t* const digits = grid.Digits();
 #if defined(__GNUC__)
   // A row at a time: its first eight boxes in the lanes of one vector, the ninth on its own. What the row,
   // each column and each square hold is not a choice, and a filled box has none.
-  using Lanes = std::uint16_t __attribute__((vector_size(16)));
+  using Bytes = std::uint8_t __attribute__((vector_size(8)));
   Lanes columns;
   std::memcpy(&columns, grid.ColumnDigits(), sizeof columns);
   const std::uint16_t lastColumn = grid.ColumnDigits()[8];
   for (int band = 0; band < 3; ++band) {
-    Lanes squares;
-    std::memcpy(&squares, grid.BandDigits(band), sizeof squares);
+    const std::uint16_t* const square = grid.ColumnDigits() + 9 + 3 * band;  // the band's three squares
+    const Lanes squares = {square[0], square[0], square[0], square[1],
+                           square[1], square[1], square[2], square[2]};
     const Lanes held = columns | squares;
-    const std::uint16_t lastHeld = static_cast<std::uint16_t>(lastColumn | grid.BandDigits(band)[8]);
+    const auto lastHeld = static_cast<std::uint16_t>(lastColumn | square[2]);
     for (int r = 3 * band; r < 3 * band + 3; ++r) {
       const std::uint16_t row = grid.UnitDigits(topo::kRowUnit + r);
-      Lanes blank;
-      std::memcpy(&blank, open + 9 * r + 1, sizeof blank);
+      Bytes rowDigits;
+      std::memcpy(&rowDigits, digits + 9 * r + 1, sizeof rowDigits);
+      const Lanes blank = __builtin_convertvector(rowDigits == 0, Lanes) & topo::kAllDigits;
       const Lanes left = ~(held | row) & blank;
       std::memcpy(choices + 9 * r + 1, &left, sizeof left);
-      choices[9 * r + 9] = static_cast<std::uint16_t>(~(lastHeld | row) & open[9 * r + 9]);
+      choices[9 * r + 9] =
+          digits[9 * r + 9] == 0 ? static_cast<std::uint16_t>(~(lastHeld | row) & topo::kAllDigits) : 0;
     }
   }
 #else
   for (int b = 1; b <= topo::kBoxes; ++b) {
-    choices[b] = static_cast<std::uint16_t>(~grid.SeenFrom(b) & open[b]);
+    choices[b] = digits[b] == 0 ? static_cast<std::uint16_t>(~grid.SeenFrom(b) & topo::kAllDigits) : 0;
   }
 #endif
+}
+
+int FirstSingleBox(const BoxArray<std::uint16_t>& choices) {
+  return lanes::FirstSingle(choices.data());
 }
 
 RulePlacements FindPlacements(Rule rule, const BoxArray<std::uint16_t>& choices) {
@@ -122,8 +199,8 @@ RulePlacements FindPlacements(Rule rule, const BoxArray<std::uint16_t>& choices)
       return found;
     }
     case Rule::OnlySingleForSquare: return FirstSquare(choices);
-    case Rule::OnlySingleForColumn: return FirstOfLines(choices, topo::kColumnUnit);
-    case Rule::OnlySingleForRow: return FirstOfLines(choices, topo::kRowUnit);
+    case Rule::OnlySingleForColumn: return FirstColumn(choices);
+    case Rule::OnlySingleForRow: return FirstRow(choices);
   }
   return {};
 }

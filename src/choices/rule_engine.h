@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string_view>
 
@@ -45,6 +46,8 @@ void AssessChoices(const Grid& grid, BoxArray<std::uint16_t>& choices);
 // What a call of the rule places, read from the choices as they stand; nothing is placed. A box with no
 // choice is never a candidate.
 RulePlacements FindPlacements(Rule rule, const BoxArray<std::uint16_t>& choices);
+// The lowest box whose choices are exactly one digit; 0 when there is none.
+int FirstSingleBox(const BoxArray<std::uint16_t>& choices);
 
 // The rule loop over a grid and its choices. After a full assessment, the placements made through Place
 // are kept, and the next assessment works out again only the 20 boxes each of them sees: what a full one
@@ -98,6 +101,15 @@ struct NothingShown {
 
 template <class Show>
 bool RuleEngine::RunRule(Rule rule, Show& show) {
+  if (rule == Rule::SingleAvailable) {
+    // The rule the loop tries at every pass, and the one that places most: one box, found by a scan.
+    const int box = FirstSingleBox(choices_);
+    if (box == 0) return false;
+    const Placement placement{std::countr_zero(choices_[box]) + 1, box};
+    Place(placement.box, placement.digit);
+    show.ShowPlacement(rule, placement);
+    return true;
+  }
   const RulePlacements found = FindPlacements(rule, choices_);
   for (const Placement& placement : found) {
     if (PlacesBeforeShowing(rule)) Place(placement.box, placement.digit);
