@@ -53,9 +53,10 @@ void AnswerAsOptionsSay(HeadlessPlatform& platform, const SolveOptions& options)
 }
 
 // The program's state before a puzzle is opened: as it starts, on the drive start-up sets, so the file's
-// folder is remembered as the window remembers it.
+// folder is remembered as the window remembers it. The first game the window deals would only be replaced
+// by the puzzle.
 void Start(Program& program) {
-  program.Load();
+  program.Load(Program::FirstGame::None);
   program.files.CurrentDrive = paths::DefaultDriveRoot();
 }
 
@@ -188,7 +189,18 @@ SolveResult SolveOnDisk(const SolveOptions& options, const std::string& file, st
   return result;
 }
 
-SolveResult SolveInMemory(const SolveOptions& options, const PuzzleInput& puzzle) {
+struct MemorySolver::Job {
+  ToolPlatform platform{nullptr};
+  std::unique_ptr<Program> program;
+  std::string builtIn;  // the current folder the program was built in
+};
+
+MemorySolver::MemorySolver(SolveOptions options)
+    : options_(std::move(options)), job_(std::make_unique<Job>()) {}
+
+MemorySolver::~MemorySolver() = default;
+
+SolveResult MemorySolver::Solve(const PuzzleInput& puzzle) {
   SolveResult result;
   result.file = puzzle.file;
   result.line = puzzle.line;
@@ -198,12 +210,22 @@ SolveResult SolveInMemory(const SolveOptions& options, const PuzzleInput& puzzle
   }
   // The working folder, where the result files go, is one in memory only: the program's file lists, which
   // start in the working folder, have nothing on the disk to read for every puzzle.
-  ToolPlatform platform(nullptr, paths::Join(puzzle.folder, kMemoryFolder));
+  const std::string folder = paths::Join(puzzle.folder, kMemoryFolder);
+  ToolPlatform& platform = job_->platform;
+  platform.StartAfresh(folder);
   TextFiles& files = platform.Files();
   files.KeepInMemory();
   if (puzzle.text) files.Store(paths::Join(puzzle.folder, puzzle.name), *puzzle.text);
-  AnswerAsOptionsSay(platform, options);
-  Program program(platform);
+  AnswerAsOptionsSay(platform, options_);
+  // A program starts in the folder it is built in; one built for another folder is built anew.
+  if (job_->program && job_->builtIn == folder) {
+    job_->program->Reset();
+  } else {
+    job_->program.reset();
+    job_->program = std::make_unique<Program>(platform);
+    job_->builtIn = folder;
+  }
+  Program& program = *job_->program;
   Start(program);
 
   // DIR as a person clicks it, but with the window taken as prepared: its lists show the disk's folders,
@@ -215,8 +237,12 @@ SolveResult SolveInMemory(const SolveOptions& options, const PuzzleInput& puzzle
     result.loadMessage = LastMessage(platform);
     return result;
   }
-  SolveLoaded(program, platform, options, result);
+  SolveLoaded(program, platform, options_, result);
   return result;
+}
+
+SolveResult SolveInMemory(const SolveOptions& options, const PuzzleInput& puzzle) {
+  return MemorySolver(options).Solve(puzzle);
 }
 
 std::string ResultJson(const SolveResult& result, const SolveOptions& options) {

@@ -48,6 +48,8 @@ struct BoardState {
   }
 
   std::string ChoicesText(int box) const { return DigitSetText(BoxChoices[box]); }
+
+  friend bool operator==(const BoardState&, const BoardState&) = default;
 };
 
 }  // namespace kvx

@@ -55,6 +55,8 @@ class Choices {
 
   // The assessment and the rules over the board's grid and choices, which the rule loop runs.
   RuleEngine& Engine() { return engine_; }
+  // As the program starts: nothing assessed or shown yet.
+  void StartAfresh();
 
   LocateState locate;
 
@@ -63,9 +65,10 @@ class Choices {
   SudokuMain& main_;
   RuleEngine engine_;
   // The digit set each box of the choices grid shows as its tool tip; none at first.
+  static constexpr std::uint16_t kNoTip = 0xFFFF;
   BoxArray<std::uint16_t> tipsShown_ = [] {
     BoxArray<std::uint16_t> none;
-    none.fill(0xFFFF);
+    none.fill(kNoTip);
     return none;
   }();
   bool showOwed_ = false;

@@ -51,6 +51,9 @@ class Rules {
   void WaitForStep();
   void SquareFirstBox();
 
+  // As the program starts: no solve under way, nothing placed or shown.
+  void StartAfresh();
+
   // What the rule engine tells its display: a pass has assessed the board, a rule places a digit.
   void PassAssessed();
   void ShowPlacement(Rule rule, const Placement& placement);

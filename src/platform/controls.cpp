@@ -23,9 +23,24 @@ Control::Control(Window& window, ControlKind kind, std::string name, int index)
 }
 
 void Control::MarkDirty() {
+  changed_ = true;
   if (dirty_) return;
   dirty_ = true;
   if (ControlObserver* observer = window_.Observer()) observer->Changed(*this);
+}
+
+void Control::KeepDesign() {
+  design_ = Keep(Properties());
+  KeepOwnDesign();
+  changed_ = false;
+}
+
+void Control::RestoreDesign() {
+  if (!changed_) return;
+  PutBack(Properties(), *design_);
+  RestoreOwnDesign();
+  MarkDirty();
+  changed_ = false;
 }
 
 void Control::Move(int left, int top, int width, int height) {
@@ -271,6 +286,20 @@ void Window::Hide() {
 void Window::BringToFront() {
   ++frontRequests_;
   Notify();
+}
+
+void Window::KeepDesign() {
+  design_ = Keep(Properties());
+  for (Control* control : controls_) control->KeepDesign();
+}
+
+void Window::RestoreDesign() {
+  const auto& kept = static_cast<const KeptTie<decltype(Properties())>&>(*design_).values;
+  if (Properties() != kept) {
+    Properties() = kept;
+    Notify();
+  }
+  for (Control* control : controls_) control->RestoreDesign();
 }
 
 void Window::SetFocusTo(Control& control) {

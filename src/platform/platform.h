@@ -87,6 +87,8 @@ class Platform {
   void RaiseEditorFailed(const std::string& path) {
     if (EditorFailed) EditorFailed(path);
   }
+  // The random sequence from its first value again, as a new platform has it.
+  void StartRandomAfresh() { random_ = RandomSource{}; }
 
  private:
   RandomSource random_;

@@ -28,6 +28,17 @@ void PermSearch::Reset() {
   lastTriedDropped_ = false;
 }
 
+void PermSearch::StartAfresh() {
+  perm = {};
+  records_.StartAfresh();
+  perms_ = {};
+  permTotal_ = 1;
+  ofTotalCaption_.clear();
+  for (std::string& caption : shownCaptions_) caption.clear();
+  droppedPerm_ = -1;
+  lastTriedDropped_ = false;
+}
+
 bool PermSearch::Start() {
   KeepStartingGrid();
   WriteStatusFile();

@@ -30,6 +30,8 @@ class PermSearch {
 
   // A solve begins: no search has run in it yet.
   void Reset();
+  // As the program starts: no search has run at all.
+  void StartAfresh();
   // At the stall: keeps the grid and its captions, writes SudokuStatus.txt and the records' header and box
   // pairs, and above 16 perms asks whether to go on. False when the person said No: the records are closed
   // and the solve ends there.
