@@ -123,9 +123,19 @@ void SolveLoaded(Program& program, HeadlessPlatform& platform, const SolveOption
       !options.perm && program.board.PermMode == 0 && program.board.BlankCount == 0 && result.filled;
 }
 
-// A name as JSON text: bytes that are not UTF-8 are replaced, so the line stays valid.
-std::string JsonText(const std::string& text) {
-  return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+// A name as JSON text: bytes that are not UTF-8 are replaced, so the line stays valid. Most need nothing
+// escaped and are only quoted.
+std::string JsonText(std::string_view text) {
+  const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0x20 && byte < 0x7F && c != '"' && c != '\\';
+  });
+  if (plain) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    return quoted.append(1, '"').append(text).append(1, '"');
+  }
+  return Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 // An object's members on one line, with a space after each colon and comma, as the tool has always
@@ -134,7 +144,7 @@ class JsonLine {
  public:
   JsonLine& Add(std::string_view key, const std::string& json) {
     text_ += text_.empty() ? "{" : ", ";
-    text_.append(JsonText(std::string(key))).append(": ").append(json);
+    text_.append(JsonText(key)).append(": ").append(json);
     return *this;
   }
   std::string Done() const { return text_.empty() ? "{}" : text_ + "}"; }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "board/numbered.h"
 #include "board/topology.h"
@@ -22,7 +23,10 @@ class Grid {
   int operator[](int box) const { return value_[static_cast<std::size_t>(box)]; }
   bool Blank(int box) const { return value_[static_cast<std::size_t>(box)] == 0; }
   // The text of the box: "" for a blank box, else its digit.
-  std::string Text(int box) const;
+  std::string Text(int box) const { return std::string(TextView(box)); }
+  std::string_view TextView(int box) const {
+    return std::string_view("0123456789").substr(static_cast<std::size_t>((*this)[box]), (*this)[box] != 0);
+  }
   // Row r (1..9) as nine characters, `blank` standing for an empty box.
   std::string RowText(int row, char blank) const;
   // Puts digit 0..9 into box b (0 empties it).
@@ -59,11 +63,6 @@ class Grid {
   std::array<std::uint64_t, 2> blankBits_{~std::uint64_t{0}, (std::uint64_t{1} << (topo::kBoxes - 64)) - 1};
   std::array<std::uint8_t, topo::kUnits> repeats_{};
 };
-
-inline std::string Grid::Text(int box) const {
-  const int d = (*this)[box];
-  return d == 0 ? std::string() : std::string(1, static_cast<char>('0' + d));
-}
 
 inline std::string Grid::RowText(int row, char blank) const {
   std::string text(9, blank);

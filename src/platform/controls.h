@@ -195,13 +195,16 @@ class Control {
   int RaiseKeyPress(int keyAscii);
 
  protected:
-  void MarkDirty();
+  // The parts of a control's properties, each kept and put back as one.
+  enum Part : unsigned { kGeometry = 1, kLook = 2, kStyle = 4, kCaption = 8, kTip = 16, kOwn = 32 };
+  // A part has changed.
+  void MarkDirty(Part part = kOwn);
   // Sets a property, marking the control dirty only when the value changes; true when it did.
   template <class T>
-  bool Update(T& property, T value) {
+  bool Update(T& property, T value, Part part = kOwn) {
     if (property == value) return false;
     property = std::move(value);
-    MarkDirty();
+    MarkDirty(part);
     return true;
   }
   static void Raise(const std::function<void()>& handler) {
@@ -237,16 +240,16 @@ class Control {
   std::uint16_t toolTipDigits_ = 0;
   bool toolTipIsDigits_ = false;
   bool dirty_ = false;
-  // Set by every change, cleared when the design is kept or put back.
-  bool changed_ = false;
+  // The parts changed since the design was kept or put back.
+  unsigned changed_ = 0;
 
-  // Every property the program can change.
-  auto Properties() {
-    return std::tie(left_, top_, width_, height_, visible_, back_, fore_, font_, align_, wordWrap_, caption_,
-                    captionDigits_, captionIsDigits_, captionMade_, toolTip_, toolTipDigits_,
-                    toolTipIsDigits_);
-  }
-  std::unique_ptr<KeptDesign> design_;
+  // Every property the program can change, part by part.
+  auto Geometry() { return std::tie(left_, top_, width_, height_); }
+  auto Look() { return std::tie(visible_, back_, fore_); }
+  auto Style() { return std::tie(font_, align_, wordWrap_); }
+  auto CaptionParts() { return std::tie(caption_, captionDigits_, captionIsDigits_, captionMade_); }
+  auto TipParts() { return std::tie(toolTip_, toolTipDigits_, toolTipIsDigits_); }
+  std::unique_ptr<KeptDesign> geometryKept_, lookKept_, styleKept_, captionKept_, tipKept_;
 };
 
 class Label : public Control {

@@ -179,7 +179,7 @@ void Solver::Finish() {
              false);
   main_.Label6.SetVisible(true);
   if (board_.PermGiven == 1 || board_.PermMode == 0) {
-    for (int b = 1; b <= topo::kBoxes; ++b) main_.H1(b).SetCaption(board_.BoxValue.Text(b));
+    for (int b = 1; b <= topo::kBoxes; ++b) main_.H1(b).SetCaption(board_.BoxValue.TextView(b));
   }
   if (board_.PermGiven == 0 && board_.BlankCount > 0 && !files_.SelectedPuzzlePath.empty()) {
     if (!OfferGridCopy()) return;
