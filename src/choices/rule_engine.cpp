@@ -70,6 +70,10 @@ RulePlacements FirstRow(const BoxArray<std::uint16_t>& choices) {
 #if defined(__GNUC__)
 // Eight boxes of a row side by side, the first eight columns; the ninth is taken on its own.
 using Lanes = std::uint16_t __attribute__((vector_size(16)));
+// The lanes of each square's columns among the first eight: the third square's ninth column is apart.
+constexpr Lanes kSquareLanes[3] = {{0xFFFF, 0xFFFF, 0xFFFF, 0, 0, 0, 0, 0},
+                                   {0, 0, 0, 0xFFFF, 0xFFFF, 0xFFFF, 0, 0},
+                                   {0, 0, 0, 0, 0, 0, 0xFFFF, 0xFFFF}};
 
 Lanes RowLanes(const BoxArray<std::uint16_t>& choices, int row) {
   Lanes lanes;
@@ -219,25 +223,36 @@ void RuleEngine::Reassess() {
   }
   // A box that takes a digit has no choices left, and the digit is no longer a choice of any box it sees:
   // exactly what assessing the whole grid again would change.
+  std::uint16_t* const choices = choices_.data();
   for (int i = 0; i < pendingCount_; ++i) {
     const Placement& placed = pending_[static_cast<std::size_t>(i)];
     const auto keep = static_cast<std::uint16_t>(~topo::Bit(placed.digit));
-    choices_[placed.box] = 0;
+    const topo::BoxPlace& at = topo::kUnitTable.place[static_cast<std::size_t>(placed.box)];
+#if defined(__GNUC__)
+    // The box's row loses the digit a vector at a time, and so do the square's boxes in the band's other two
+    // rows; the rows outside the band lose it in the box's column only.
+    const Lanes keepRow = Lanes{} + keep;
+    const Lanes keepSquare = ~(kSquareLanes[at.squareColumn / 3] & static_cast<std::uint16_t>(~keep));
+    for (int r = 3 * at.band; r < 3 * at.band + 3; ++r) {
+      std::uint16_t* const row = choices + 9 * r + 1;
+      Lanes lanes;
+      std::memcpy(&lanes, row, sizeof lanes);
+      const bool own = r == at.row;
+      lanes &= own ? keepRow : keepSquare;
+      std::memcpy(row, &lanes, sizeof lanes);
+      if (own || at.squareColumn == 6) row[8] &= keep;
+    }
+    for (int r = 0; r < 9; ++r) {
+      if (r / 3 != at.band) choices[9 * r + at.column + 1] &= keep;
+    }
+#else
     for (const std::uint8_t peer : topo::kUnitTable.peers[static_cast<std::size_t>(placed.box)])
-      choices_[peer] &= keep;
+      choices[peer] &= keep;
+#endif
+    choices[placed.box] = 0;
   }
   pendingCount_ = 0;
   assessedBlanks_ = grid_.BlankBits();
-}
-
-void RuleEngine::Place(int box, int digit) {
-  // Only a digit put into a blank box takes away choices and nothing else; any other change needs the whole
-  // grid assessed again.
-  if (digit == 0 || !grid_.Blank(box) || pendingCount_ == kMaxPending)
-    settled_ = false;
-  else
-    pending_[static_cast<std::size_t>(pendingCount_++)] = {digit, box};
-  grid_.Set(box, digit);
 }
 
 }  // namespace kvx

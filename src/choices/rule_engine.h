@@ -105,6 +105,16 @@ struct NothingShown {
   void ShowPlacement(Rule, const Placement&) {}
 };
 
+inline void RuleEngine::Place(int box, int digit) {
+  // Only a digit put into a blank box takes away choices and nothing else; any other change needs the whole
+  // grid assessed again.
+  if (digit == 0 || !grid_.Blank(box) || pendingCount_ == kMaxPending)
+    settled_ = false;
+  else
+    pending_[static_cast<std::size_t>(pendingCount_++)] = {digit, box};
+  grid_.Set(box, digit);
+}
+
 template <class Show>
 bool RuleEngine::RunRule(Rule rule, Show& show) {
   if (rule == Rule::SingleAvailable) {

@@ -42,13 +42,7 @@ void Rules::RuleLoop(int& stallCount) {
   choices_.ShowOwed();
 }
 
-void Rules::PassAssessed() {
-  // The grid keeps its blanks counted; the boxes with choices are counted where the loop ends.
-  board_.BlankCount = board_.BoxValue.BlankCount();
-  choices_.DeferShow();
-}
-
-void Rules::ShowPlacement(Rule rule, const Placement& placement) {
+void Rules::Show(Rule rule, const Placement& placement) {
   const int digit = placement.digit, box = placement.box;
   Label& shown = main_.H1(box);
   if (board_.ChoicesShown == 1) {

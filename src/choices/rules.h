@@ -55,8 +55,16 @@ class Rules {
   void StartAfresh();
 
   // What the rule engine tells its display: a pass has assessed the board, a rule places a digit.
-  void PassAssessed();
-  void ShowPlacement(Rule rule, const Placement& placement);
+  void PassAssessed() {
+    // The grid keeps its blanks counted; the boxes with choices are counted where the loop ends.
+    board_.BlankCount = board_.BoxValue.BlankCount();
+    choices_.DeferShow();
+  }
+  void ShowPlacement(Rule rule, const Placement& placement) {
+    // Outside step mode and Show Choices only the square rule's boxes are repainted.
+    if (board_.ChoicesShown == 1 || board_.InStepMode == 1 || rule == Rule::OnlySingleForSquare)
+      Show(rule, placement);
+  }
 
   SolvesUnderWay Solves;
   // 1 when the rule run last placed a digit.
@@ -71,6 +79,7 @@ class Rules {
 
  private:
   void Run(Rule rule);
+  void Show(Rule rule, const Placement& placement);
 
   BoardState& board_;
   SudokuMain& main_;

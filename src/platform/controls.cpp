@@ -86,8 +86,7 @@ void Control::SetVisible(bool visible) {
   Update(visible_, visible, kLook);
 }
 
-void Control::SetBackColour(Colour colour) {
-  if (back_ && *back_ == colour) return;
+void Control::ChangeBackColour(Colour colour) {
   back_ = colour;
   MarkDirty(kLook);
 }
@@ -105,7 +104,7 @@ void Control::SetWordWrap(bool wrap) {
   Update(wordWrap_, wrap, kStyle);
 }
 
-void Control::SetCaption(std::string_view caption) {
+void Control::ChangeCaption(std::string_view caption) {
   // A digit set whose text is not made yet is compared as it would read.
   const bool same = captionMade_ ? caption == caption_ : IsDigitSetText(caption, captionDigits_);
   if (captionIsDigits_) changed_ |= kCaption;

@@ -125,7 +125,10 @@ class Control {
 
   // No back colour means the window's own.
   std::optional<Colour> BackColour() const { return back_; }
-  void SetBackColour(Colour colour);
+  void SetBackColour(Colour colour) {
+    if (back_ && *back_ == colour) return;
+    ChangeBackColour(colour);
+  }
   Colour ForeColour() const { return fore_; }
   void SetForeColour(Colour colour);
 
@@ -142,7 +145,11 @@ class Control {
     if (!captionMade_) MakeCaption();
     return caption_;
   }
-  void SetCaption(std::string_view caption);
+  void SetCaption(std::string_view caption) {
+    // The caption it has already, as a text: nothing changes.
+    if (!captionIsDigits_ && caption == caption_) return;
+    ChangeCaption(caption);
+  }
   void SetCaptionDigits(std::uint16_t digits) {
     if (captionIsDigits_ && digits == captionDigits_) return;
     ChangeCaptionDigits(digits);
@@ -228,6 +235,8 @@ class Control {
   Align align_ = Align::Left;
   bool wordWrap_ = false;
   void MakeCaption() const;
+  void ChangeBackColour(Colour colour);
+  void ChangeCaption(std::string_view caption);
   void ChangeCaptionDigits(std::uint16_t digits);
   void ChangeToolTipDigits(std::uint16_t digits);
 
