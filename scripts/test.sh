@@ -80,6 +80,8 @@ done
 # The solver tool's --rate over a qqwing collection on 1, 2 and every core: a timed run of the tool itself.
 stage "benchmark rate_bench" "$root/bench/rate_bench.sh" "$build/tools/kvx-sudoku-solve" \
   "$root/tests/fixtures/perf/rate/qqwing3000.txt" 5
+# --rate against qqwing --solve on the same collections, the worst search's seconds, two jobs against one.
+stage "benchmark qqwing_bench" "$root/bench/qqwing_bench.sh" "$build/tools/kvx-sudoku-solve" 3
 
 # The core, its tests and the solver tool once more, under AddressSanitizer and UndefinedBehaviorSanitizer:
 # any report fails the test that made it.
