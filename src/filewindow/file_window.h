@@ -6,8 +6,8 @@
 
 #include "board/board_ops.h"
 #include "board/board_state.h"
-#include "board/sudoku_main.h"
 #include "board/file_selection.h"
+#include "board/sudoku_main.h"
 #include "filewindow/sudoku_dir.h"
 #include "messages/error_window.h"
 #include "platform/platform.h"
