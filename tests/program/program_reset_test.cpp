@@ -1,6 +1,7 @@
 // program_reset_test.cpp: a program brought back by its reset is a new program: over a table of puzzles
 // and what a person does with them, one program reset before each does and leaves exactly what a new
 // program does, in every state, window, control, message and file.
+#include <chrono>
 #include <sstream>
 
 #include "solver/solver_fixtures.h"
@@ -163,13 +164,17 @@ const std::vector<Case> kCases{
      }},
 };
 
-// Puts the case's puzzle alone into the folder, as SudokuTest.txt.
+// Puts the case's puzzle alone into the folder, as SudokuTest.txt, with the same time whenever it is put
+// there: the file selection window shows it.
 void Prepare(const fs::path& folder, const Case& c) {
   for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
+  const fs::path puzzle = folder / "SudokuTest.txt";
   if (*c.fixture == '\0')
-    test::WriteBytes(folder / "SudokuTest.txt", "123456789\r\n");
+    test::WriteBytes(puzzle, "123456789\r\n");
   else
-    fs::copy_file(fs::path(KVX_FIXTURES_DIR) / c.fixture, folder / "SudokuTest.txt");
+    fs::copy_file(fs::path(KVX_FIXTURES_DIR) / c.fixture, puzzle);
+  using namespace std::chrono;
+  fs::last_write_time(puzzle, file_clock::from_sys(sys_seconds(sys_days(year(2006) / 3 / 29))));
 }
 
 void RunCase(Program& program, HeadlessPlatform& platform, const fs::path& folder, const Case& c) {
