@@ -236,18 +236,23 @@ SolveResult MemorySolver::Solve(const PuzzleInput& puzzle) {
     job_->builtIn = folder;
   }
   Program& program = *job_->program;
-  Start(program);
-
-  // DIR as a person clicks it, but with the window taken as prepared: its lists show the disk's folders,
-  // and the puzzle is chosen by its name, not found in them.
-  program.files.DirWindowPrepared = true;
-  program.main.SudokuDirectory.RaiseClick();
-  program.fileWindow.ChooseFile(puzzle.folder, puzzle.name);
-  if (!program.puzzles.LastLoadComplete()) {
-    result.loadMessage = LastMessage(platform);
-    return result;
+  try {
+    Start(program);
+    // DIR as a person clicks it, but with the window taken as prepared: its lists show the disk's folders,
+    // and the puzzle is chosen by its name, not found in them.
+    program.files.DirWindowPrepared = true;
+    program.main.SudokuDirectory.RaiseClick();
+    program.fileWindow.ChooseFile(puzzle.folder, puzzle.name);
+    if (!program.puzzles.LastLoadComplete()) {
+      result.loadMessage = LastMessage(platform);
+      return result;
+    }
+    SolveLoaded(program, platform, options_, result);
+  } catch (...) {
+    // A program that a failure left half way through a handler is not reset but built anew.
+    job_->program.reset();
+    throw;
   }
-  SolveLoaded(program, platform, options_, result);
   return result;
 }
 
