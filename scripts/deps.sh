@@ -11,11 +11,12 @@ build_and_run=(
   qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-freefont-ttf
   libcli11-dev nlohmann-json3-dev xdg-utils
 )
-# Testing: the format check, GoogleTest, Google Benchmark, clang's libFuzzer and sanitizers, Xlib for the
-# end-to-end tests' window closer, the virtual display and what drives and reads it, the desktop entry's check;
-# the manual pages' renderer, the metainfo's validator, and what makes and checks the Debian package.
+# Testing: the format check, GoogleTest, Google Benchmark and qqwing (the solver --rate is timed against),
+# clang's libFuzzer and sanitizers, Xlib for the end-to-end tests' window closer, the virtual display and what
+# drives and reads it, the desktop entry's check; the manual pages' renderer, the metainfo's validator, and
+# what makes and checks the Debian package.
 testing=(
-  clang-format libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev
+  clang-format libgtest-dev libgmock-dev libbenchmark-dev qqwing clang-14 libclang-rt-14-dev
   libx11-dev xvfb xauth xdotool imagemagick x11-utils desktop-file-utils
   groff-base appstream dpkg-dev file lintian
 )

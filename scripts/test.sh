@@ -148,4 +148,6 @@ stage "benchmark rate_bench" "$root/bench/rate_bench.sh" "$build/tools/kvx-sudok
 # The program's start to its main window on the screen, against a minimal Qt window's.
 stage "benchmark startup_bench" "$root/bench/startup_bench.sh" "$build/src/app/kvx-sudoku" \
   "$build/tests/e2e/minimal_window" "$build/tests/e2e/map_time" 9
+# --rate against qqwing --solve on the same collections, the worst search's seconds, two jobs against one.
+stage "benchmark qqwing_bench" "$root/bench/qqwing_bench.sh" "$build/tools/kvx-sudoku-solve" 3
 echo "All tests passed in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s; the logs are in $logs."

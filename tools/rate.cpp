@@ -32,9 +32,9 @@ void ShowProgress(std::ostream& out, std::size_t done, std::size_t total, double
   out << line << std::flush;
 }
 
-SolveResult Solve(const PuzzleInput& puzzle, const SolveOptions& options) {
+SolveResult Solve(MemorySolver& solver, const PuzzleInput& puzzle) {
   try {
-    return SolveInMemory(options, puzzle);
+    return solver.Solve(puzzle);
   } catch (const std::exception& failure) {
     // One puzzle the program could not get through is reported with its own line; the rest go on.
     SolveResult result;
@@ -59,9 +59,9 @@ void RateAll(const std::function<std::optional<PuzzleInput>()>& next, std::size_
   std::size_t taken = 0;
   bool exhausted = false;
 
-  // Reads the next puzzle and solves it; false once there are none. With the lock held on entry and on
-  // return.
-  const auto solveOne = [&](std::unique_lock<std::mutex>& lock) {
+  // Reads the next puzzle and solves it with the job's own solver; false once there are none. With the lock
+  // held on entry and on return.
+  const auto solveOne = [&](MemorySolver& solver, std::unique_lock<std::mutex>& lock) {
     std::optional<PuzzleInput> puzzle = next();
     if (!puzzle) {
       exhausted = true;
@@ -71,7 +71,7 @@ void RateAll(const std::function<std::optional<PuzzleInput>()>& next, std::size_
     const std::size_t k = taken + pending.size();
     pending.emplace_back();
     lock.unlock();
-    auto result = std::make_unique<SolveResult>(Solve(*puzzle, options));
+    auto result = std::make_unique<SolveResult>(Solve(solver, *puzzle));
     lock.lock();
     pending[k - taken] = std::move(result);
     if (k == taken) changed.notify_all();
@@ -86,14 +86,16 @@ void RateAll(const std::function<std::optional<PuzzleInput>()>& next, std::size_
     std::vector<std::jthread> workers;
     for (unsigned j = 1; j < jobs; ++j)
       workers.emplace_back([&] {
+        MemorySolver solver(options);
         std::unique_lock lock(mutex);
         for (;;) {
           changed.wait(lock, [&] { return exhausted || roomAhead(); });
-          if (exhausted || !solveOne(lock)) return;
+          if (exhausted || !solveOne(solver, lock)) return;
         }
       });
     // The calling thread is one of the jobs: it takes every result that is ready in order, then solves the
     // next puzzle where there is room, or else waits for the result it is to take next.
+    MemorySolver solver(options);
     std::unique_lock lock(mutex);
     for (;;) {
       while (!pending.empty() && pending.front()) {
@@ -113,7 +115,7 @@ void RateAll(const std::function<std::optional<PuzzleInput>()>& next, std::size_
       }
       if (exhausted && pending.empty()) break;
       if (!exhausted && roomAhead()) {
-        solveOne(lock);
+        solveOne(solver, lock);
         continue;
       }
       changed.wait(lock,

@@ -53,9 +53,10 @@ void AnswerAsOptionsSay(HeadlessPlatform& platform, const SolveOptions& options)
 }
 
 // The program's state before a puzzle is opened: as it starts, on the drive start-up sets, so the file's
-// folder is remembered as the window remembers it.
+// folder is remembered as the window remembers it. The first game the window deals would only be replaced
+// by the puzzle.
 void Start(Program& program) {
-  program.Load();
+  program.Load(Program::FirstGame::None);
   program.files.CurrentDrive = paths::DefaultDriveRoot();
 }
 
@@ -122,9 +123,19 @@ void SolveLoaded(Program& program, HeadlessPlatform& platform, const SolveOption
       !options.perm && program.board.PermMode == 0 && program.board.BlankCount == 0 && result.filled;
 }
 
-// A name as JSON text: bytes that are not UTF-8 are replaced, so the line stays valid.
-std::string JsonText(const std::string& text) {
-  return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+// A name as JSON text: bytes that are not UTF-8 are replaced, so the line stays valid. Most need nothing
+// escaped and are only quoted.
+std::string JsonText(std::string_view text) {
+  const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0x20 && byte < 0x7F && c != '"' && c != '\\';
+  });
+  if (plain) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    return quoted.append(1, '"').append(text).append(1, '"');
+  }
+  return Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 // An object's members on one line, with a space after each colon and comma, as the tool has always
@@ -133,7 +144,7 @@ class JsonLine {
  public:
   JsonLine& Add(std::string_view key, const std::string& json) {
     text_ += text_.empty() ? "{" : ", ";
-    text_.append(JsonText(std::string(key))).append(": ").append(json);
+    text_.append(JsonText(key)).append(": ").append(json);
     return *this;
   }
   std::string Done() const { return text_.empty() ? "{}" : text_ + "}"; }
@@ -188,7 +199,18 @@ SolveResult SolveOnDisk(const SolveOptions& options, const std::string& file, st
   return result;
 }
 
-SolveResult SolveInMemory(const SolveOptions& options, const PuzzleInput& puzzle) {
+struct MemorySolver::Job {
+  ToolPlatform platform{nullptr};
+  std::unique_ptr<Program> program;
+  std::string builtIn;  // the current folder the program was built in
+};
+
+MemorySolver::MemorySolver(SolveOptions options)
+    : options_(std::move(options)), job_(std::make_unique<Job>()) {}
+
+MemorySolver::~MemorySolver() = default;
+
+SolveResult MemorySolver::Solve(const PuzzleInput& puzzle) {
   SolveResult result;
   result.file = puzzle.file;
   result.line = puzzle.line;
@@ -202,24 +224,39 @@ SolveResult SolveInMemory(const SolveOptions& options, const PuzzleInput& puzzle
   }
   // The working folder, where the result files go, is one in memory only: the program's file lists, which
   // start in the working folder, have nothing on the disk to read for every puzzle.
-  ToolPlatform platform(nullptr, paths::Join(puzzle.folder, kMemoryFolder));
+  const std::string folder = paths::Join(puzzle.folder, kMemoryFolder);
+  ToolPlatform& platform = job_->platform;
+  platform.StartAfresh(folder);
   TextFiles& files = platform.Files();
   files.KeepInMemory();
   if (puzzle.text) files.Store(paths::Join(puzzle.folder, puzzle.name), *puzzle.text);
-  AnswerAsOptionsSay(platform, options);
-  Program program(platform);
-  Start(program);
-
-  // DIR as a person clicks it, but with the window taken as prepared: its lists show the disk's folders,
-  // and the puzzle is chosen by its name, not found in them.
-  program.files.DirWindowPrepared = true;
-  program.main.SudokuDirectory.RaiseClick();
-  program.fileWindow.ChooseFile(puzzle.folder, puzzle.name);
-  if (!program.puzzles.LastLoadComplete()) {
-    result.loadMessage = LastMessage(platform);
-    return result;
+  AnswerAsOptionsSay(platform, options_);
+  // A program starts in the folder it is built in; one built for another folder is built anew.
+  if (job_->program && job_->builtIn == folder) {
+    job_->program->Reset();
+  } else {
+    job_->program.reset();
+    job_->program = std::make_unique<Program>(platform);
+    job_->builtIn = folder;
   }
-  SolveLoaded(program, platform, options, result);
+  Program& program = *job_->program;
+  try {
+    Start(program);
+    // DIR as a person clicks it, but with the window taken as prepared: its lists show the disk's folders,
+    // and the puzzle is chosen by its name, not found in them.
+    program.files.DirWindowPrepared = true;
+    program.main.SudokuDirectory.RaiseClick();
+    program.fileWindow.ChooseFile(puzzle.folder, puzzle.name);
+    if (!program.puzzles.LastLoadComplete()) {
+      result.loadMessage = LastMessage(platform);
+      return result;
+    }
+    SolveLoaded(program, platform, options_, result);
+  } catch (...) {
+    // A program that a failure left half way through a handler is not reset but built anew.
+    job_->program.reset();
+    throw;
+  }
   return result;
 }
 
@@ -267,6 +304,10 @@ std::optional<PuzzleInput> PuzzleInputs::Next() {
     input.source.reset();
   }
   return std::nullopt;
+}
+
+SolveResult SolveInMemory(const SolveOptions& options, const PuzzleInput& puzzle) {
+  return MemorySolver(options).Solve(puzzle);
 }
 
 std::string ResultJson(const SolveResult& result, const SolveOptions& options) {

@@ -60,8 +60,25 @@ struct SolveResult {
 // are shown, when it is given.
 SolveResult SolveOnDisk(const SolveOptions& options, const std::string& file, std::ostream* messages);
 
-// Chooses the puzzle by its folder and name and solves it with every file the solve writes kept in memory:
-// nothing on the disk changes. The figures are those of SolveOnDisk for the same puzzle.
+// Solves puzzle after puzzle, each chosen by its folder and name, with every file the solve writes kept in
+// memory: nothing on the disk changes. One program serves them all, brought back between puzzles to the
+// state a new one has, so each puzzle's figures are those of SolveOnDisk for it alone.
+class MemorySolver {
+ public:
+  explicit MemorySolver(SolveOptions options);
+  ~MemorySolver();
+  MemorySolver(const MemorySolver&) = delete;
+  MemorySolver& operator=(const MemorySolver&) = delete;
+
+  SolveResult Solve(const PuzzleInput& puzzle);
+
+ private:
+  struct Job;
+  SolveOptions options_;
+  std::unique_ptr<Job> job_;
+};
+
+// One puzzle solved as MemorySolver solves it.
 SolveResult SolveInMemory(const SolveOptions& options, const PuzzleInput& puzzle);
 
 // The puzzles of the files, one at a time and in order, each file read by what it holds: a collection's and a

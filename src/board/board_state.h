@@ -11,10 +11,6 @@
 
 namespace kvx {
 
-// Per-box arrays keep the 1..81 numbering.
-template <class T>
-using BoxArray = Numbered<T, topo::kBoxes>;
-
 struct BoardState {
   Grid BoxValue;                         // the digit of each box, 0 for a blank box
   BoxArray<std::uint16_t> BoxChoices{};  // the choices of each blank box as a digit set; 0 for a filled box
@@ -52,6 +48,8 @@ struct BoardState {
   }
 
   std::string ChoicesText(int box) const { return DigitSetText(BoxChoices[box]); }
+
+  friend bool operator==(const BoardState&, const BoardState&) = default;
 };
 
 }  // namespace kvx

@@ -27,6 +27,8 @@ struct FileSelectionState {
   bool DirWindowPrepared = false;
   // The name selected in the window's file list ("" when none), as the records file's first line names it.
   std::string ListSelectedFileName;
+
+  friend bool operator==(const FileSelectionState&, const FileSelectionState&) = default;
 };
 
 }  // namespace kvx

@@ -35,11 +35,24 @@ constexpr std::uint16_t Bit(int digit) {
 }
 inline constexpr std::uint16_t kAllDigits = 0x1FF;
 
+// Where a box lies, read from a table where the hot paths would otherwise divide.
+struct BoxPlace {
+  std::uint8_t row = 0, column = 0, square = 0;  // 0..8 each
+  std::uint8_t band = 0;                         // 0..2, the three rows of its square
+  std::uint8_t squareColumn = 0;                 // 0, 3 or 6: the first column of its square
+  std::uint8_t word = 0;                         // the box's bit: bit `bit` of word `word` of an 81-bit set
+  std::uint8_t bit = 0;
+};
+
 struct UnitTable {
   // The nine boxes of each unit: a row left to right, a column top to bottom, a square row by row.
   std::array<std::array<std::uint8_t, 9>, kUnits> boxes{};
   // The row, column and square unit of each box 1..81.
   std::array<std::array<std::uint8_t, 3>, kBoxes + 1> unitsOf{};
+  // The 20 boxes that share a row, a column or a square with each box 1..81: its row, then its column, then
+  // the four of its square in neither.
+  std::array<std::array<std::uint8_t, 20>, kBoxes + 1> peers{};
+  std::array<BoxPlace, kBoxes + 1> place{};
 };
 
 constexpr UnitTable MakeUnitTable() {
@@ -55,6 +68,24 @@ constexpr UnitTable MakeUnitTable() {
     t.unitsOf[b] = {static_cast<std::uint8_t>(kRowUnit + RowOf(b) - 1),
                     static_cast<std::uint8_t>(kColumnUnit + ColumnOf(b) - 1),
                     static_cast<std::uint8_t>(kSquareUnit + SquareOf(b) - 1)};
+    t.place[b] = {static_cast<std::uint8_t>(RowOf(b) - 1),
+                  static_cast<std::uint8_t>(ColumnOf(b) - 1),
+                  static_cast<std::uint8_t>(SquareOf(b) - 1),
+                  static_cast<std::uint8_t>((RowOf(b) - 1) / 3),
+                  static_cast<std::uint8_t>(3 * ((ColumnOf(b) - 1) / 3)),
+                  static_cast<std::uint8_t>((b - 1) / 64),
+                  static_cast<std::uint8_t>((b - 1) % 64)};
+    int n = 0;
+    for (int p = 1; p <= kBoxes; ++p) {
+      if (p != b && RowOf(p) == RowOf(b)) t.peers[b][n++] = static_cast<std::uint8_t>(p);
+    }
+    for (int p = 1; p <= kBoxes; ++p) {
+      if (p != b && ColumnOf(p) == ColumnOf(b)) t.peers[b][n++] = static_cast<std::uint8_t>(p);
+    }
+    for (int p = 1; p <= kBoxes; ++p) {
+      if (SquareOf(p) == SquareOf(b) && RowOf(p) != RowOf(b) && ColumnOf(p) != ColumnOf(b))
+        t.peers[b][n++] = static_cast<std::uint8_t>(p);
+    }
   }
   return t;
 }

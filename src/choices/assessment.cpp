@@ -1,8 +1,7 @@
-// assessment.cpp: choice assessment by row, column and square masks, records built only when asked for.
+// assessment.cpp: the choices of every blank box and their display, records built only when asked for.
 #include "choices/assessment.h"
 
 #include <bit>
-#include <cstring>
 
 #include "choices/box_lanes.h"
 
@@ -22,42 +21,11 @@ std::string AssessmentRecord(int box, std::uint16_t digitsLeft) {
 }
 
 void Choices::FirstAssessment() {
-  const Grid& grid = board_.BoxValue;
-  std::uint16_t* const choices = board_.BoxChoices.data();
-  const std::uint16_t* const open = grid.BlankMasks();
-#if defined(__GNUC__)
-  // A row at a time: its first eight boxes in the lanes of one vector, the ninth on its own. What the row,
-  // each column and each square hold is not a choice, and a filled box has none.
-  using Lanes = std::uint16_t __attribute__((vector_size(16)));
-  Lanes columns;
-  std::memcpy(&columns, grid.ColumnDigits(), sizeof columns);
-  const std::uint16_t lastColumn = grid.ColumnDigits()[8];
-  for (int band = 0; band < 3; ++band) {
-    Lanes squares;
-    std::memcpy(&squares, grid.BandDigits(band), sizeof squares);
-    const Lanes held = columns | squares;
-    const std::uint16_t lastHeld = static_cast<std::uint16_t>(lastColumn | grid.BandDigits(band)[8]);
-    for (int r = 3 * band; r < 3 * band + 3; ++r) {
-      const std::uint16_t row = grid.UnitDigits(topo::kRowUnit + r);
-      Lanes blank;
-      std::memcpy(&blank, open + 9 * r + 1, sizeof blank);
-      const Lanes left = ~(held | row) & blank;
-      std::memcpy(choices + 9 * r + 1, &left, sizeof left);
-      choices[9 * r + 9] = static_cast<std::uint16_t>(~(lastHeld | row) & open[9 * r + 9]);
-    }
-  }
-#else
-  for (int b = 1; b <= topo::kBoxes; ++b) {
-    choices[b] = static_cast<std::uint16_t>(~grid.SeenFrom(b) & open[b]);
-  }
-#endif
-  const auto& blanks = grid.BlankBits();
-  blankLow_ = blanks[0];
-  blankHigh_ = blanks[1];
-  assessmentCount_ = grid.BlankCount();
+  engine_.Assess();
   // The assessment leaves the last blank box located, as assessing box by box would.
-  const int lastBlank = blankHigh_ != 0  ? 64 + 64 - std::countl_zero(blankHigh_)
-                        : blankLow_ != 0 ? 64 - std::countl_zero(blankLow_)
+  const auto& blanks = engine_.AssessedBlanks();
+  const int lastBlank = blanks[1] != 0   ? 64 + 64 - std::countl_zero(blanks[1])
+                        : blanks[0] != 0 ? 64 - std::countl_zero(blanks[0])
                                          : 0;
   if (lastBlank != 0) {
     locate.CurrentBox = lastBlank;
@@ -65,11 +33,24 @@ void Choices::FirstAssessment() {
   }
 }
 
+void Choices::StartAfresh() {
+  engine_.StartAfresh();
+  tipsShown_.fill(kNoTip);
+  showOwed_ = false;
+  locate = {};
+}
+
+int Choices::AssessmentCount() const {
+  const auto& blanks = engine_.AssessedBlanks();
+  return std::popcount(blanks[0]) + std::popcount(blanks[1]);
+}
+
 std::vector<std::string> Choices::AssessmentRecords() const {
   std::vector<std::string> records;
-  records.reserve(static_cast<std::size_t>(assessmentCount_));
+  records.reserve(static_cast<std::size_t>(AssessmentCount()));
+  const auto& blanks = engine_.AssessedBlanks();
   for (int b = 1; b <= topo::kBoxes; ++b) {
-    const bool blank = b <= 64 ? (blankLow_ >> (b - 1)) & 1 : (blankHigh_ >> (b - 65)) & 1;
+    const bool blank = b <= 64 ? (blanks[0] >> (b - 1)) & 1 : (blanks[1] >> (b - 65)) & 1;
     if (blank) records.push_back(AssessmentRecord(b, board_.BoxChoices[b]));
   }
   return records;

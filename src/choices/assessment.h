@@ -8,6 +8,7 @@
 
 #include "board/board_state.h"
 #include "board/sudoku_main.h"
+#include "choices/rule_engine.h"
 
 namespace kvx {
 
@@ -23,9 +24,10 @@ std::string AssessmentRecord(int box, std::uint16_t digitsLeft);
 
 class Choices {
  public:
-  Choices(BoardState& board, SudokuMain& main) : board_(board), main_(main) {}
+  Choices(BoardState& board, SudokuMain& main)
+      : board_(board), main_(main), engine_(board.BoxValue, board.BoxChoices) {}
 
-  // Rewrites all 81 BoxChoices from BoxValue alone; touches no control. The search's hot path.
+  // Rewrites all 81 BoxChoices from BoxValue alone; touches no control.
   void FirstAssessment();
   // Every box's choices as its tool tip, and as its text while Show Choices is in force.
   void ShowAvailable();
@@ -49,21 +51,26 @@ class Choices {
 
   // The records of the last assessment, one per blank box in box order, built on demand.
   std::vector<std::string> AssessmentRecords() const;
-  int AssessmentCount() const { return assessmentCount_; }
+  int AssessmentCount() const;
+
+  // The assessment and the rules over the board's grid and choices, which the rule loop runs.
+  RuleEngine& Engine() { return engine_; }
+  // As the program starts: nothing assessed or shown yet.
+  void StartAfresh();
 
   LocateState locate;
 
  private:
   BoardState& board_;
   SudokuMain& main_;
-  std::uint64_t blankLow_ = 0, blankHigh_ = 0;  // the boxes blank at the last assessment, bit b-1
+  RuleEngine engine_;
   // The digit set each box of the choices grid shows as its tool tip; none at first.
+  static constexpr std::uint16_t kNoTip = 0xFFFF;
   BoxArray<std::uint16_t> tipsShown_ = [] {
     BoxArray<std::uint16_t> none;
-    none.fill(0xFFFF);
+    none.fill(kNoTip);
     return none;
   }();
-  int assessmentCount_ = 0;
   bool showOwed_ = false;
 };
 

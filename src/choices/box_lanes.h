@@ -39,13 +39,16 @@ inline int FirstSingle(const std::uint16_t* digits) {
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
   const __m128i one = _mm_set1_epi16(1);
-  for (; box + 8 <= topo::kBoxes + 1; box += 8) {
-    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(digits + box));
-    // d & (d - 1) is zero for one digit or none; none is left out.
+  // d & (d - 1) is zero for one digit or none; none is left out. Sixteen boxes a step, their lanes packed
+  // into one mask.
+  const auto singles = [&](int at) {
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(digits + at));
     const __m128i atMostOne = _mm_cmpeq_epi16(_mm_and_si128(d, _mm_sub_epi16(d, one)), zero);
-    const __m128i single = _mm_andnot_si128(_mm_cmpeq_epi16(d, zero), atMostOne);
-    const int found = _mm_movemask_epi8(single);
-    if (found != 0) return box + std::countr_zero(static_cast<unsigned>(found)) / 2;
+    return _mm_andnot_si128(_mm_cmpeq_epi16(d, zero), atMostOne);
+  };
+  for (; box + 16 <= topo::kBoxes + 1; box += 16) {
+    const int found = _mm_movemask_epi8(_mm_packs_epi16(singles(box), singles(box + 8)));
+    if (found != 0) return box + std::countr_zero(static_cast<unsigned>(found));
   }
 #endif
   for (; box <= topo::kBoxes; ++box) {

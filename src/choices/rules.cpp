@@ -1,16 +1,13 @@
-// rules.cpp: the single-placement rules, working from the choices the last assessment left.
+// rules.cpp: the single-placement rules and the rule loop as the window shows them.
 #include "choices/rules.h"
-
-#include <bit>
-
-#include "choices/box_lanes.h"
 
 namespace kvx {
 
 namespace {
 
-char DigitChar(int digit) {
-  return static_cast<char>('0' + digit);
+// The text of a digit 1..9, with nothing made for it.
+std::string_view DigitText(int digit) {
+  return std::string_view("0123456789").substr(static_cast<std::size_t>(digit), 1);
 }
 
 }  // namespace
@@ -26,110 +23,60 @@ void SolvesUnderWay::AbandonAll() {
   for (auto&& abandoned : abandoned_) abandoned = true;
 }
 
-std::uint16_t Rules::ScanUnit(const std::array<std::uint8_t, 9>& boxes) const {
-  std::uint16_t once = 0, twice = 0;
-  for (const std::uint8_t b : boxes) {
-    const std::uint16_t choices = board_.BoxChoices[b];
-    twice |= static_cast<std::uint16_t>(once & choices);
-    once |= choices;
-  }
-  return static_cast<std::uint16_t>(once & ~twice);
+void Rules::StartAfresh() {
+  Solves = {};
+  ProgressFlag = 0;
+  CurrentSquare = 0;
+  TrackRuleText.clear();
+  TrackDigit = 0;
+  TrackBox = 0;
+  CaptionsWritten = false;
 }
 
-int Rules::BoxOf(int digit, const std::array<std::uint8_t, 9>& boxes) const {
-  for (const std::uint8_t b : boxes) {
-    if (board_.BoxChoices[b] & topo::Bit(digit)) return b;
-  }
-  return 0;
+void Rules::Run(Rule rule) {
+  ProgressFlag = choices_.Engine().RunRule(rule, *this) ? 1 : 0;
 }
 
-void Rules::ShowPlacement(const char* ruleText, int digit, int box, bool choicesBoxToo) {
+void Rules::RuleLoop(int& stallCount) {
+  choices_.Engine().RunRules(*this, stallCount);
+  choices_.ShowOwed();
+}
+
+void Rules::Show(Rule rule, const Placement& placement) {
+  const int digit = placement.digit, box = placement.box;
   Label& shown = main_.H1(box);
   if (board_.ChoicesShown == 1) {
-    shown.SetCaption(std::string(1, DigitChar(digit)));
+    shown.SetCaption(DigitText(digit));
     CaptionsWritten = true;
     shown.Refresh();
   }
-  if (board_.InStepMode != 1) return;
-  // The pause lets the window in: what the loop's assessments owe the choices grid is shown first.
-  choices_.ShowOwed();
-  shown.SetCaption(std::string(1, DigitChar(digit)));
-  CaptionsWritten = true;
-  shown.SetBackColour(colour::Yellow);
-  shown.Refresh();
-  if (choicesBoxToo) {
-    main_.H3(box).SetBackColour(colour::Yellow);
-    main_.H3(box).Refresh();
-  }
-  TrackRuleText = ruleText;
-  TrackDigit = digit;
-  TrackBox = box;
-  TrackPlacement();
-  WaitForStep();
-  shown.SetBackColour(board_.BoxColour);
-  if (choicesBoxToo) main_.H3(box).SetBackColour(board_.BoxColour);
-}
-
-void Rules::SingleAvailable() {
-  ProgressFlag = 0;
-  const int b = lanes::FirstSingle(board_.BoxChoices.data());
-  if (b == 0) return;
-  const int d = std::countr_zero(board_.BoxChoices[b]) + 1;
-  board_.BoxValue.Set(b, d);
-  ProgressFlag = 1;
-  ShowPlacement("Single available, digit ", d, b, true);
-}
-
-void Rules::OnlySingleForSquare() {
-  ProgressFlag = 0;
-  for (int s = 1; s <= 9; ++s) {
-    CurrentSquare = s;
-    SquareFirstBox();
-    choices_.LocateBox();
-    const auto& boxes = topo::kUnitTable.boxes[static_cast<std::size_t>(topo::kSquareUnit + s - 1)];
-    const std::uint16_t confined = ScanUnit(boxes);
-    if (confined == 0) continue;
-    // The boxes are found before any digit goes in, so neither a placement nor a Show Choices during a pause
-    // can move them.
-    Numbered<int, 9> boxOf{};
-    for (int d = 1; d <= 9; ++d) {
-      if (confined & topo::Bit(d)) boxOf[d] = BoxOf(d, boxes);
+  if (board_.InStepMode == 1) {
+    const bool choicesBoxToo = rule == Rule::SingleAvailable;
+    // The pause lets the window in: what the loop's assessments owe the choices grid is shown first.
+    choices_.ShowOwed();
+    shown.SetCaption(DigitText(digit));
+    CaptionsWritten = true;
+    shown.SetBackColour(colour::Yellow);
+    shown.Refresh();
+    if (choicesBoxToo) {
+      main_.H3(box).SetBackColour(colour::Yellow);
+      main_.H3(box).Refresh();
     }
-    for (int d = 1; d <= 9; ++d) {
-      if (!(confined & topo::Bit(d))) continue;
-      const int b = boxOf[d];
-      board_.BoxValue.Set(b, d);
-      ProgressFlag = 1;
-      ShowPlacement("Only single for square, digit ", d, b, false);
-      main_.H1(b).SetBackColour(board_.BoxColour);
-      main_.H1(b).Refresh();
-    }
-    if (ProgressFlag == 1) return;
+    TrackRuleText = RuleText(rule);
+    TrackDigit = digit;
+    TrackBox = box;
+    TrackPlacement();
+    WaitForStep();
+    // Clicks during the pause may have changed the board.
+    choices_.Engine().Unsettle();
+    shown.SetBackColour(board_.BoxColour);
+    if (choicesBoxToo) main_.H3(box).SetBackColour(board_.BoxColour);
   }
-}
-
-void Rules::OnlySingleForLine(int firstUnit, const char* ruleText) {
-  ProgressFlag = 0;
-  for (int line = 0; line < 9; ++line) {
-    const auto& boxes = topo::kUnitTable.boxes[static_cast<std::size_t>(firstUnit + line)];
-    const std::uint16_t confined = ScanUnit(boxes);
-    if (confined == 0) continue;
-    // Only the lowest confined digit of the first line that has one; the digit goes in after it is shown.
-    const int d = std::countr_zero(confined) + 1;
-    const int b = BoxOf(d, boxes);
-    ShowPlacement(ruleText, d, b, false);
-    board_.BoxValue.Set(b, d);
-    ProgressFlag = 1;
-    return;
+  // The square rule repaints each box it filled in the box colour, in step mode and otherwise.
+  if (rule == Rule::OnlySingleForSquare) {
+    shown.SetBackColour(board_.BoxColour);
+    shown.Refresh();
   }
-}
-
-void Rules::OnlySingleForColumn() {
-  OnlySingleForLine(topo::kColumnUnit, "Only single for column ");
-}
-
-void Rules::OnlySingleForRow() {
-  OnlySingleForLine(topo::kRowUnit, "Only single for row, digit ");
 }
 
 void Rules::TrackPlacement() {

@@ -1,14 +1,15 @@
-// rules.h: the four single-placement rules, with the step-mode display and pause.
+// rules.h: the four single-placement rules and the rule loop as the window shows them: the digits in the
+// puzzle grid under Show Choices, and in step mode the yellow box, the track line and the step pause. Which
+// rule places what where is the rule engine's (rule_engine.h).
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "board/board_state.h"
 #include "board/sudoku_main.h"
 #include "choices/assessment.h"
+#include "choices/rule_engine.h"
 #include "platform/platform.h"
 
 namespace kvx {
@@ -37,15 +38,33 @@ class Rules {
   Rules(BoardState& board, SudokuMain& main, Platform& platform, Choices& choices)
       : board_(board), main_(main), platform_(platform), choices_(choices) {}
 
-  void SingleAvailable();
-  void OnlySingleForSquare();
-  void OnlySingleForColumn();
-  void OnlySingleForRow();
+  // One call of each rule, from the choices the last assessment left; ProgressFlag says whether it placed.
+  void SingleAvailable() { Run(Rule::SingleAvailable); }
+  void OnlySingleForSquare() { Run(Rule::OnlySingleForSquare); }
+  void OnlySingleForColumn() { Run(Rule::OnlySingleForColumn); }
+  void OnlySingleForRow() { Run(Rule::OnlySingleForRow); }
+  // The rule loop of a solve, shown as it runs; the choices grid shows the last pass's choices once it ends.
+  void RuleLoop(int& stallCount);
   void TrackPlacement();
   // The step pause: yields to the window until Step is pressed. Throws SolveAbandoned once the solve that
   // waits has been abandoned.
   void WaitForStep();
   void SquareFirstBox();
+
+  // As the program starts: no solve under way, nothing placed or shown.
+  void StartAfresh();
+
+  // What the rule engine tells its display: a pass has assessed the board, a rule places a digit.
+  void PassAssessed() {
+    // The grid keeps its blanks counted; the boxes with choices are counted where the loop ends.
+    board_.BlankCount = board_.BoxValue.BlankCount();
+    choices_.DeferShow();
+  }
+  void ShowPlacement(Rule rule, const Placement& placement) {
+    // Outside step mode and Show Choices only the square rule's boxes are repainted.
+    if (board_.ChoicesShown == 1 || board_.InStepMode == 1 || rule == Rule::OnlySingleForSquare)
+      Show(rule, placement);
+  }
 
   SolvesUnderWay Solves;
   // 1 when the rule run last placed a digit.
@@ -59,15 +78,8 @@ class Rules {
   bool CaptionsWritten = false;
 
  private:
-  // The digits that only one box of the unit can take.
-  std::uint16_t ScanUnit(const std::array<std::uint8_t, 9>& boxes) const;
-  // The box of the unit whose choices hold the digit; 0 when none does.
-  int BoxOf(int digit, const std::array<std::uint8_t, 9>& boxes) const;
-  // The column or row rule over the nine units from firstUnit on.
-  void OnlySingleForLine(int firstUnit, const char* ruleText);
-  // Shows the placement of digit d in box b: the caption under Show Choices, and in step mode the yellow
-  // box, the caption of TrackIt and the pause.
-  void ShowPlacement(const char* ruleText, int digit, int box, bool choicesBoxToo);
+  void Run(Rule rule);
+  void Show(Rule rule, const Placement& placement);
 
   BoardState& board_;
   SudokuMain& main_;

@@ -25,6 +25,8 @@ struct ErrorState {
   std::string ErrorContext;
   std::string AdviceText = kStandingAdvice;
   std::string DefaultAdviceText = kStandingAdvice;
+
+  friend bool operator==(const ErrorState&, const ErrorState&) = default;
 };
 
 // The operation under way, as the error window names it, for the steps of one scope: cleared when the scope
@@ -93,6 +95,8 @@ class ErrorWindow {
 
   // The last report since the program started, for a caller that runs without the window to see it.
   const std::optional<ErrorReport>& LastReport() const { return lastReport_; }
+  // As the program starts: nothing reported yet.
+  void StartAfresh() { lastReport_.reset(); }
 
  private:
   // The window's four texts, and the beep that comes with them.

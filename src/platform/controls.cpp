@@ -17,15 +17,53 @@ std::string DigitSetText(std::uint16_t digits) {
   return text;
 }
 
+namespace {
+
+// Whether the text is the digit set's text, without making that text.
+bool IsDigitSetText(std::string_view text, std::uint16_t digits) {
+  std::size_t at = 0;
+  for (int d = 1; d <= 9; ++d) {
+    if (!(digits & (1u << (d - 1)))) continue;
+    if (at == text.size() || text[at] != static_cast<char>('0' + d)) return false;
+    ++at;
+  }
+  return at == text.size();
+}
+
+}  // namespace
+
 Control::Control(Window& window, ControlKind kind, std::string name, int index)
     : window_(window), kind_(kind), name_(std::move(name)), index_(index) {
   order_ = window_.Add(this);
 }
 
-void Control::MarkDirty() {
+void Control::MarkDirty(Part part) {
+  changed_ |= part;
   if (dirty_) return;
   dirty_ = true;
   if (ControlObserver* observer = window_.Observer()) observer->Changed(*this);
+}
+
+void Control::KeepDesign() {
+  geometryKept_ = Keep(Geometry());
+  lookKept_ = Keep(Look());
+  styleKept_ = Keep(Style());
+  captionKept_ = Keep(CaptionParts());
+  tipKept_ = Keep(TipParts());
+  KeepOwnDesign();
+  changed_ = 0;
+}
+
+void Control::RestoreDesign() {
+  if (changed_ == 0) return;
+  if (changed_ & kGeometry) PutBack(Geometry(), *geometryKept_);
+  if (changed_ & kLook) PutBack(Look(), *lookKept_);
+  if (changed_ & kStyle) PutBack(Style(), *styleKept_);
+  if (changed_ & kCaption) PutBack(CaptionParts(), *captionKept_);
+  if (changed_ & kTip) PutBack(TipParts(), *tipKept_);
+  if (changed_ & kOwn) RestoreOwnDesign();
+  MarkDirty(kOwn);
+  changed_ = 0;
 }
 
 void Control::Move(int left, int top, int width, int height) {
@@ -34,7 +72,7 @@ void Control::Move(int left, int top, int width, int height) {
   top_ = top;
   width_ = width;
   height_ = height;
-  MarkDirty();
+  MarkDirty(kGeometry);
 }
 
 void Control::SetWidth(int width) {
@@ -45,34 +83,36 @@ void Control::SetHeight(int height) {
 }
 
 void Control::SetVisible(bool visible) {
-  Update(visible_, visible);
+  Update(visible_, visible, kLook);
 }
 
-void Control::SetBackColour(Colour colour) {
-  if (back_ && *back_ == colour) return;
+void Control::ChangeBackColour(Colour colour) {
   back_ = colour;
-  MarkDirty();
+  MarkDirty(kLook);
 }
 
 void Control::SetForeColour(Colour colour) {
-  Update(fore_, colour);
+  Update(fore_, colour, kLook);
 }
 void Control::SetFont(Font font) {
-  Update(font_, std::move(font));
+  Update(font_, std::move(font), kStyle);
 }
 void Control::SetAlignment(Align align) {
-  Update(align_, align);
+  Update(align_, align, kStyle);
 }
 void Control::SetWordWrap(bool wrap) {
-  Update(wordWrap_, wrap);
+  Update(wordWrap_, wrap, kStyle);
 }
 
-void Control::SetCaption(std::string_view caption) {
-  const bool same = caption == Caption();
+void Control::ChangeCaption(std::string_view caption) {
+  // A digit set whose text is not made yet is compared as it would read.
+  const bool same = captionMade_ ? caption == caption_ : IsDigitSetText(caption, captionDigits_);
+  if (captionIsDigits_) changed_ |= kCaption;
   captionIsDigits_ = false;
-  if (same) return;
+  if (same && captionMade_) return;
   caption_.assign(caption);
-  MarkDirty();
+  captionMade_ = true;
+  if (!same) MarkDirty(kCaption);
 }
 
 void Control::MakeCaption() const {
@@ -82,11 +122,12 @@ void Control::MakeCaption() const {
 
 void Control::ChangeCaptionDigits(std::uint16_t digits) {
   // From a text to the same digits' text: the caption reads as it did.
-  const bool same = !captionIsDigits_ && Caption() == DigitSetText(digits);
+  const bool same = !captionIsDigits_ && IsDigitSetText(caption_, digits);
   captionIsDigits_ = true;
   captionDigits_ = digits;
   captionMade_ = same;
-  if (!same) MarkDirty();
+  changed_ |= kCaption;
+  if (!same) MarkDirty(kCaption);
 }
 
 std::string Control::ToolTip() const {
@@ -97,14 +138,14 @@ void Control::SetToolTip(std::string_view tip) {
   if (!toolTipIsDigits_ && tip == toolTip_) return;
   toolTipIsDigits_ = false;
   toolTip_.assign(tip);
-  MarkDirty();
+  MarkDirty(kTip);
 }
 
 void Control::ChangeToolTipDigits(std::uint16_t digits) {
   toolTipIsDigits_ = true;
   toolTipDigits_ = digits;
   toolTip_.clear();
-  MarkDirty();
+  MarkDirty(kTip);
 }
 
 void Control::SetFocus() {
@@ -271,6 +312,20 @@ void Window::Hide() {
 void Window::BringToFront() {
   ++frontRequests_;
   Notify();
+}
+
+void Window::KeepDesign() {
+  design_ = Keep(Properties());
+  for (Control* control : controls_) control->KeepDesign();
+}
+
+void Window::RestoreDesign() {
+  const auto& kept = static_cast<const KeptTie<decltype(Properties())>&>(*design_).values;
+  if (Properties() != kept) {
+    Properties() = kept;
+    Notify();
+  }
+  for (Control* control : controls_) control->RestoreDesign();
 }
 
 void Window::SetFocusTo(Control& control) {

@@ -122,6 +122,8 @@ class MemoryStore final : public FileStore {
   ~MemoryStore() override;
   // Puts a file of these bytes into memory.
   void Put(const std::string& path, std::string bytes);
+  // Forgets every file memory holds, and every removal: the files behind show through again.
+  void Clear();
 
   void Remove(const std::string& path) noexcept override;
   bool Exists(const std::string& path) const override;

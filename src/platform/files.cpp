@@ -61,6 +61,18 @@ std::string TextFiles::StoreName(const std::string& path) const {
 }
 
 std::string TextFiles::Resolve(const std::string& path) const {
+#ifndef _WIN32
+  // The two cases of every solve, a full path and a name in the current folder, without building paths: as
+  // the path library joins them.
+  if (!path.empty() && path.front() == '/') return path;
+  if (!path.empty() && currentFolder_) {
+    std::string full = currentFolder_();
+    if (!full.empty()) {
+      if (full.back() != '/') full += '/';
+      return full += path;
+    }
+  }
+#endif
   const fs::path p = Utf8Path(path);
   if (p.is_absolute() || !currentFolder_) return path;
   return Utf8Text(Utf8Path(currentFolder_()) / p);

@@ -32,6 +32,20 @@ Program::Program(Platform& p)
     // A working folder that has gone leaves the lists empty; start-up sets them again.
   }
   Wire();
+  for (Window* window : Windows()) window->KeepDesign();
+}
+
+void Program::Reset() {
+  board = BoardState{};
+  files = FileSelectionState{};
+  errors = ErrorState{};
+  for (Window* window : Windows()) window->RestoreDesign();
+  errorWindow.StartAfresh();
+  choices.StartAfresh();
+  rules.StartAfresh();
+  puzzles.StartAfresh();
+  search.StartAfresh();
+  solver.solve = {};
 }
 
 Program::~Program() {
@@ -121,7 +135,7 @@ void Program::Wire() {
   errorForm.Label7.DblClick = Guard([this] { errorWindow.Label7_DblClick(); });
 }
 
-void Program::Load() {
+void Program::Load(FirstGame game) {
   board.IntAnswersFileName.clear();
   board.PermGiven = 0;
   board.PermMode = 0;
@@ -136,7 +150,7 @@ void Program::Load() {
     main.H1(b).SetHeight(375);
     main.H3(b).SetWidth(495);
   }
-  Guard([this] { games.MakeInternalGame(); })();
+  if (game == FirstGame::Deal) Guard([this] { games.MakeInternalGame(); })();
   // Digits are keyed while Set New Game has the focus, from the first key on.
   main.Command1.SetFocus();
 }

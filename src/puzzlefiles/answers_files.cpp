@@ -10,13 +10,26 @@ namespace {
 
 constexpr std::size_t kPuzzleLines = 9;
 
-// Nine rows of nine entries; an entry that reads as 0 becomes `zero`.
-void AppendRows(std::vector<std::string>& lines, const BoxArray<std::string>& entries, const char* zero) {
+// Nine rows of nine entries, each the number it reads as; an entry that reads as 0 becomes `zero`.
+template <class EntryOf>
+void AppendRows(std::vector<std::string>& lines, EntryOf entryOf, char zero) {
   for (int r = 1; r <= 9; ++r) {
     std::string row;
+    row.reserve(9);
     for (int c = 1; c <= 9; ++c) {
-      const long long v = ReadAsNumber(entries[topo::BoxAt(r, c)]);
-      row += v == 0 ? std::string(zero) : std::to_string(v);
+      const std::string& entry = entryOf(topo::BoxAt(r, c));
+      // A box holds a digit or nothing; anything else is read as a number.
+      if (entry.empty()) {
+        row += zero;
+      } else if (entry.size() == 1 && entry[0] >= '1' && entry[0] <= '9') {
+        row += entry[0];
+      } else {
+        const long long v = ReadAsNumber(entry);
+        if (v == 0)
+          row += zero;
+        else
+          row += std::to_string(v);
+      }
     }
     lines.push_back(std::move(row));
   }
@@ -28,10 +41,8 @@ std::string AnswersFileName(const std::string& puzzleFileName) {
   return "Answers" + puzzleFileName;
 }
 
-BoxArray<std::string> AnswersFiles::Captions() const {
-  BoxArray<std::string> captions;
-  for (int b = 1; b <= topo::kBoxes; ++b) captions[b] = main_.H1(b).Caption();
-  return captions;
+const std::string& AnswersFiles::Caption(int box) const {
+  return main_.H1(box).Caption();
 }
 
 std::vector<std::string> AnswersFiles::PuzzleFileAnswers() {
@@ -44,7 +55,8 @@ std::vector<std::string> AnswersFiles::PuzzleFileAnswers() {
     if (lines.size() < kPuzzleLines) throw RunTimeError(err::InputPastEnd);
   }
 
-  AppendRows(lines, Captions(), " ");
+  AppendRows(
+      lines, [this](int box) -> const std::string& { return Caption(box); }, ' ');
   lines.emplace_back();
   lines.push_back("Solved answers to " + files_.SelectedFileName + " " + platform_.DateText() + " " +
                   platform_.TimeText());
@@ -57,8 +69,10 @@ std::vector<std::string> AnswersFiles::InternalAnswers(bool byHand) {
   board_.IntAnswersFileName = "AnsIntProg" + code + ".txt";
 
   std::vector<std::string> lines;
-  AppendRows(lines, board_.StartGrid, " ");
-  AppendRows(lines, Captions(), "0");
+  AppendRows(
+      lines, [this](int box) -> const std::string& { return board_.StartGrid[box]; }, ' ');
+  AppendRows(
+      lines, [this](int box) -> const std::string& { return Caption(box); }, '0');
   if (byHand) lines.emplace_back();
   lines.push_back("Solved answers to IntProg" + code + " " + platform_.DateText() + " " +
                   platform_.TimeText());

@@ -33,8 +33,8 @@ class AnswersFiles {
   bool WriteAnswersFile(bool byHand);
 
  private:
-  // The captions of the puzzle grid as the game ends.
-  BoxArray<std::string> Captions() const;
+  // The caption of a box of the puzzle grid as the game ends.
+  const std::string& Caption(int box) const;
   // The lines of the puzzle file's answers file; throws when the puzzle file cannot give its nine lines.
   std::vector<std::string> PuzzleFileAnswers();
   // The lines of the internal game's answers file, naming it in IntAnswersFileName.

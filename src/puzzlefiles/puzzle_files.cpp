@@ -35,7 +35,7 @@ std::string ReasonFor(const RunTimeError& error) {
 void PuzzleFiles::PutGiven(int box, int v) {
   board_.BoxGiven[box] = v;
   Label& h1 = main_.H1(box);
-  h1.SetCaption(v == 0 ? std::string() : std::to_string(v));
+  h1.SetCaption(std::string_view("0123456789").substr(static_cast<std::size_t>(v), v != 0));
   h1.SetForeColour(v == 0 ? colour::Black : colour::Blue);
   board_.BoxValue.Set(box, v);
 }

@@ -23,6 +23,8 @@ class PuzzleFiles {
   bool LoadIt_Click();
   // Whether the last load ran to its end.
   bool LastLoadComplete() const { return lastLoadComplete_; }
+  // As the program starts: nothing loaded.
+  void StartAfresh() { lastLoadComplete_ = false; }
   // Every digit missing from a row or a column of the answers is a problem; any problem shows one message.
   void ValidateAnswers();
   void EditPuzzle_Click();

@@ -1,7 +1,6 @@
 // perm_search.cpp: the permutation search over the two-choice boxes.
 #include "solver/perm_search.h"
 
-#include <bit>
 #include <charconv>
 
 #include "choices/assessment.h"
@@ -29,6 +28,17 @@ void PermSearch::Reset() {
   lastTriedDropped_ = false;
 }
 
+void PermSearch::StartAfresh() {
+  perm = {};
+  records_.StartAfresh();
+  perms_ = {};
+  permTotal_ = 1;
+  ofTotalCaption_.clear();
+  for (std::string& caption : shownCaptions_) caption.clear();
+  droppedPerm_ = -1;
+  lastTriedDropped_ = false;
+}
+
 bool PermSearch::Start() {
   KeepStartingGrid();
   WriteStatusFile();
@@ -41,7 +51,7 @@ bool PermSearch::Start() {
     }
     records_.ColumnHeads(board_.BlankCount, board_.UnusedCount);
   }
-  PrepareConflictCheck();
+  perms_.Prepare(perm);
   ShowPermLabels();
   return true;
 }
@@ -62,16 +72,8 @@ void PermSearch::WriteStatusFile() {
 
 void PermSearch::WriteRecordsHead() {
   records_.Create(kRecordsFileName, files_.ListSelectedFileName, platform_.DateText(), platform_.TimeText());
-  int found = 0;
-  for (int b = 1; b <= topo::kBoxes; ++b) {
-    const std::uint16_t choices = board_.BoxChoices[b];
-    if (std::popcount(choices) != 2) continue;
-    // Only the first 20 have room; the rest keep their choices for the rules.
-    if (++found > PermState::kMaxDualBoxes) continue;
-    DualBox& entry = perm.DualBoxes[++perm.DualBoxCount];
-    entry = {std::countr_zero(choices) + 1, 16 - std::countl_zero(choices), b};
-    records_.BoxPair(entry);
-  }
+  const int found = PermEnumerator::CollectDualBoxes(board_.BoxChoices, perm);
+  for (int k = 1; k <= perm.DualBoxCount; ++k) records_.BoxPair(perm.DualBoxes[k]);
   perm.TwoChoiceBoxesFound = found;
   records_.EndBoxPairs();
   if (found > PermState::kMaxDualBoxes) {
@@ -80,7 +82,7 @@ void PermSearch::WriteRecordsHead() {
                               "take.\r\nOnly the first 20 of them, in box order, are tried.",
                           MessageKind::Information);
   }
-  permTotal_ = 1LL << perm.DualBoxCount;
+  permTotal_ = PermEnumerator::Total(perm);
 }
 
 bool PermSearch::GoOn() {
@@ -101,26 +103,6 @@ bool PermSearch::GoOn() {
   return true;
 }
 
-void PermSearch::PrepareConflictCheck() {
-  // What the conflict check of a perm compares with: the rows and columns of the grid the search started
-  // from, and where each two-choice box lies.
-  baseConflicts_ = false;
-  for (int i = 0; i < 9; ++i) {
-    baseRows_[static_cast<std::size_t>(i)] = perm.PermBaseGrid.UnitDigits(topo::kRowUnit + i);
-    baseColumns_[static_cast<std::size_t>(i)] = perm.PermBaseGrid.UnitDigits(topo::kColumnUnit + i);
-    for (int d = 1; d <= 9; ++d) {
-      if (perm.PermBaseGrid.Count(topo::kRowUnit + i, d) > 1 ||
-          perm.PermBaseGrid.Count(topo::kColumnUnit + i, d) > 1)
-        baseConflicts_ = true;
-    }
-  }
-  for (int k = 1; k <= perm.DualBoxCount; ++k) {
-    const int b = perm.DualBoxes[k].Box;
-    dualRow_[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(topo::RowOf(b) - 1);
-    dualColumn_[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(topo::ColumnOf(b) - 1);
-  }
-}
-
 void PermSearch::ShowPermLabels() {
   ofTotalCaption_ = " of " + std::to_string(permTotal_);
   ShowPermNumber();
@@ -130,39 +112,17 @@ void PermSearch::ShowPermLabels() {
 }
 
 void PermSearch::PermToBinary() {
-  const int n = perm.DualBoxCount;
-  perm.PermBinary.resize(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) {
-    perm.PermBinary[static_cast<std::size_t>(i)] = ((perm.PermNumber >> (n - 1 - i)) & 1) ? '1' : '0';
-  }
+  PermEnumerator::ToBinary(perm);
 }
 
 bool PermSearch::ApplyPerm() {
-  bool placed = false;
-  for (int k = perm.DualBoxCount; k >= 1; --k) {
-    const DualBox& entry = perm.DualBoxes[k];
-    const int digit =
-        perm.PermBinary[static_cast<std::size_t>(k - 1)] == '0' ? entry.FirstDigit : entry.SecondDigit;
-    if (digit > 0 && entry.Box != 0) {
-      board_.BoxValue.Set(entry.Box, digit);
-      placed = true;
-    }
-  }
+  const bool placed = PermEnumerator::Apply(perm, board_.BoxValue);
   CheckLogicConflict();
   return placed;
 }
 
 void PermSearch::CheckLogicConflict() {
-  // The repeated digits of every row, then those of the columns up to the first column that brings the count
-  // above 0; the grid keeps each unit's repeats.
-  const Grid& grid = board_.BoxValue;
-  int count = 0;
-  for (int r = 0; r < 9; ++r) count += grid.Repeats(topo::kRowUnit + r);
-  for (int c = 0; c < 9; ++c) {
-    count += grid.Repeats(topo::kColumnUnit + c);
-    if (count > 0) break;
-  }
-  board_.ConflictCount = count;
+  board_.ConflictCount = PermEnumerator::LogicConflicts(board_.BoxValue);
 }
 
 void PermSearch::RestoreGrid() {
@@ -183,13 +143,6 @@ void PermSearch::ShowPermNumber() {
       std::string_view(numberBuffer_.data(), static_cast<std::size_t>(end - numberBuffer_.data())));
 }
 
-bool PermSearch::GridIsSolution() const {
-  for (int unit = 0; unit < topo::kUnits; ++unit) {
-    if (board_.BoxValue.UnitDigits(unit) != topo::kAllDigits) return false;
-  }
-  return true;
-}
-
 void PermSearch::RecordPerm() {
   ShowPermNumber();
   main_.Label3B.SetCaption(ofTotalCaption_);
@@ -198,11 +151,8 @@ void PermSearch::RecordPerm() {
   main_.Label3B.SetVisible(true);
   main_.Label13.SetVisible(true);
   ++perm.PermsTried;
-  const bool full = board_.UnusedCount == 0 && board_.BlankCount == 0;
-  // A full grid is a solution only when no row, column or square repeats a digit: the first perm is not
-  // screened, so it can fill the grid with repeats.
-  const bool solution = full && GridIsSolution();
-  if (solution) {
+  const PermOutcome outcome = PermEnumerator::Judge(board_.BoxValue, board_.BlankCount, board_.UnusedCount);
+  if (outcome.solution) {
     ++perm.SolutionsFound;
     main_.Label9.SetCaption("Possible solution at Perm " + main_.Label3.Caption());
     main_.Label9.SetVisible(true);
@@ -217,29 +167,10 @@ void PermSearch::RecordPerm() {
     }
     rules_.CaptionsWritten = false;
   }
-  const bool equalCounts = (!full || solution) && board_.UnusedCount == board_.BlankCount;
-  records_.Record(solution, equalCounts, perm.PermNumber, board_.BlankCount, board_.UnusedCount,
-                  perm.PermBinary);
+  records_.Record(outcome.solution, outcome.equalCounts, perm.PermNumber, board_.BlankCount,
+                  board_.UnusedCount, perm.PermBinary);
   // While the window can take clicks between placements, the file on disk is kept whole.
   if (board_.InStepMode == 1) records_.Flush();
-}
-
-int PermSearch::PermConflictDepth(long long p) const {
-  const int n = perm.DualBoxCount;
-  if (baseConflicts_) return n == 0 ? 0 : 1;
-  std::array<std::uint16_t, 9> rows = baseRows_;
-  std::array<std::uint16_t, 9> columns = baseColumns_;
-  for (int k = 1; k <= n; ++k) {
-    const DualBox& entry = perm.DualBoxes[k];
-    const int digit = ((p >> (n - k)) & 1) ? entry.SecondDigit : entry.FirstDigit;
-    const std::uint16_t bit = topo::Bit(digit);
-    std::uint16_t& row = rows[dualRow_[static_cast<std::size_t>(k)]];
-    std::uint16_t& column = columns[dualColumn_[static_cast<std::size_t>(k)]];
-    if ((row | column) & bit) return k;
-    row |= bit;
-    column |= bit;
-  }
-  return 0;
 }
 
 bool PermSearch::AdvancePerm() {
@@ -253,13 +184,10 @@ bool PermSearch::AdvancePerm() {
     // A search of a million perms takes seconds: the window keeps painting and answers a close meanwhile.
     platform_.KeepResponsive();
     if (perm.PermNumber == permTotal_) return false;
-    // The check needs only the perm's digits against the starting grid, so a dropped perm touches nothing.
-    // A repeat found at the k-th box repeats in every perm that shares the first k binary digits, so the
-    // whole run of them is dropped at once; the finish puts in the digits of a dropped last perm, as applying
-    // it would have left them.
-    if (const int depth = PermConflictDepth(perm.PermNumber); depth > 0) {
-      const int shift = perm.DualBoxCount - depth;
-      const long long next = ((perm.PermNumber >> shift) + 1) << shift;
+    // The check needs only the perm's digits against the starting grid, so a dropped perm touches nothing,
+    // and the whole run of perms that share its repeat is dropped at once; the finish puts in the digits of
+    // a dropped last perm, as applying it would have left them.
+    if (const long long next = perms_.PastConflicts(perm.PermNumber); next != perm.PermNumber) {
       droppedPerm_ = next - 1;
       lastTriedDropped_ = true;
       perm.PermNumber = next;

@@ -1,5 +1,7 @@
-// perm_search.h: the permutation search over the two-choice boxes where the rules stall: starting it, each
-// perm's digits, the conflict check, recording every perm that reaches the rules, and moving on to the next.
+// perm_search.h: the permutation search over the two-choice boxes where the rules stall, as the window shows
+// it and the files record it: starting it, with SudokuStatus.txt, the records' header and the question
+// above 16 perms; the perm labels; recording every perm that reaches the rules; moving on to the next. Which
+// perms there are, their digits and their conflicts are the enumerator's (perm_enumerator.h).
 #pragma once
 
 #include <array>
@@ -12,6 +14,7 @@
 #include "board/sudoku_main.h"
 #include "messages/error_window.h"
 #include "platform/platform.h"
+#include "solver/perm_enumerator.h"
 #include "solver/records_file.h"
 #include "solver/solve_state.h"
 
@@ -27,6 +30,8 @@ class PermSearch {
 
   // A solve begins: no search has run in it yet.
   void Reset();
+  // As the program starts: no search has run at all.
+  void StartAfresh();
   // At the stall: keeps the grid and its captions, writes SudokuStatus.txt and the records' header and box
   // pairs, and above 16 perms asks whether to go on. False when the person said No: the records are closed
   // and the solve ends there.
@@ -66,14 +71,9 @@ class PermSearch {
   void WriteRecordsHead();
   // The question above 16 perms; false when declined. A keyed Perm value needs none.
   bool GoOn();
-  void PrepareConflictCheck();
   void ShowPermLabels();
 
   void ShowPermNumber();
-  bool GridIsSolution() const;
-  // 0 when perm number p repeats no digit in a row or a column of the grid the search started from, else
-  // the two-choice box (1..n) whose digit makes the first repeat.
-  int PermConflictDepth(long long p) const;
 
   BoardState& board_;
   SudokuMain& main_;
@@ -84,14 +84,11 @@ class PermSearch {
   ErrorState& errors_;
 
   RecordsFile records_;
+  PermEnumerator perms_;
   // The search's total 2^n, the caption " of " + total, and the grid's captions to show between perms.
   long long permTotal_ = 1;
   std::string ofTotalCaption_;
   BoxArray<std::string> shownCaptions_;
-  // The rows and columns of the grid the search started from, and of each two-choice box.
-  std::array<std::uint16_t, 9> baseRows_{}, baseColumns_{};
-  bool baseConflicts_ = false;
-  std::array<std::uint8_t, PermState::kMaxDualBoxes + 1> dualRow_{}, dualColumn_{};
   // A perm dropped by the conflict check without touching the board: the board is brought to the state the
   // literal steps leave (its digits in, assessed) only if nothing else follows it.
   long long droppedPerm_ = -1;

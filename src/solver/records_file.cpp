@@ -81,7 +81,7 @@ void RecordsFile::Create(const std::string& path, const std::string& puzzleName,
   files_.Open(n, path, FileMode::Output);
   number_ = n;
   buffer_.clear();
-  buffer_.reserve(kBufferSize + 256);
+  buffer_.reserve(kFirstSize);
   Line("Records for " + puzzleName + " " + date + " " + time);
   for (const char* line : kLegend) Line(line);
 }

@@ -1,7 +1,7 @@
 // records_file.h: PermsSudoku.txt, the records of a search. A header naming the puzzle with the date and time
 // and the legend of the marks, one box pair line per two-choice box and an empty line, the column heads and
-// the counts before the perms, then one record line per perm that reached the rules. Written through a
-// buffer, so a million record lines cost no more than their bytes.
+// the counts before the perms, then one record line per perm that reached the rules. Kept in memory and
+// written whole once, as the search ends, so a million record lines cost no more than their bytes.
 #pragma once
 
 #include <array>
@@ -31,7 +31,8 @@ PermRecord ParseRecordLine(std::string_view line);
 
 class RecordsFile {
  public:
-  static constexpr std::size_t kBufferSize = 1 << 16;
+  // What is set aside for the records at first: the header and a few hundred record lines.
+  static constexpr std::size_t kFirstSize = 1 << 16;
 
   explicit RecordsFile(TextFiles& files) : files_(files) {}
   RecordsFile(const RecordsFile&) = delete;
@@ -49,13 +50,20 @@ class RecordsFile {
   void ColumnHeads(int blanks, int unused);
   void Record(bool solution, bool equalCounts, long long perm, int blanks, int unused,
               std::string_view binary);
-  // Writes what is buffered; throws when the file has been closed from elsewhere, the records lost.
+  // Writes what is kept so far, for a search whose records a person may look at before it ends (step mode);
+  // throws when the file has been closed from elsewhere, the records lost.
   void Flush();
   // The search has ended: the records become the file, replacing the last search's. Does nothing when no
   // records are being written.
   void Close();
   // A search that did not end: its records go, and the last search's file stays as it was.
   void Drop();
+  // As the program starts: nothing being written, nothing recorded.
+  void StartAfresh() {
+    Drop();
+    pairs_.clear();
+    summary_ = {};
+  }
 
   // What this search recorded, kept for its finish whatever becomes of the file meanwhile: its box pairs,
   // and the summary of its records.
@@ -72,7 +80,6 @@ class RecordsFile {
   void Line(std::string_view text) {
     buffer_.append(text);
     buffer_.append("\r\n");
-    if (buffer_.size() >= kBufferSize) Flush();
   }
 
   TextFiles& files_;

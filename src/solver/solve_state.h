@@ -12,12 +12,16 @@ namespace kvx {
 
 struct SolveState {
   int StallCount = 0;
+
+  friend bool operator==(const SolveState&, const SolveState&) = default;
 };
 
 struct DualBox {
   int FirstDigit = 0;   // the smaller choice; 0 where a perm list line gave no digit
   int SecondDigit = 0;  // the larger choice
   int Box = 0;          // 1..81, or 0 where a perm list line named no box of the board
+
+  friend bool operator==(const DualBox&, const DualBox&) = default;
 };
 
 struct PermState {
@@ -37,6 +41,8 @@ struct PermState {
   long long SolutionsFound = 0;
   // Perms that reached the rules in the last search.
   long long PermsTried = 0;
+
+  friend bool operator==(const PermState&, const PermState&) = default;
 };
 
 }  // namespace kvx

@@ -126,28 +126,7 @@ void Solver::AbandonPaused() {
 }
 
 void Solver::RuleLoop() {
-  for (;;) {
-    choices_.FirstAssessment();
-    choices_.DeferShow();
-    // The grid keeps its blanks counted; the boxes with choices are counted where the loop ends.
-    board_.BlankCount = board_.BoxValue.BlankCount();
-    if (board_.BlankCount == 0) {
-      choices_.ShowOwed();
-      return;
-    }
-    rules_.SingleAvailable();
-    if (rules_.ProgressFlag > 0) continue;
-    rules_.OnlySingleForSquare();
-    if (rules_.ProgressFlag > 0) continue;
-    rules_.OnlySingleForColumn();
-    if (rules_.ProgressFlag > 0) continue;
-    rules_.OnlySingleForRow();
-    if (rules_.ProgressFlag > 0) continue;
-    // The first stall of a solve gets one more full pass; every later one goes to the stall point.
-    if (++solve.StallCount == 1) continue;
-    choices_.ShowOwed();
-    return;
-  }
+  rules_.RuleLoop(solve.StallCount);
 }
 
 void Solver::AutoSolve() {
@@ -200,7 +179,7 @@ void Solver::Finish() {
              false);
   main_.Label6.SetVisible(true);
   if (board_.PermGiven == 1 || board_.PermMode == 0) {
-    for (int b = 1; b <= topo::kBoxes; ++b) main_.H1(b).SetCaption(board_.BoxValue.Text(b));
+    for (int b = 1; b <= topo::kBoxes; ++b) main_.H1(b).SetCaption(board_.BoxValue.TextView(b));
   }
   if (board_.PermGiven == 0 && board_.BlankCount > 0 && !files_.SelectedPuzzlePath.empty()) {
     if (!OfferGridCopy()) return;

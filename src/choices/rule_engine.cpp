@@ -1,0 +1,258 @@
+// rule_engine.cpp: the assessment by row, column and square masks, kept up to date placement by placement in
+// the rule loop, and the four rules read from the choices.
+#include "choices/rule_engine.h"
+
+#include <bit>
+#include <cstring>
+
+#include "choices/box_lanes.h"
+
+namespace kvx {
+
+namespace {
+
+// The digits of the unit's choices that only one of its boxes can take.
+std::uint16_t Confined(const BoxArray<std::uint16_t>& choices, const std::array<std::uint8_t, 9>& boxes) {
+  std::uint16_t once = 0, twice = 0;
+  for (const std::uint8_t b : boxes) {
+    const std::uint16_t digits = choices[b];
+    twice |= static_cast<std::uint16_t>(once & digits);
+    once |= digits;
+  }
+  return static_cast<std::uint16_t>(once & ~twice);
+}
+
+// The box of the unit whose choices hold the digit.
+int BoxOf(const BoxArray<std::uint16_t>& choices, int digit, const std::array<std::uint8_t, 9>& boxes) {
+  for (const std::uint8_t b : boxes) {
+    if (choices[b] & topo::Bit(digit)) return b;
+  }
+  return 0;
+}
+
+int LowestDigit(std::uint16_t digits) {
+  return std::countr_zero(digits) + 1;
+}
+
+const std::array<std::uint8_t, 9>& UnitBoxes(int unit) {
+  return topo::kUnitTable.boxes[static_cast<std::size_t>(unit)];
+}
+
+// The lowest confined digit of the unit, and its box.
+RulePlacements OneOf(const BoxArray<std::uint16_t>& choices, int unit, std::uint16_t confined) {
+  RulePlacements found;
+  const int d = LowestDigit(confined);
+  found.at[0] = {d, BoxOf(choices, d, UnitBoxes(unit))};
+  found.count = 1;
+  return found;
+}
+
+// Every confined digit of the square, lowest first. The boxes are all found from the choices as they stood,
+// before any digit goes in.
+RulePlacements AllOf(const BoxArray<std::uint16_t>& choices, int unit, std::uint16_t confined) {
+  RulePlacements found;
+  for (; confined != 0; confined &= static_cast<std::uint16_t>(confined - 1)) {
+    const int d = LowestDigit(confined);
+    found.at[static_cast<std::size_t>(found.count++)] = {d, BoxOf(choices, d, UnitBoxes(unit))};
+  }
+  return found;
+}
+
+// The row rule: the lowest confined digit of the first row that has one.
+RulePlacements FirstRow(const BoxArray<std::uint16_t>& choices) {
+  for (int unit = topo::kRowUnit; unit < topo::kRowUnit + 9; ++unit) {
+    if (const std::uint16_t confined = Confined(choices, UnitBoxes(unit)); confined != 0)
+      return OneOf(choices, unit, confined);
+  }
+  return {};
+}
+
+#if defined(__GNUC__)
+// Eight boxes of a row side by side, the first eight columns; the ninth is taken on its own.
+using Lanes = std::uint16_t __attribute__((vector_size(16)));
+// The lanes of each square's columns among the first eight: the third square's ninth column is apart.
+constexpr Lanes kSquareLanes[3] = {{0xFFFF, 0xFFFF, 0xFFFF, 0, 0, 0, 0, 0},
+                                   {0, 0, 0, 0xFFFF, 0xFFFF, 0xFFFF, 0, 0},
+                                   {0, 0, 0, 0, 0, 0, 0xFFFF, 0xFFFF}};
+
+Lanes RowLanes(const BoxArray<std::uint16_t>& choices, int row) {
+  Lanes lanes;
+  std::memcpy(&lanes, choices.data() + 9 * row + 1, sizeof lanes);
+  return lanes;
+}
+
+// What the boxes of a column, or of the rows from `first` to `last` in a column, hold once and more than
+// once: the rows taken a vector at a time, each column in a lane of its own.
+struct ColumnCounts {
+  Lanes once{}, twice{};
+  std::uint16_t once9 = 0, twice9 = 0;
+
+  ColumnCounts(const BoxArray<std::uint16_t>& choices, int first, int last) {
+    for (int r = first; r <= last; ++r) {
+      const Lanes row = RowLanes(choices, r);
+      twice |= once & row;
+      once |= row;
+      const std::uint16_t ninth = choices[9 * r + 9];
+      twice9 = static_cast<std::uint16_t>(twice9 | (once9 & ninth));
+      once9 = static_cast<std::uint16_t>(once9 | ninth);
+    }
+  }
+  std::uint16_t Once(int column) const { return column == 8 ? once9 : once[column]; }
+  std::uint16_t Twice(int column) const { return column == 8 ? twice9 : twice[column]; }
+};
+
+RulePlacements FirstSquare(const BoxArray<std::uint16_t>& choices) {
+  for (int band = 0; band < 3; ++band) {
+    const ColumnCounts counts(choices, 3 * band, 3 * band + 2);
+    for (int c = 0; c < 9; c += 3) {
+      // Three columns of the band make a square; a digit in two of them is there more than once.
+      const std::uint16_t a = counts.Once(c), b = counts.Once(c + 1), d = counts.Once(c + 2);
+      const auto twice = static_cast<std::uint16_t>(counts.Twice(c) | counts.Twice(c + 1) |
+                                                    counts.Twice(c + 2) | (a & b) | (d & (a | b)));
+      const auto confined = static_cast<std::uint16_t>((a | b | d) & ~twice);
+      if (confined != 0) return AllOf(choices, topo::kSquareUnit + 3 * band + c / 3, confined);
+    }
+  }
+  return {};
+}
+
+RulePlacements FirstColumn(const BoxArray<std::uint16_t>& choices) {
+  const ColumnCounts counts(choices, 0, 8);
+  const Lanes confined = counts.once & ~counts.twice;
+  for (int c = 0; c < 8; ++c) {
+    if (confined[c] != 0) return OneOf(choices, topo::kColumnUnit + c, confined[c]);
+  }
+  if (const auto last = static_cast<std::uint16_t>(counts.once9 & ~counts.twice9); last != 0)
+    return OneOf(choices, topo::kColumnUnit + 8, last);
+  return {};
+}
+#else
+RulePlacements FirstOfUnits(const BoxArray<std::uint16_t>& choices, int firstUnit, bool all) {
+  for (int unit = firstUnit; unit < firstUnit + 9; ++unit) {
+    if (const std::uint16_t confined = Confined(choices, UnitBoxes(unit)); confined != 0)
+      return all ? AllOf(choices, unit, confined) : OneOf(choices, unit, confined);
+  }
+  return {};
+}
+RulePlacements FirstSquare(const BoxArray<std::uint16_t>& choices) {
+  return FirstOfUnits(choices, topo::kSquareUnit, true);
+}
+RulePlacements FirstColumn(const BoxArray<std::uint16_t>& choices) {
+  return FirstOfUnits(choices, topo::kColumnUnit, false);
+}
+#endif
+
+}  // namespace
+
+std::string_view RuleText(Rule rule) {
+  switch (rule) {
+    case Rule::SingleAvailable: return "Single available, digit ";
+    case Rule::OnlySingleForSquare: return "Only single for square, digit ";
+    case Rule::OnlySingleForColumn: return "Only single for column ";
+    case Rule::OnlySingleForRow: return "Only single for row, digit ";
+  }
+  return {};
+}
+
+void AssessChoices(const Grid& grid, BoxArray<std::uint16_t>& choiceSets) {
+  std::uint16_t* const choices = choiceSets.data();
+  const std::uint8_t* const digits = grid.Digits();
+#if defined(__GNUC__)
+  // A row at a time: its first eight boxes in the lanes of one vector, the ninth on its own. What the row,
+  // each column and each square hold is not a choice, and a filled box has none.
+  using Bytes = std::uint8_t __attribute__((vector_size(8)));
+  Lanes columns;
+  std::memcpy(&columns, grid.ColumnDigits(), sizeof columns);
+  const std::uint16_t lastColumn = grid.ColumnDigits()[8];
+  for (int band = 0; band < 3; ++band) {
+    const std::uint16_t* const square = grid.ColumnDigits() + 9 + 3 * band;  // the band's three squares
+    const Lanes squares = {square[0], square[0], square[0], square[1],
+                           square[1], square[1], square[2], square[2]};
+    const Lanes held = columns | squares;
+    const auto lastHeld = static_cast<std::uint16_t>(lastColumn | square[2]);
+    for (int r = 3 * band; r < 3 * band + 3; ++r) {
+      const std::uint16_t row = grid.UnitDigits(topo::kRowUnit + r);
+      Bytes rowDigits;
+      std::memcpy(&rowDigits, digits + 9 * r + 1, sizeof rowDigits);
+      const Lanes blank = __builtin_convertvector(rowDigits == 0, Lanes) & topo::kAllDigits;
+      const Lanes left = ~(held | row) & blank;
+      std::memcpy(choices + 9 * r + 1, &left, sizeof left);
+      choices[9 * r + 9] =
+          digits[9 * r + 9] == 0 ? static_cast<std::uint16_t>(~(lastHeld | row) & topo::kAllDigits) : 0;
+    }
+  }
+#else
+  for (int b = 1; b <= topo::kBoxes; ++b) {
+    choices[b] = digits[b] == 0 ? static_cast<std::uint16_t>(~grid.SeenFrom(b) & topo::kAllDigits) : 0;
+  }
+#endif
+}
+
+int FirstSingleBox(const BoxArray<std::uint16_t>& choices) {
+  return lanes::FirstSingle(choices.data());
+}
+
+RulePlacements FindPlacements(Rule rule, const BoxArray<std::uint16_t>& choices) {
+  switch (rule) {
+    case Rule::SingleAvailable: {
+      RulePlacements found;
+      if (const int b = lanes::FirstSingle(choices.data()); b != 0) {
+        found.at[0] = {LowestDigit(choices[b]), b};
+        found.count = 1;
+      }
+      return found;
+    }
+    case Rule::OnlySingleForSquare: return FirstSquare(choices);
+    case Rule::OnlySingleForColumn: return FirstColumn(choices);
+    case Rule::OnlySingleForRow: return FirstRow(choices);
+  }
+  return {};
+}
+
+void RuleEngine::Assess() {
+  AssessChoices(grid_, choices_);
+  assessedBlanks_ = grid_.BlankBits();
+  pendingCount_ = 0;
+  settled_ = true;
+}
+
+void RuleEngine::Reassess() {
+  if (!settled_) {
+    Assess();
+    return;
+  }
+  // A box that takes a digit has no choices left, and the digit is no longer a choice of any box it sees:
+  // exactly what assessing the whole grid again would change.
+  std::uint16_t* const choices = choices_.data();
+  for (int i = 0; i < pendingCount_; ++i) {
+    const Placement& placed = pending_[static_cast<std::size_t>(i)];
+    const auto keep = static_cast<std::uint16_t>(~topo::Bit(placed.digit));
+    const topo::BoxPlace& at = topo::kUnitTable.place[static_cast<std::size_t>(placed.box)];
+#if defined(__GNUC__)
+    // The box's row loses the digit a vector at a time, and so do the square's boxes in the band's other two
+    // rows; the rows outside the band lose it in the box's column only.
+    const Lanes keepRow = Lanes{} + keep;
+    const Lanes keepSquare = ~(kSquareLanes[at.squareColumn / 3] & static_cast<std::uint16_t>(~keep));
+    for (int r = 3 * at.band; r < 3 * at.band + 3; ++r) {
+      std::uint16_t* const row = choices + 9 * r + 1;
+      Lanes lanes;
+      std::memcpy(&lanes, row, sizeof lanes);
+      const bool own = r == at.row;
+      lanes &= own ? keepRow : keepSquare;
+      std::memcpy(row, &lanes, sizeof lanes);
+      if (own || at.squareColumn == 6) row[8] &= keep;
+    }
+    for (int r = 0; r < 9; ++r) {
+      if (r / 3 != at.band) choices[9 * r + at.column + 1] &= keep;
+    }
+#else
+    for (const std::uint8_t peer : topo::kUnitTable.peers[static_cast<std::size_t>(placed.box)])
+      choices[peer] &= keep;
+#endif
+    choices[placed.box] = 0;
+  }
+  pendingCount_ = 0;
+  assessedBlanks_ = grid_.BlankBits();
+}
+
+}  // namespace kvx

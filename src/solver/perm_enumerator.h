@@ -1,0 +1,59 @@
+// perm_enumerator.h: the perms of a search over the grid alone: which two-choice boxes take part, the digits
+// each perm puts in, which perms repeat a digit in a row or a column, which perm comes next, and what the
+// grid a perm's rules left is. Nothing here is shown or written: perm_search.h shows the search and records
+// it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "board/grid.h"
+#include "solver/solve_state.h"
+
+namespace kvx {
+
+// What the grid a perm's rule loop stalled on is, as its record line marks it.
+struct PermOutcome {
+  bool solution = false;     // full, with no digit repeated in a row, column or square: "##"
+  bool equalCounts = false;  // every blank box left still has a choice, or a solution: "**"
+};
+
+class PermEnumerator {
+ public:
+  // Puts the boxes whose choices are exactly two digits into perm's DualBoxes, smaller digit first, in box
+  // order; only the first 20 have room. Returns how many such boxes there were in all.
+  static int CollectDualBoxes(const BoxArray<std::uint16_t>& choices, PermState& perm);
+  // 2^n, for the n boxes collected.
+  static long long Total(const PermState& perm) { return 1LL << perm.DualBoxCount; }
+  // PermBinary: the lowest n binary digits of PermNumber, most significant first.
+  static void ToBinary(PermState& perm);
+  // Puts the digit PermBinary picks for each box into the grid, the last box first; an entry with no digit
+  // or no box places nothing. True when a digit was placed.
+  static bool Apply(const PermState& perm, Grid& grid);
+  // The repeated digits of every row, then those of the columns up to the first column that brings the count
+  // above 0.
+  static int LogicConflicts(const Grid& grid);
+  // The record marks of a grid with `blanks` blank boxes, `unused` of which still have a choice.
+  static PermOutcome Judge(const Grid& grid, int blanks, int unused);
+
+  // Makes ready to screen perms of perm's boxes against its PermBaseGrid.
+  void Prepare(const PermState& perm);
+  // Perm p when it repeats no digit in a row or a column of the grid the search started from, else the first
+  // perm after the run of perms that repeat the same digit: they share the binary digits up to the box that
+  // makes the repeat.
+  long long PastConflicts(long long p) const;
+
+ private:
+  // 0 when perm p repeats no digit, else the box (1..n) whose digit makes the first repeat.
+  int ConflictDepth(long long p) const;
+
+  int n_ = 0;
+  std::array<DualBox, PermState::kMaxDualBoxes + 1> boxes_{};
+  // The digits of the rows and columns of the grid the search started from, whether it repeats a digit in
+  // one already, and the row and column of each two-choice box.
+  std::array<std::uint16_t, 9> baseRows_{}, baseColumns_{};
+  bool baseConflicts_ = false;
+  std::array<std::uint8_t, PermState::kMaxDualBoxes + 1> row_{}, column_{};
+};
+
+}  // namespace kvx

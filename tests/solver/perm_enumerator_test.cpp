@@ -1,0 +1,124 @@
+// perm_enumerator_test.cpp: the perms of a search over a grid alone, with no window: the boxes that take
+// part, each perm's digits, the screen of repeats against a literal check of every perm, and the marks of a
+// perm's grid.
+#include <gtest/gtest.h>
+
+#include "choices/rule_engine.h"
+#include "solver/perm_enumerator.h"
+#include "solver/solver_fixtures.h"
+
+namespace kvx {
+namespace {
+
+Grid GridOf(std::string_view board) {
+  const BoxArray<int> digits = test::DecodeBoard(board);
+  Grid grid;
+  for (int b = 1; b <= topo::kBoxes; ++b) grid.Set(b, digits[b]);
+  return grid;
+}
+
+// The grid as the rules leave it, with its perms collected.
+PermState StalledSearch(std::string_view board) {
+  PermState perm;
+  Grid grid = GridOf(board);
+  BoxArray<std::uint16_t> choices{};
+  RuleEngine engine(grid, choices);
+  NothingShown shown;
+  int stalls = 0;
+  engine.RunRules(shown, stalls);
+  perm.PermBaseGrid = grid;
+  perm.TwoChoiceBoxesFound = PermEnumerator::CollectDualBoxes(choices, perm);
+  return perm;
+}
+
+// Perm p applied to the grid the search started from, checked for repeats as the spec's steps check them.
+bool RepeatsInARowOrColumn(PermState perm, long long p) {
+  perm.PermNumber = p;
+  PermEnumerator::ToBinary(perm);
+  Grid grid = perm.PermBaseGrid;
+  PermEnumerator::Apply(perm, grid);
+  return PermEnumerator::LogicConflicts(grid) > 0;
+}
+
+TEST(PermEnumeratorTest, TwoChoiceBoxesInBoxOrderSmallerDigitFirstAtMostTwenty) {
+  const PermState three = StalledSearch(test::kThreeBoxes);
+  ASSERT_EQ(three.DualBoxCount, 3);
+  for (int k = 1; k <= 3; ++k) {
+    EXPECT_LT(three.DualBoxes[k].FirstDigit, three.DualBoxes[k].SecondDigit);
+    if (k > 1) {
+      EXPECT_LT(three.DualBoxes[k - 1].Box, three.DualBoxes[k].Box);
+    }
+  }
+  const PermState many = StalledSearch(test::kTwentyTwoBoxes);
+  EXPECT_EQ(many.TwoChoiceBoxesFound, 22);
+  EXPECT_EQ(many.DualBoxCount, 20);
+  EXPECT_EQ(PermEnumerator::Total(many), 1 << 20);
+}
+
+TEST(PermEnumeratorTest, BinaryDigitsPickTheDigitsTheLowestBoxMostSignificant) {
+  PermState perm;
+  perm.DualBoxCount = 3;
+  perm.DualBoxes[1] = {1, 2, 10};
+  perm.DualBoxes[2] = {3, 4, 20};
+  perm.DualBoxes[3] = {5, 6, 30};
+  perm.PermNumber = 5 + 8;  // only the lowest three binary digits count
+  PermEnumerator::ToBinary(perm);
+  EXPECT_EQ(perm.PermBinary, "101");
+  Grid grid;
+  EXPECT_TRUE(PermEnumerator::Apply(perm, grid));
+  EXPECT_EQ(grid[10], 2);
+  EXPECT_EQ(grid[20], 3);
+  EXPECT_EQ(grid[30], 6);
+  perm.DualBoxes[1] = {0, 0, 10};
+  perm.DualBoxes[2] = {7, 8, 0};
+  perm.DualBoxCount = 2;
+  PermEnumerator::ToBinary(perm);
+  Grid untouched;
+  EXPECT_FALSE(PermEnumerator::Apply(perm, untouched)) << "no digit, or no box, places nothing";
+  EXPECT_EQ(untouched, Grid{});
+}
+
+TEST(PermEnumeratorTest, ScreenSkipsExactlyThePermsThatRepeatADigit) {
+  for (const char* board : {test::kThreeBoxes, test::kFiveBoxes, test::kRectangle}) {
+    SCOPED_TRACE(board);
+    const PermState perm = StalledSearch(board);
+    PermEnumerator perms;
+    perms.Prepare(perm);
+    const long long total = PermEnumerator::Total(perm);
+    for (long long p = 0; p < total; ++p) {
+      const long long next = perms.PastConflicts(p);
+      if (!RepeatsInARowOrColumn(perm, p)) {
+        EXPECT_EQ(next, p) << "perm " << p;
+        continue;
+      }
+      ASSERT_GT(next, p);
+      for (long long q = p; q < next && q < total; ++q) EXPECT_TRUE(RepeatsInARowOrColumn(perm, q)) << q;
+    }
+  }
+}
+
+TEST(PermEnumeratorTest, RecordMarksOfTheGridAPermLeaves) {
+  struct Case {
+    const char* name;
+    const char* board;
+    int blanks, unused;
+    bool solution, equalCounts;
+  };
+  const std::vector<Case> cases{
+      {"Solution", test::kSolved, 0, 0, true, true},
+      // Full, but a row repeats a digit: no solution, and no "**" either.
+      {"FullWithRepeats", "534678912672195348198342567859761423426853791713924856961537284287419635345286177",
+       0, 0, false, false},
+      {"EveryBlankHasAChoice", test::kRectangle, 4, 4, false, true},
+      {"ABlankWithNoChoice", test::kNoTwoChoice, 1, 0, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PermOutcome outcome = PermEnumerator::Judge(GridOf(c.board), c.blanks, c.unused);
+    EXPECT_EQ(outcome.solution, c.solution);
+    EXPECT_EQ(outcome.equalCounts, c.equalCounts);
+  }
+}
+
+}  // namespace
+}  // namespace kvx
