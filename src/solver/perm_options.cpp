@@ -1,8 +1,6 @@
 // perm_options.cpp: the summary of possible solutions and PermOptions.txt.
 #include "solver/perm_options.h"
 
-#include "solver/records_file.h"
-
 namespace kvx {
 
 namespace {
@@ -20,11 +18,6 @@ void PermSummary::Add(bool solution, bool equalCounts, std::string_view perm) {
     others_ += perm;
     others_ += ", ";
   }
-}
-
-void PermSummary::Add(std::string_view line) {
-  const PermRecord record = ParseRecordLine(line);
-  Add(record.solution, record.equalCounts, record.perm);
 }
 
 std::string PermSummary::Message() const {
@@ -67,21 +60,6 @@ void WritePermOptions(const TextFiles& files, const std::string& puzzleFileName,
   std::vector<std::string> lines{std::string(kHeading) + puzzleFileName, ""};
   for (std::string& line : PermOptionsLines(message)) lines.push_back(std::move(line));
   files.ReplaceWhole(kPermOptionsFileName, lines);
-}
-
-PermOptions ReadPermOptions(const TextFiles& files) {
-  PermOptions options;
-  std::size_t n = 0;
-  files.ReadLines(kPermOptionsFileName, [&](std::string& line) {
-    ++n;
-    if (n == 1) {
-      options.puzzleFileName = line.starts_with(kHeading) ? line.substr(kHeading.size()) : std::string();
-    } else if (n > 2) {
-      options.lines.push_back(std::move(line));
-    }
-    return true;
-  });
-  return options;
 }
 
 }  // namespace kvx

@@ -17,8 +17,6 @@ inline constexpr const char* kPermOptionsFileName = "PermOptions.txt";
 class PermSummary {
  public:
   void Add(bool solution, bool equalCounts, std::string_view perm);
-  // A record line as the records file holds it.
-  void Add(std::string_view recordLine);
   // The whole message, closing question included.
   std::string Message() const;
 
@@ -32,10 +30,5 @@ std::vector<std::string> PermOptionsLines(std::string_view message);
 
 // PermOptions.txt: a line naming the puzzle file, an empty line, then the summary's lines.
 void WritePermOptions(const TextFiles& files, const std::string& puzzleFileName, std::string_view message);
-struct PermOptions {
-  std::string puzzleFileName;
-  std::vector<std::string> lines;  // the summary's lines
-};
-PermOptions ReadPermOptions(const TextFiles& files);
 
 }  // namespace kvx

@@ -1,9 +1,8 @@
-// records_file.cpp: writing the records file through its buffer, and reading its parts back.
+// records_file.cpp: the records file kept in memory and written whole as the search ends.
 #include "solver/records_file.h"
 
 #include <charconv>
 
-#include "board/text_number.h"
 #include "platform/errors.h"
 #include "solver/perm_list.h"
 
@@ -11,7 +10,7 @@ namespace kvx {
 
 namespace {
 
-// The lines after the first, fixed, so that a reader knows where the box pairs begin.
+// The lines after the first, fixed, so that a reader of the file knows where the box pairs begin.
 constexpr std::array<const char*, 7> kLegend = {"",
                                                 "**  = equal blanks and remainder",
                                                 "##** = zero blanks and remainder",
@@ -19,56 +18,10 @@ constexpr std::array<const char*, 7> kLegend = {"",
                                                 "",
                                                 "Perms",
                                                 "box pair"};
-constexpr std::size_t kHeaderLines = 1 + kLegend.size();
+static_assert(kRecordsHeaderLines == 1 + kLegend.size());
 constexpr const char* kColumns = "Perm\tUnfilled\tUnused\tBinary";
-// The column heads and the counts before the perms.
-constexpr std::size_t kColumnLines = 2;
-
-enum class Part { Header, BoxPairs, Columns, Records };
-
-// Reads a records file part by part: its header, its box pairs up to the empty line, its column lines, then
-// its records. `take` returns false to stop the reading.
-void ReadParts(const TextFiles& files, const std::string& path,
-               const std::function<bool(Part part, std::string_view line)>& take) {
-  Part part = Part::Header;
-  std::size_t inPart = 0;
-  files.ReadLines(path, [&](std::string& line) {
-    ++inPart;
-    switch (part) {
-      case Part::Header:
-        if (inPart == kHeaderLines) part = Part::BoxPairs, inPart = 0;
-        return take(Part::Header, line);
-      case Part::BoxPairs:
-        // A line that names no box ends the pairs: the empty line written after them.
-        if (ReadAsNumber(line) <= 0) {
-          part = Part::Columns, inPart = 0;
-          return take(Part::Columns, line);
-        }
-        return take(Part::BoxPairs, line);
-      case Part::Columns:
-        if (inPart == kColumnLines) part = Part::Records, inPart = 0;
-        return take(Part::Columns, line);
-      case Part::Records: return take(Part::Records, line);
-    }
-    return false;
-  });
-}
 
 }  // namespace
-
-PermRecord ParseRecordLine(std::string_view line) {
-  PermRecord record;
-  if (line.starts_with("##")) {
-    record.solution = true;
-    line.remove_prefix(2);
-  }
-  if (line.starts_with("**")) {
-    record.equalCounts = true;
-    line.remove_prefix(2);
-  }
-  record.perm = line.substr(0, line.find('\t'));
-  return record;
-}
 
 void RecordsFile::Create(const std::string& path, const std::string& puzzleName, const std::string& date,
                          const std::string& time) {
@@ -143,23 +96,6 @@ void RecordsFile::Drop() {
   if (number_ != 0) files_.Discard(number_);
   number_ = 0;
   buffer_.clear();
-}
-
-std::vector<DualBox> RecordsFile::ReadBoxPairs(const TextFiles& files, const std::string& path) {
-  std::vector<DualBox> pairs;
-  ReadParts(files, path, [&](Part part, std::string_view line) {
-    if (part == Part::BoxPairs) pairs.push_back(ParseBoxPairLine(line));
-    return part == Part::Header || part == Part::BoxPairs;
-  });
-  return pairs;
-}
-
-void RecordsFile::ReadRecords(const TextFiles& files, const std::string& path,
-                              const std::function<void(std::string_view line)>& take) {
-  ReadParts(files, path, [&](Part part, std::string_view line) {
-    if (part == Part::Records) take(line);
-    return true;
-  });
 }
 
 }  // namespace kvx

@@ -18,16 +18,10 @@ namespace kvx {
 
 inline constexpr const char* kRecordsFileName = "PermsSudoku.txt";
 
-// What a record line shows: "##" before a possible solution, "**" where the blanks left equal the boxes that
-// still have choices, then the perm number, the blanks, the boxes with choices and the perm's binary digits.
-struct PermRecord {
-  bool solution = false;
-  bool equalCounts = false;
-  std::string_view perm;  // the perm number as written
-};
-
-// The marks and the perm number of a record line.
-PermRecord ParseRecordLine(std::string_view line);
+// The header's lines before the box pairs (the puzzle's line and the legend), and the column heads and counts
+// after them, as a reader of the file knows where its parts begin.
+inline constexpr std::size_t kRecordsHeaderLines = 8;
+inline constexpr std::size_t kRecordsColumnLines = 2;
 
 class RecordsFile {
  public:
@@ -69,12 +63,6 @@ class RecordsFile {
   // and the summary of its records.
   const std::vector<DualBox>& Pairs() const { return pairs_; }
   const PermSummary& Summary() const { return summary_; }
-
-  // The box pairs of a records file.
-  static std::vector<DualBox> ReadBoxPairs(const TextFiles& files, const std::string& path);
-  // Hands each record line of a records file to `take`, in order.
-  static void ReadRecords(const TextFiles& files, const std::string& path,
-                          const std::function<void(std::string_view line)>& take);
 
  private:
   void Line(std::string_view text) {

@@ -10,7 +10,5 @@ namespace kvx {
 inline constexpr const char* kStatusFileName = "SudokuStatus.txt";
 
 void WriteStatusFile(const TextFiles& files, const Grid& grid);
-// The grid the file holds; a short file or a character that is not a digit gives blank boxes.
-Grid ReadStatusFile(const TextFiles& files);
 
 }  // namespace kvx

@@ -65,7 +65,7 @@ TEST_F(ResultFilesTest, SummaryLinesForSolutionsAndOtherPerms) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PermSummary summary;
-    for (const std::string& line : c.records) summary.Add(line);
+    for (const std::string& line : c.records) test::AddRecordLine(summary, line);
     const std::string message = summary.Message();
     EXPECT_TRUE(
         message.ends_with("\n\r\rDo you wish to make a copy of this info, into file PermOptions.txt ?"));

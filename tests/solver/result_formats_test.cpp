@@ -19,7 +19,8 @@ class ResultFormatsTest : public ::testing::Test {
 };
 
 TEST_F(ResultFormatsTest, RecordsFileGivesBackItsBoxPairsAndRecordLines) {
-  const std::vector<DualBox> pairs = RecordsFile::ReadBoxPairs(files, kRecordsFileName);
+  const test::RecordsParts parts = test::ReadRecordsFile(files);
+  const std::vector<DualBox>& pairs = parts.pairs;
   ASSERT_EQ(pairs.size(), 20u);
   EXPECT_EQ(BoxPairLine(pairs.front()), "02   25");
   // The perm list is the records' box pairs, line for line.
@@ -27,29 +28,28 @@ TEST_F(ResultFormatsTest, RecordsFileGivesBackItsBoxPairsAndRecordLines) {
   ASSERT_EQ(list.size(), pairs.size());
   for (std::size_t i = 0; i < pairs.size(); ++i) EXPECT_EQ(BoxPairLine(list[i]), BoxPairLine(pairs[i]));
 
-  int records = 0, solutions = 0;
+  int solutions = 0;
   PermSummary summary;
-  RecordsFile::ReadRecords(files, kRecordsFileName, [&](std::string_view line) {
-    ++records;
-    if (ParseRecordLine(line).solution) ++solutions;
-    summary.Add(line);
-  });
-  EXPECT_EQ(records, 321);
+  for (const std::string& line : parts.records) {
+    if (test::ParseRecordLine(line).solution) ++solutions;
+    test::AddRecordLine(summary, line);
+  }
+  EXPECT_EQ(parts.records.size(), 321u);
   EXPECT_EQ(solutions, 7);
   // The summary made from those lines is the one PermOptions.txt keeps.
-  const PermOptions options = ReadPermOptions(files);
+  const test::PermOptions options = test::ReadPermOptions(files);
   EXPECT_EQ(options.puzzleFileName, "SudokuStall20.txt");
   EXPECT_EQ(options.lines, PermOptionsLines(summary.Message()));
 }
 
 TEST_F(ResultFormatsTest, StatusFileReadsBackAsTheGridItWasWrittenFrom) {
-  const Grid grid = ReadStatusFile(files);
+  const Grid grid = test::ReadStatusFile(files);
   test::TempFolder folder;
   const TextFiles out([&] { return folder.Text(); });
   WriteStatusFile(out, grid);
   EXPECT_EQ(test::ReadBytes(folder.Path() / kStatusFileName),
             test::ReadBytes(fs::path(KVX_FIXTURES_DIR) / "golden" / "SudokuStall20" / kStatusFileName));
-  EXPECT_EQ(test::EncodeBoard(ReadStatusFile(out)), test::EncodeBoard(grid));
+  EXPECT_EQ(test::EncodeBoard(test::ReadStatusFile(out)), test::EncodeBoard(grid));
 }
 
 TEST(BoxPairLineTest, EditedLinesPlaceNoDigitWhereTheyNameNoBoxOrChoice) {

@@ -2,9 +2,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "board/text_number.h"
 #include "solver/grid_copy.h"
+#include "solver/perm_list.h"
 #include "solver/perm_options.h"
 #include "solver/records_file.h"
 #include "solver/status_file.h"
@@ -66,6 +69,92 @@ inline std::string ShownGrid(Program& program) {
   for (int b = 1; b <= topo::kBoxes; ++b) {
     const std::string& c = program.main.H1(b).Caption();
     grid += c.empty() ? '.' : c[0];
+  }
+  return grid;
+}
+
+// The readers of the result files, which the program itself never needs: what a test reads back of what the
+// writers wrote.
+
+// What a record line shows: "##" before a possible solution, "**" where the blanks left equal the boxes that
+// still have choices, then the perm number up to the first tab.
+struct PermRecord {
+  bool solution = false;
+  bool equalCounts = false;
+  std::string_view perm;
+};
+inline PermRecord ParseRecordLine(std::string_view line) {
+  PermRecord record;
+  if (line.starts_with("##")) {
+    record.solution = true;
+    line.remove_prefix(2);
+  }
+  if (line.starts_with("**")) {
+    record.equalCounts = true;
+    line.remove_prefix(2);
+  }
+  record.perm = line.substr(0, line.find('\t'));
+  return record;
+}
+// The summary of record lines as the records file holds them.
+inline void AddRecordLine(PermSummary& summary, std::string_view line) {
+  const PermRecord record = ParseRecordLine(line);
+  summary.Add(record.solution, record.equalCounts, record.perm);
+}
+
+// The parts of a records file: its box pairs, up to the first line that names no box, and its record lines.
+struct RecordsParts {
+  std::vector<DualBox> pairs;
+  std::vector<std::string> records;
+};
+inline RecordsParts ReadRecordsFile(const TextFiles& files) {
+  RecordsParts parts;
+  std::size_t line = 0, columnLines = 0;
+  bool inPairs = true;
+  files.ReadLines(kRecordsFileName, [&](std::string& text) {
+    if (++line <= kRecordsHeaderLines) return true;
+    if (inPairs && ReadAsNumber(text) > 0) {
+      parts.pairs.push_back(ParseBoxPairLine(text));
+      return true;
+    }
+    inPairs = false;
+    // The empty line after the pairs, then the column heads and the counts before the perms.
+    if (columnLines++ <= kRecordsColumnLines) return true;
+    parts.records.push_back(std::move(text));
+    return true;
+  });
+  return parts;
+}
+
+// PermOptions.txt: the puzzle file it names, and the summary's lines after the empty line.
+struct PermOptions {
+  std::string puzzleFileName;
+  std::vector<std::string> lines;
+};
+inline PermOptions ReadPermOptions(const TextFiles& files) {
+  constexpr std::string_view kHeading = "Perms possible options for ";
+  PermOptions options;
+  std::size_t n = 0;
+  files.ReadLines(kPermOptionsFileName, [&](std::string& line) {
+    ++n;
+    if (n == 1) {
+      options.puzzleFileName = line.starts_with(kHeading) ? line.substr(kHeading.size()) : std::string();
+    } else if (n > 2) {
+      options.lines.push_back(std::move(line));
+    }
+    return true;
+  });
+  return options;
+}
+
+// The grid SudokuStatus.txt holds; a short file or a character that is not a digit gives blank boxes.
+inline Grid ReadStatusFile(const TextFiles& files) {
+  Grid grid;
+  const std::vector<std::string> lines = files.ReadLines(kStatusFileName, 9);
+  for (std::size_t r = 0; r < lines.size(); ++r) {
+    for (std::size_t c = 0; c < 9 && c < lines[r].size(); ++c) {
+      grid.Set(topo::BoxAt(static_cast<int>(r) + 1, static_cast<int>(c) + 1), DigitValue(lines[r][c]));
+    }
   }
   return grid;
 }
