@@ -10,12 +10,7 @@
 namespace kvx {
 namespace {
 
-Grid GridOf(std::string_view board) {
-  const BoxArray<int> digits = test::DecodeBoard(board);
-  Grid grid;
-  for (int b = 1; b <= topo::kBoxes; ++b) grid.Set(b, digits[b]);
-  return grid;
-}
+using test::GridOf;
 
 std::uint16_t Digits(std::initializer_list<int> digits) {
   std::uint16_t set = 0;

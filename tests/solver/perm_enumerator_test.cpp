@@ -10,12 +10,7 @@
 namespace kvx {
 namespace {
 
-Grid GridOf(std::string_view board) {
-  const BoxArray<int> digits = test::DecodeBoard(board);
-  Grid grid;
-  for (int b = 1; b <= topo::kBoxes; ++b) grid.Set(b, digits[b]);
-  return grid;
-}
+using test::GridOf;
 
 // The grid as the rules leave it, with its perms collected.
 PermState StalledSearch(std::string_view board) {
@@ -31,7 +26,8 @@ PermState StalledSearch(std::string_view board) {
   return perm;
 }
 
-// Perm p applied to the grid the search started from, checked for repeats as the spec's steps check them.
+// Perm p applied to the grid the search started from, checked for repeats as the search's own steps check
+// them.
 bool RepeatsInARowOrColumn(PermState perm, long long p) {
   perm.PermNumber = p;
   PermEnumerator::ToBinary(perm);

@@ -69,6 +69,13 @@ BoxArray<int> DecodeBoard(std::string_view board) {
   return digits;
 }
 
+Grid GridOf(std::string_view board) {
+  const BoxArray<int> digits = DecodeBoard(board);
+  Grid grid;
+  for (int b = 1; b <= topo::kBoxes; ++b) grid.Set(b, digits[b]);
+  return grid;
+}
+
 std::string EncodeBoard(const Grid& grid) {
   std::string text;
   for (int b = 1; b <= topo::kBoxes; ++b)

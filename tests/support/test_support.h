@@ -41,6 +41,8 @@ std::string CrLfLines(std::initializer_list<std::string_view> lines);
 // 81 characters, row by row: "1".."9" a digit, anything else a blank box. Whitespace is skipped, so a board
 // may be written as nine rows.
 BoxArray<int> DecodeBoard(std::string_view board);
+// The grid of such a board.
+Grid GridOf(std::string_view board);
 // The board's digits as 81 characters, "." for a blank box.
 std::string EncodeBoard(const Grid& grid);
 
