@@ -10,13 +10,8 @@
 namespace kvx {
 namespace {
 
+using test::Digits;
 using test::GridOf;
-
-std::uint16_t Digits(std::initializer_list<int> digits) {
-  std::uint16_t set = 0;
-  for (const int d : digits) set = static_cast<std::uint16_t>(set | topo::Bit(d));
-  return set;
-}
 
 std::vector<std::pair<int, int>> Found(Rule rule, const BoxArray<std::uint16_t>& choices) {
   std::vector<std::pair<int, int>> found;

@@ -8,13 +8,8 @@
 namespace kvx {
 namespace {
 
+using test::Digits;
 using test::ProgramTest;
-
-std::uint16_t Digits(std::initializer_list<int> digits) {
-  std::uint16_t set = 0;
-  for (const int d : digits) set = static_cast<std::uint16_t>(set | topo::Bit(d));
-  return set;
-}
 
 class RulesTest : public ProgramTest {
  protected:

@@ -132,14 +132,5 @@ for round in 1 2 3 4; do
 done
 echo "four Rules boxes each answered by a key sent to its window"
 
-"$close_window" "$window" || fail "could not ask the window to close"
-for _ in $(seq 100); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$app_pid" 2>/dev/null; then fail "the program still runs after its window closed"; fi
-status=0
-wait "$app_pid" || status=$?
-app_pid=""
-[[ $status == 0 ]] || fail "the program ended with status $status"
+close_and_end "$window"
 echo "PASS: screenshot in $final"

@@ -25,6 +25,20 @@ e2e_end() {
   if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
+# Asks window $1 to close as its title bar's button does, and fails unless the program then ends with status
+# 0 within ten seconds.
+close_and_end() {
+  "$close_window" "$1" || fail "could not ask the window to close"
+  for _ in $(seq 100); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$app_pid" 2>/dev/null; then fail "the program still runs after its window closed"; fi
+  local status=0
+  wait "$app_pid" || status=$?
+  app_pid=""
+  [[ $status == 0 ]] || fail "the program ended with status $status"
+}
 fail() {
   echo "FAIL: $*"
   if [[ -f $work/program.log ]]; then sed 's/^/program: /' "$work/program.log"; fi

@@ -36,13 +36,5 @@ frame=$(convert "$work/screen.png" -format "%[pixel:p{$((ex + $(px $((240 + 3255
 [[ $frame == "red" || $frame == "srgb(255,0,0)" ]] ||
   fail "the error window's red frame is not on the screen (the pixel there is $frame)"
 
-"$close_window" "$window" || fail "could not ask the main window to close"
-for _ in $(seq 100); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-status=0
-wait "$app_pid" || status=$?
-app_pid=""
-[[ $status == 0 ]] || fail "the program ended with status $status"
+close_and_end "$window"
 echo "PASS: the error window stands in front of the main window ($shots/startup_error_e2e.png)"

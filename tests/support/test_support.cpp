@@ -69,6 +69,12 @@ BoxArray<int> DecodeBoard(std::string_view board) {
   return digits;
 }
 
+std::uint16_t Digits(std::initializer_list<int> digits) {
+  std::uint16_t set = 0;
+  for (const int d : digits) set = static_cast<std::uint16_t>(set | topo::Bit(d));
+  return set;
+}
+
 Grid GridOf(std::string_view board) {
   const BoxArray<int> digits = DecodeBoard(board);
   Grid grid;

@@ -1,7 +1,9 @@
 // test_support.h: a program on the headless platform in a folder of its own, and boards as compact strings.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +43,8 @@ std::string CrLfLines(std::initializer_list<std::string_view> lines);
 // 81 characters, row by row: "1".."9" a digit, anything else a blank box. Whitespace is skipped, so a board
 // may be written as nine rows.
 BoxArray<int> DecodeBoard(std::string_view board);
+// The digit set of these digits.
+std::uint16_t Digits(std::initializer_list<int> digits);
 // The grid of such a board.
 Grid GridOf(std::string_view board);
 // The board's digits as 81 characters, "." for a blank box.
