@@ -37,14 +37,14 @@ void ForEachDifferent(const std::uint16_t* a, const std::uint16_t* b, Visit visi
 inline int FirstSingle(const std::uint16_t* digits) {
   int box = 1;
 #if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i one = _mm_set1_epi16(1);
-  // d & (d - 1) is zero for one digit or none; none is left out. Sixteen boxes a step, their lanes packed
-  // into one mask.
+  const __m128i minusOne = _mm_set1_epi16(-1);
+  // One digit d = 2^k alone gives d ^ (d - 1) = 2^(k+1) - 1, above d - 1; more digits give at most d - 1,
+  // and none gives -1 on both sides. Sets hold nine digits, so every other side is positive as a signed
+  // lane. Sixteen boxes a step, their lanes packed into one mask.
   const auto singles = [&](int at) {
     const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(digits + at));
-    const __m128i atMostOne = _mm_cmpeq_epi16(_mm_and_si128(d, _mm_sub_epi16(d, one)), zero);
-    return _mm_andnot_si128(_mm_cmpeq_epi16(d, zero), atMostOne);
+    const __m128i less = _mm_add_epi16(d, minusOne);
+    return _mm_cmpgt_epi16(_mm_xor_si128(d, less), less);
   };
   for (; box + 16 <= topo::kBoxes + 1; box += 16) {
     const int found = _mm_movemask_epi8(_mm_packs_epi16(singles(box), singles(box + 8)));

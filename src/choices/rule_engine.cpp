@@ -70,10 +70,43 @@ RulePlacements FirstRow(const BoxArray<std::uint16_t>& choices) {
 #if defined(__GNUC__)
 // Eight boxes of a row side by side, the first eight columns; the ninth is taken on its own.
 using Lanes = std::uint16_t __attribute__((vector_size(16)));
-// The lanes of each square's columns among the first eight: the third square's ninth column is apart.
-constexpr Lanes kSquareLanes[3] = {{0xFFFF, 0xFFFF, 0xFFFF, 0, 0, 0, 0, 0},
-                                   {0, 0, 0, 0xFFFF, 0xFFFF, 0xFFFF, 0, 0},
-                                   {0, 0, 0, 0, 0, 0, 0xFFFF, 0xFFFF}};
+
+// The peers of each box, laid out as a placement takes the digit from them: for each row of its band, the
+// lanes of the row's first eight boxes that are peers and whether its ninth box is one; then the six boxes
+// of its column outside the band.
+struct PeerPlan {
+  std::array<std::array<std::uint16_t, 8>, 3> lanes{};
+  std::array<std::uint16_t, 3> ninth{};
+  std::array<std::uint8_t, 6> column{};
+  int bandStart = 0;  // the band's first box, less one: where its first row's lanes begin
+};
+
+constexpr std::array<PeerPlan, topo::kBoxes + 1> MakePeerPlans() {
+  std::array<PeerPlan, topo::kBoxes + 1> plans{};
+  for (int b = 1; b <= topo::kBoxes; ++b) {
+    const topo::BoxPlace& at = topo::kUnitTable.place[static_cast<std::size_t>(b)];
+    PeerPlan& plan = plans[static_cast<std::size_t>(b)];
+    plan.bandStart = 27 * at.band + 1;
+    for (int k = 0; k < 3; ++k) {
+      const bool own = 3 * at.band + k == at.row;
+      for (int c = 0; c < 9; ++c) {
+        const bool peer = own || (c >= at.squareColumn && c < at.squareColumn + 3);
+        const auto lane = static_cast<std::uint16_t>(peer ? 0xFFFF : 0);
+        if (c < 8)
+          plan.lanes[static_cast<std::size_t>(k)][static_cast<std::size_t>(c)] = lane;
+        else
+          plan.ninth[static_cast<std::size_t>(k)] = lane;
+      }
+    }
+    std::size_t n = 0;
+    for (int r = 0; r < 9; ++r) {
+      if (r / 3 != at.band) plan.column[n++] = static_cast<std::uint8_t>(9 * r + at.column + 1);
+    }
+  }
+  return plans;
+}
+
+constexpr std::array<PeerPlan, topo::kBoxes + 1> kPeerPlans = MakePeerPlans();
 
 Lanes RowLanes(const BoxArray<std::uint16_t>& choices, int row) {
   Lanes lanes;
@@ -226,28 +259,25 @@ void RuleEngine::Reassess() {
   std::uint16_t* const choices = choices_.data();
   for (int i = 0; i < pendingCount_; ++i) {
     const Placement& placed = pending_[static_cast<std::size_t>(i)];
-    const auto keep = static_cast<std::uint16_t>(~topo::Bit(placed.digit));
-    const topo::BoxPlace& at = topo::kUnitTable.place[static_cast<std::size_t>(placed.box)];
+    const std::uint16_t bit = topo::Bit(placed.digit);
 #if defined(__GNUC__)
-    // The box's row loses the digit a vector at a time, and so do the square's boxes in the band's other two
-    // rows; the rows outside the band lose it in the box's column only.
-    const Lanes keepRow = Lanes{} + keep;
-    const Lanes keepSquare = ~(kSquareLanes[at.squareColumn / 3] & static_cast<std::uint16_t>(~keep));
-    for (int r = 3 * at.band; r < 3 * at.band + 3; ++r) {
-      std::uint16_t* const row = choices + 9 * r + 1;
-      Lanes lanes;
+    // The band's three rows lose the digit a vector at a time, each in the lanes of its peers; the rows
+    // outside the band lose it in the box's column only.
+    const PeerPlan& plan = kPeerPlans[static_cast<std::size_t>(placed.box)];
+    const Lanes bits = Lanes{} + bit;
+    std::uint16_t* row = choices + plan.bandStart;
+    for (int k = 0; k < 3; ++k, row += 9) {
+      Lanes lanes, peers;
       std::memcpy(&lanes, row, sizeof lanes);
-      const bool own = r == at.row;
-      lanes &= own ? keepRow : keepSquare;
+      std::memcpy(&peers, plan.lanes[static_cast<std::size_t>(k)].data(), sizeof peers);
+      lanes &= ~(peers & bits);
       std::memcpy(row, &lanes, sizeof lanes);
-      if (own || at.squareColumn == 6) row[8] &= keep;
+      row[8] &= static_cast<std::uint16_t>(~(plan.ninth[static_cast<std::size_t>(k)] & bit));
     }
-    for (int r = 0; r < 9; ++r) {
-      if (r / 3 != at.band) choices[9 * r + at.column + 1] &= keep;
-    }
+    for (const std::uint8_t peer : plan.column) choices[peer] &= static_cast<std::uint16_t>(~bit);
 #else
     for (const std::uint8_t peer : topo::kUnitTable.peers[static_cast<std::size_t>(placed.box)])
-      choices[peer] &= keep;
+      choices[peer] &= static_cast<std::uint16_t>(~bit);
 #endif
     choices[placed.box] = 0;
   }

@@ -105,18 +105,20 @@ bool LineReader::Next(std::string& line, std::size_t limit, char uncounted) {
       at_ = static_cast<std::size_t>(found - data_);
       if (found == to) continue;
     } else {
-      // Counted a character at a time, so that no more is read than one past the limit.
-      const char* c = from;
-      for (; c != to && !IsEnd(*c); ++c) {
-        line.push_back(*c);
-        if (*c != uncounted && ++counted > limit) {
-          at_ = static_cast<std::size_t>(c + 1 - data_);
-          over_ = true;
-          return true;
-        }
+      // No more is read than one past the limit: a span short enough that, counted whole, it reaches one
+      // past the limit at most, and only at its last character.
+      const std::size_t room = limit - counted + 1;
+      const char* const spanEnd = static_cast<std::size_t>(to - from) > room ? from + room : to;
+      const char* const found = FindEnd(from, spanEnd);
+      line.append(from, found);
+      counted += static_cast<std::size_t>(found - from) -
+                 static_cast<std::size_t>(std::count(from, found, uncounted));
+      at_ = static_cast<std::size_t>(found - data_);
+      if (counted > limit) {
+        over_ = true;
+        return true;
       }
-      at_ = static_cast<std::size_t>(c - data_);
-      if (c == to) continue;
+      if (found == to || found == spanEnd) continue;
     }
     afterCr_ = data_[at_] == '\r';
     ++at_;

@@ -1,5 +1,6 @@
 // rule_engine_test.cpp: the assessment and the rules over a grid alone, with no window: what each rule
 // places, and the rule loop's assessment kept up to date placement by placement against a full one.
+#include <bit>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -134,6 +135,21 @@ TEST(RuleEngineTest, PlacementsIntoBlankBoxesOrNotAreReassessedAsAFullAssessment
         AssessChoices(grid, full);
         ASSERT_EQ(choices, full) << "round " << round << " step " << step;
       }
+    }
+  }
+}
+
+// Every digit set there can be, in every box, before and behind others: the first box holding exactly one
+// digit, as counting its digits finds it.
+TEST(RuleEngineTest, TheFirstSingleBoxIsTheFirstWithExactlyOneDigit) {
+  for (int box = 1; box <= topo::kBoxes; ++box) {
+    for (unsigned set = 0; set <= topo::kAllDigits; ++set) {
+      BoxArray<std::uint16_t> choices{};
+      for (int b = 1; b <= topo::kBoxes; ++b) choices[b] = b < box ? 0x3 : 0x101;
+      choices[box] = static_cast<std::uint16_t>(set);
+      if (box < topo::kBoxes) choices[topo::kBoxes] = 0x10;  // a single box further on
+      const int expected = std::popcount(set) == 1 ? box : (box < topo::kBoxes ? topo::kBoxes : 0);
+      ASSERT_EQ(FirstSingleBox(choices), expected) << "box " << box << " set " << set;
     }
   }
 }

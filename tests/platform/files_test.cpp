@@ -132,6 +132,38 @@ TEST(LineReaderTest, ALimitStopsTheLineAndSkipRestGoesOn) {
   EXPECT_TRUE(reader.AtEnd());
 }
 
+// Where a limited line stops: one counted character past the limit, whatever the uncounted ones around it.
+TEST(LineReaderTest, ALimitCountsOnlyTheCountedCharacters) {
+  struct Case {
+    std::string text;
+    std::size_t limit;
+    std::string line;
+    bool over;
+  };
+  const Case cases[] = {
+      {"abcde\n", 5, "abcde", false},           // exactly at the limit
+      {"abcdef\n", 5, "abcdef", true},          // the one past it is kept
+      {"a.b..c.d.e\n", 5, "a.b..c.d.e", false},  // the dots are not counted
+      {"a.b..c.d.e.f.g\n", 5, "a.b..c.d.e.f", true},
+      {"....\n", 1, "....", false},
+      {"", 3, "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    LineReader reader = LinesOf(c.text, LineEnds::Any);
+    std::string line;
+    if (c.text.empty()) {
+      EXPECT_FALSE(reader.Next(line, c.limit, '.'));
+      continue;
+    }
+    ASSERT_TRUE(reader.Next(line, c.limit, '.'));
+    EXPECT_EQ(line, c.line);
+    EXPECT_EQ(reader.Over(), c.over);
+    reader.SkipRest();
+    EXPECT_TRUE(reader.AtEnd());
+  }
+}
+
 TEST(TextFilesTest, WritesWithAndWithoutLineEnds) {
   TempFolder folder;
   TextFiles files([&] { return folder.Text(); });
