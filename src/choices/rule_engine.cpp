@@ -11,17 +11,6 @@ namespace kvx {
 
 namespace {
 
-// The digits of the unit's choices that only one of its boxes can take.
-std::uint16_t Confined(const BoxArray<std::uint16_t>& choices, const std::array<std::uint8_t, 9>& boxes) {
-  std::uint16_t once = 0, twice = 0;
-  for (const std::uint8_t b : boxes) {
-    const std::uint16_t digits = choices[b];
-    twice |= static_cast<std::uint16_t>(once & digits);
-    once |= digits;
-  }
-  return static_cast<std::uint16_t>(once & ~twice);
-}
-
 // The box of the unit whose choices hold the digit.
 int BoxOf(const BoxArray<std::uint16_t>& choices, int digit, const std::array<std::uint8_t, 9>& boxes) {
   for (const std::uint8_t b : boxes) {
@@ -56,15 +45,6 @@ RulePlacements AllOf(const BoxArray<std::uint16_t>& choices, int unit, std::uint
     found.at[static_cast<std::size_t>(found.count++)] = {d, BoxOf(choices, d, UnitBoxes(unit))};
   }
   return found;
-}
-
-// The row rule: the lowest confined digit of the first row that has one.
-RulePlacements FirstRow(const BoxArray<std::uint16_t>& choices) {
-  for (int unit = topo::kRowUnit; unit < topo::kRowUnit + 9; ++unit) {
-    if (const std::uint16_t confined = Confined(choices, UnitBoxes(unit)); confined != 0)
-      return OneOf(choices, unit, confined);
-  }
-  return {};
 }
 
 #if defined(__GNUC__)
@@ -149,6 +129,29 @@ RulePlacements FirstSquare(const BoxArray<std::uint16_t>& choices) {
   return {};
 }
 
+// The row rule: the lowest confined digit of the first row that has one. A row's first eight boxes are
+// folded onto themselves in halves, quarters and pairs, keeping at each fold what is held once and more than
+// once; the ninth box comes in last.
+RulePlacements FirstRow(const BoxArray<std::uint16_t>& choices) {
+  for (int r = 0; r < 9; ++r) {
+    Lanes once = RowLanes(choices, r);
+    Lanes twice{};
+    const auto fold = [&](Lanes onceOther, Lanes twiceOther) {
+      twice |= twiceOther | (once & onceOther);
+      once |= onceOther;
+    };
+    fold(__builtin_shufflevector(once, once, 4, 5, 6, 7, 0, 1, 2, 3), Lanes{});
+    fold(__builtin_shufflevector(once, once, 2, 3, 0, 1, 6, 7, 4, 5),
+         __builtin_shufflevector(twice, twice, 2, 3, 0, 1, 6, 7, 4, 5));
+    fold(__builtin_shufflevector(once, once, 1, 0, 3, 2, 5, 4, 7, 6),
+         __builtin_shufflevector(twice, twice, 1, 0, 3, 2, 5, 4, 7, 6));
+    const std::uint16_t ninth = choices[9 * r + 9];
+    const auto confined = static_cast<std::uint16_t>((once[0] | ninth) & ~(twice[0] | (once[0] & ninth)));
+    if (confined != 0) return OneOf(choices, topo::kRowUnit + r, confined);
+  }
+  return {};
+}
+
 RulePlacements FirstColumn(const BoxArray<std::uint16_t>& choices) {
   const ColumnCounts counts(choices, 0, 8);
   const Lanes confined = counts.once & ~counts.twice;
@@ -160,6 +163,17 @@ RulePlacements FirstColumn(const BoxArray<std::uint16_t>& choices) {
   return {};
 }
 #else
+// The digits of the unit's choices that only one of its boxes can take.
+std::uint16_t Confined(const BoxArray<std::uint16_t>& choices, const std::array<std::uint8_t, 9>& boxes) {
+  std::uint16_t once = 0, twice = 0;
+  for (const std::uint8_t b : boxes) {
+    const std::uint16_t digits = choices[b];
+    twice |= static_cast<std::uint16_t>(once & digits);
+    once |= digits;
+  }
+  return static_cast<std::uint16_t>(once & ~twice);
+}
+
 RulePlacements FirstOfUnits(const BoxArray<std::uint16_t>& choices, int firstUnit, bool all) {
   for (int unit = firstUnit; unit < firstUnit + 9; ++unit) {
     if (const std::uint16_t confined = Confined(choices, UnitBoxes(unit)); confined != 0)
@@ -169,6 +183,9 @@ RulePlacements FirstOfUnits(const BoxArray<std::uint16_t>& choices, int firstUni
 }
 RulePlacements FirstSquare(const BoxArray<std::uint16_t>& choices) {
   return FirstOfUnits(choices, topo::kSquareUnit, true);
+}
+RulePlacements FirstRow(const BoxArray<std::uint16_t>& choices) {
+  return FirstOfUnits(choices, topo::kRowUnit, false);
 }
 RulePlacements FirstColumn(const BoxArray<std::uint16_t>& choices) {
   return FirstOfUnits(choices, topo::kColumnUnit, false);

@@ -1,6 +1,7 @@
 // perm_enumerator.cpp: the perms of a search, their digits, their conflicts and the grids they leave.
 #include "solver/perm_enumerator.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace kvx {
@@ -71,12 +72,53 @@ void PermEnumerator::Prepare(const PermState& perm) {
     if (base.Repeats(topo::kRowUnit + i) > 0 || base.Repeats(topo::kColumnUnit + i) > 0)
       baseConflicts_ = true;
   }
+  keepable_ = true;
+  BoxArray<bool> taken{};
   for (int k = 1; k <= n_; ++k) {
     const DualBox& entry = perm.DualBoxes[k];
     boxes_[static_cast<std::size_t>(k)] = entry;
     row_[static_cast<std::size_t>(k)] = topo::kUnitTable.place[static_cast<std::size_t>(entry.Box)].row;
     column_[static_cast<std::size_t>(k)] = topo::kUnitTable.place[static_cast<std::size_t>(entry.Box)].column;
+    const bool fills = entry.Box != 0 && entry.FirstDigit > 0 && entry.SecondDigit > 0 && !taken[entry.Box];
+    if (fills) taken[entry.Box] = true;
+    keepable_ = keepable_ && fills;
   }
+  kept_[0] = base;
+  keptDepth_ = 0;
+}
+
+void PermEnumerator::StartAfresh() {
+  n_ = 0;
+  boxes_ = {};
+  baseRows_ = {};
+  baseColumns_ = {};
+  baseConflicts_ = false;
+  row_ = {};
+  column_ = {};
+  keptPerm_ = 0;
+  keptDepth_ = 0;
+  keepable_ = false;
+}
+
+bool PermEnumerator::ApplyToStart(const PermState& perm, Grid& grid) {
+  if (!keepable_ || n_ != perm.DualBoxCount || !(grid == kept_[0])) return Apply(perm, grid);
+  const long long p = perm.PermNumber;
+  // Box k's digit is binary digit n - k of the perm: the kept grids hold up to the box before the first whose
+  // digit differs from the perm they were made for.
+  const long long changed = (p ^ keptPerm_) & ((1LL << n_) - 1);
+  int k = changed == 0 ? n_ + 1 : n_ - (63 - std::countl_zero(static_cast<unsigned long long>(changed)));
+  k = std::min(k, keptDepth_ + 1);
+  for (; k <= n_; ++k) {
+    const DualBox& entry = boxes_[static_cast<std::size_t>(k)];
+    Grid& next = kept_[static_cast<std::size_t>(k)];
+    next = kept_[static_cast<std::size_t>(k - 1)];
+    next.Set(entry.Box, ((p >> (n_ - k)) & 1) ? entry.SecondDigit : entry.FirstDigit);
+  }
+  keptPerm_ = p;
+  keptDepth_ = n_;
+  // The boxes all differ, so the order they are filled in leaves the same grid.
+  grid = kept_[static_cast<std::size_t>(n_)];
+  return n_ > 0;
 }
 
 int PermEnumerator::ConflictDepth(long long p) const {

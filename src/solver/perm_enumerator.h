@@ -38,10 +38,17 @@ class PermEnumerator {
 
   // Makes ready to screen perms of perm's boxes against its PermBaseGrid.
   void Prepare(const PermState& perm);
+  // As a new one is, but for the room of the grids it keeps: nothing kept is used until the next Prepare.
+  void StartAfresh();
   // Perm p when it repeats no digit in a row or a column of the grid the search started from, else the first
   // perm after the run of perms that repeat the same digit: they share the binary digits up to the box that
   // makes the repeat.
   long long PastConflicts(long long p) const;
+  // What Apply leaves on a grid that is the one the search started from, for perm.PermNumber. The perms come
+  // in order, and each shares the digits of its first boxes with the one before: the grids with the first k
+  // boxes' digits in are kept, and only those past the first box whose digit changed are made again. Any
+  // other grid is applied to as Apply does.
+  bool ApplyToStart(const PermState& perm, Grid& grid);
 
  private:
   // 0 when perm p repeats no digit, else the box (1..n) whose digit makes the first repeat.
@@ -54,6 +61,12 @@ class PermEnumerator {
   std::array<std::uint16_t, 9> baseRows_{}, baseColumns_{};
   bool baseConflicts_ = false;
   std::array<std::uint8_t, PermState::kMaxDualBoxes + 1> row_{}, column_{};
+  // kept_[k]: the starting grid with the digits of boxes 1..k of perm keptPerm_ in, up to keptDepth_. Only
+  // for boxes that Apply would fill one by one, each a different box.
+  std::array<Grid, PermState::kMaxDualBoxes + 1> kept_{};
+  long long keptPerm_ = 0;
+  int keptDepth_ = 0;
+  bool keepable_ = false;
 };
 
 }  // namespace kvx

@@ -31,7 +31,7 @@ void PermSearch::Reset() {
 void PermSearch::StartAfresh() {
   perm = {};
   records_.StartAfresh();
-  perms_ = {};
+  perms_.StartAfresh();
   permTotal_ = 1;
   ofTotalCaption_.clear();
   for (std::string& caption : shownCaptions_) caption.clear();
@@ -121,6 +121,12 @@ bool PermSearch::ApplyPerm() {
   return placed;
 }
 
+bool PermSearch::ApplyNextPerm() {
+  const bool placed = perms_.ApplyToStart(perm, board_.BoxValue);
+  CheckLogicConflict();
+  return placed;
+}
+
 void PermSearch::CheckLogicConflict() {
   board_.ConflictCount = PermEnumerator::LogicConflicts(board_.BoxValue);
 }
@@ -196,7 +202,7 @@ bool PermSearch::AdvancePerm() {
     lastTriedDropped_ = false;
     PermToBinary();
     // The rule loop assesses this board first thing, so the assessment of this step is its.
-    return ApplyPerm();
+    return ApplyNextPerm();
   }
 }
 

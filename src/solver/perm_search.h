@@ -40,6 +40,8 @@ class PermSearch {
   // Puts the digits of the perm in PermBinary into their boxes, then checks rows and columns for repeats.
   // True when a digit was placed.
   bool ApplyPerm();
+  // ApplyPerm on the grid the search started from, as the next perm of the search is applied.
+  bool ApplyNextPerm();
   void CheckLogicConflict();
   // The grid the search started from, with no choices worked out.
   void RestoreGrid();

@@ -154,5 +154,43 @@ TEST(RuleEngineTest, TheFirstSingleBoxIsTheFirstWithExactlyOneDigit) {
   }
 }
 
+// The unit rules on random choices, sparse and dense, against the rules read plainly: a unit's digit held by
+// one of its boxes alone; the first unit that has one; the lowest digit, or for squares every such digit.
+TEST(RuleEngineTest, TheUnitRulesFindWhatAPlainCountFinds) {
+  const unsigned seed = std::random_device{}();
+  SCOPED_TRACE(::testing::Message() << "seed " << seed);
+  std::mt19937 random(seed);
+  const struct {
+    Rule rule;
+    int firstUnit;
+    bool all;
+  } rules[] = {{Rule::OnlySingleForSquare, topo::kSquareUnit, true},
+               {Rule::OnlySingleForColumn, topo::kColumnUnit, false},
+               {Rule::OnlySingleForRow, topo::kRowUnit, false}};
+  for (int round = 0; round < 3000; ++round) {
+    BoxArray<std::uint16_t> choices{};
+    const unsigned density = 1 + random() % 8;
+    for (int b = 1; b <= topo::kBoxes; ++b) {
+      for (int d = 1; d <= 9; ++d) {
+        if (random() % 16 < density) choices[b] = static_cast<std::uint16_t>(choices[b] | topo::Bit(d));
+      }
+    }
+    for (const auto& r : rules) {
+      std::vector<std::pair<int, int>> expected;
+      for (int unit = r.firstUnit; unit < r.firstUnit + 9 && expected.empty(); ++unit) {
+        for (int d = 1; d <= 9 && (r.all || expected.empty()); ++d) {
+          int holders = 0, holder = 0;
+          for (const std::uint8_t b : topo::kUnitTable.boxes[static_cast<std::size_t>(unit)]) {
+            if (choices[b] & topo::Bit(d)) ++holders, holder = b;
+          }
+          if (holders == 1) expected.emplace_back(d, holder);
+        }
+      }
+      ASSERT_EQ(Found(r.rule, choices), expected)
+          << "round " << round << " rule " << static_cast<int>(r.rule);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kvx

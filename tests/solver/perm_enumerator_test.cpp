@@ -1,6 +1,8 @@
 // perm_enumerator_test.cpp: the perms of a search over a grid alone, with no window: the boxes that take
 // part, each perm's digits, the screen of repeats against a literal check of every perm, and the marks of a
 // perm's grid.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "choices/rule_engine.h"
@@ -113,6 +115,42 @@ TEST(PermEnumeratorTest, RecordMarksOfTheGridAPermLeaves) {
     const PermOutcome outcome = PermEnumerator::Judge(GridOf(c.board), c.blanks, c.unused);
     EXPECT_EQ(outcome.solution, c.solution);
     EXPECT_EQ(outcome.equalCounts, c.equalCounts);
+  }
+}
+
+// The perms in the order a search takes them, past the runs it drops, and now and then one out of order: each
+// leaves the grid that applying it afresh leaves. A grid that is not the starting one is applied to as it is.
+TEST(PermEnumeratorTest, APermAppliedToTheStartingGridFromTheKeptGridsIsAppliedAfresh) {
+  for (const char* board : {test::kThreeBoxes, test::kFiveBoxes, test::kRectangle, test::kTwentyTwoBoxes}) {
+    SCOPED_TRACE(board);
+    PermState perm = StalledSearch(board);
+    PermEnumerator perms;
+    perms.Prepare(perm);
+    const long long total = std::min<long long>(PermEnumerator::Total(perm), 5000);
+    for (long long p = 0; p < total; ++p) {
+      p = perms.PastConflicts(p);
+      if (p >= total) break;
+      for (const long long q : {p, total - 1 - p}) {
+        perm.PermNumber = q;
+        PermEnumerator::ToBinary(perm);
+        Grid afresh = perm.PermBaseGrid;
+        const bool placed = PermEnumerator::Apply(perm, afresh);
+        Grid kept = perm.PermBaseGrid;
+        ASSERT_EQ(perms.ApplyToStart(perm, kept), placed);
+        ASSERT_EQ(kept, afresh) << "perm " << q;
+        ASSERT_EQ(kept.BlankCount(), afresh.BlankCount());
+        ASSERT_EQ(PermEnumerator::LogicConflicts(kept), PermEnumerator::LogicConflicts(afresh));
+      }
+    }
+    perm.PermNumber = 1;
+    PermEnumerator::ToBinary(perm);
+    Grid other = perm.PermBaseGrid;
+    other.Set(perm.DualBoxes[1].Box, 0);
+    other.Set(perm.DualBoxes[1].Box, perm.DualBoxes[1].SecondDigit);
+    Grid expected = other;
+    PermEnumerator::Apply(perm, expected);
+    perms.ApplyToStart(perm, other);
+    EXPECT_EQ(other, expected);
   }
 }
 
