@@ -85,6 +85,9 @@ void PermEnumerator::Prepare(const PermState& perm) {
   }
   kept_[0] = base;
   keptDepth_ = 0;
+  screened_[0] = {baseRows_, baseColumns_};
+  screenedPerm_ = 0;
+  screenedDepth_ = 0;
 }
 
 void PermEnumerator::StartAfresh() {
@@ -98,6 +101,8 @@ void PermEnumerator::StartAfresh() {
   keptPerm_ = 0;
   keptDepth_ = 0;
   keepable_ = false;
+  screenedPerm_ = 0;
+  screenedDepth_ = 0;
 }
 
 bool PermEnumerator::ApplyToStart(const PermState& perm, Grid& grid) {
@@ -123,18 +128,26 @@ bool PermEnumerator::ApplyToStart(const PermState& perm, Grid& grid) {
 
 int PermEnumerator::ConflictDepth(long long p) const {
   if (baseConflicts_) return n_ == 0 ? 0 : 1;
-  std::array<std::uint16_t, 9> rows = baseRows_;
-  std::array<std::uint16_t, 9> columns = baseColumns_;
-  for (int k = 1; k <= n_; ++k) {
+  const long long changed = (p ^ screenedPerm_) & ((1LL << n_) - 1);
+  int k = changed == 0 ? n_ + 1 : n_ - (63 - std::countl_zero(static_cast<unsigned long long>(changed)));
+  k = std::min(k, screenedDepth_ + 1);
+  screenedPerm_ = p;
+  for (; k <= n_; ++k) {
     const DualBox& entry = boxes_[static_cast<std::size_t>(k)];
     const int digit = ((p >> (n_ - k)) & 1) ? entry.SecondDigit : entry.FirstDigit;
     const std::uint16_t bit = topo::Bit(digit);
-    std::uint16_t& row = rows[row_[static_cast<std::size_t>(k)]];
-    std::uint16_t& column = columns[column_[static_cast<std::size_t>(k)]];
-    if ((row | column) & bit) return k;
+    Lines& lines = screened_[static_cast<std::size_t>(k)];
+    lines = screened_[static_cast<std::size_t>(k - 1)];
+    std::uint16_t& row = lines.rows[row_[static_cast<std::size_t>(k)]];
+    std::uint16_t& column = lines.columns[column_[static_cast<std::size_t>(k)]];
+    if ((row | column) & bit) {
+      screenedDepth_ = k - 1;
+      return k;
+    }
     row |= bit;
     column |= bit;
   }
+  screenedDepth_ = n_;
   return 0;
 }
 

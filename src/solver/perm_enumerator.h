@@ -61,6 +61,14 @@ class PermEnumerator {
   std::array<std::uint16_t, 9> baseRows_{}, baseColumns_{};
   bool baseConflicts_ = false;
   std::array<std::uint8_t, PermState::kMaxDualBoxes + 1> row_{}, column_{};
+  // The digits of the rows and columns with the first k boxes' digits of perm screenedPerm_ in, for k up to
+  // screenedDepth_: the next perm screened starts from the first box whose digit differs.
+  struct Lines {
+    std::array<std::uint16_t, 9> rows{}, columns{};
+  };
+  mutable std::array<Lines, PermState::kMaxDualBoxes + 1> screened_{};
+  mutable long long screenedPerm_ = 0;
+  mutable int screenedDepth_ = 0;
   // kept_[k]: the starting grid with the digits of boxes 1..k of perm keptPerm_ in, up to keptDepth_. Only
   // for boxes that Apply would fill one by one, each a different box.
   std::array<Grid, PermState::kMaxDualBoxes + 1> kept_{};
