@@ -2,6 +2,8 @@
 #include "platform/controls.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdlib>
 
 #include "platform/errors.h"
@@ -104,11 +106,29 @@ void Control::SetWordWrap(bool wrap) {
   Update(wordWrap_, wrap, kStyle);
 }
 
+namespace {
+
+// A number's decimal text, in a buffer of the caller's.
+std::string_view NumberText(long long number, std::array<char, 24>& buffer) {
+  const char* const end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number).ptr;
+  return {buffer.data(), static_cast<std::size_t>(end - buffer.data())};
+}
+
+}  // namespace
+
+bool Control::CaptionReads(std::string_view text) const {
+  if (captionMade_) return text == caption_;
+  if (captionKind_ == CaptionKind::Digits)
+    return IsDigitSetText(text, static_cast<std::uint16_t>(captionValue_));
+  std::array<char, 24> buffer;
+  return text == NumberText(captionValue_, buffer);
+}
+
 void Control::ChangeCaption(std::string_view caption) {
-  // A digit set whose text is not made yet is compared as it would read.
-  const bool same = captionMade_ ? caption == caption_ : IsDigitSetText(caption, captionDigits_);
-  if (captionIsDigits_) changed_ |= kCaption;
-  captionIsDigits_ = false;
+  // A digit set or a number whose text is not made yet is compared as it would read.
+  const bool same = CaptionReads(caption);
+  if (captionKind_ != CaptionKind::Text) changed_ |= kCaption;
+  captionKind_ = CaptionKind::Text;
   if (same && captionMade_) return;
   caption_.assign(caption);
   captionMade_ = true;
@@ -116,15 +136,32 @@ void Control::ChangeCaption(std::string_view caption) {
 }
 
 void Control::MakeCaption() const {
-  caption_ = DigitSetText(captionDigits_);
+  if (captionKind_ == CaptionKind::Digits) {
+    caption_ = DigitSetText(static_cast<std::uint16_t>(captionValue_));
+  } else {
+    std::array<char, 24> buffer;
+    caption_.assign(NumberText(captionValue_, buffer));
+  }
   captionMade_ = true;
 }
 
 void Control::ChangeCaptionDigits(std::uint16_t digits) {
   // From a text to the same digits' text: the caption reads as it did.
-  const bool same = !captionIsDigits_ && IsDigitSetText(caption_, digits);
-  captionIsDigits_ = true;
-  captionDigits_ = digits;
+  const bool same = captionKind_ != CaptionKind::Digits && captionMade_ && IsDigitSetText(caption_, digits);
+  captionKind_ = CaptionKind::Digits;
+  captionValue_ = digits;
+  captionMade_ = same;
+  changed_ |= kCaption;
+  if (!same) MarkDirty(kCaption);
+}
+
+void Control::ChangeCaptionNumber(long long number) {
+  // From a text to the same number's text: the caption reads as it did.
+  std::array<char, 24> buffer;
+  const bool same =
+      captionKind_ != CaptionKind::Number && captionMade_ && caption_ == NumberText(number, buffer);
+  captionKind_ = CaptionKind::Number;
+  captionValue_ = number;
   captionMade_ = same;
   changed_ |= kCaption;
   if (!same) MarkDirty(kCaption);

@@ -22,7 +22,8 @@ namespace kvx {
 
 struct Colour {
   std::uint8_t r = 0, g = 0, b = 0;
-  friend bool operator==(Colour, Colour) = default;
+  // Compared a great many times over the boxes of both grids: all three at once, without a branch each.
+  friend bool operator==(Colour x, Colour y) { return ((x.r ^ y.r) | (x.g ^ y.g) | (x.b ^ y.b)) == 0; }
 };
 
 namespace colour {
@@ -139,20 +140,26 @@ class Control {
   bool WordWrap() const { return wordWrap_; }
   void SetWordWrap(bool wrap);
 
-  // The caption of a label, button or check box, the text of a text box or combo box. It may be a digit set,
-  // whose text is made only when it is read: the choices grid changes its sets many times between reads.
+  // The caption of a label, button or check box, the text of a text box or combo box. It may be a digit set
+  // or a number, whose text is made only when it is read: the choices grid changes its sets, and a search its
+  // perm number, many times between reads.
   const std::string& Caption() const {
     if (!captionMade_) MakeCaption();
     return caption_;
   }
   void SetCaption(std::string_view caption) {
     // The caption it has already, as a text: nothing changes.
-    if (!captionIsDigits_ && caption == caption_) return;
+    if (captionKind_ == CaptionKind::Text && caption == caption_) return;
     ChangeCaption(caption);
   }
   void SetCaptionDigits(std::uint16_t digits) {
-    if (captionIsDigits_ && digits == captionDigits_) return;
+    if (captionKind_ == CaptionKind::Digits && digits == captionValue_) return;
     ChangeCaptionDigits(digits);
+  }
+  // The number's decimal text, "-" first when it is below 0.
+  void SetCaptionNumber(long long number) {
+    if (captionKind_ == CaptionKind::Number && number == captionValue_) return;
+    ChangeCaptionNumber(number);
   }
   const std::string& Text() const { return Caption(); }
   void SetText(std::string_view text) { SetCaption(text); }
@@ -235,14 +242,19 @@ class Control {
   Align align_ = Align::Left;
   bool wordWrap_ = false;
   void MakeCaption() const;
+  // Whether the caption, made or not, reads as the text.
+  bool CaptionReads(std::string_view text) const;
   void ChangeBackColour(Colour colour);
   void ChangeCaption(std::string_view caption);
   void ChangeCaptionDigits(std::uint16_t digits);
+  void ChangeCaptionNumber(long long number);
   void ChangeToolTipDigits(std::uint16_t digits);
 
   mutable std::string caption_;
-  std::uint16_t captionDigits_ = 0;
-  bool captionIsDigits_ = false;
+  // What the caption was last set as; the digit set or the number, for those.
+  enum class CaptionKind : std::uint8_t { Text, Digits, Number };
+  long long captionValue_ = 0;
+  CaptionKind captionKind_ = CaptionKind::Text;
   mutable bool captionMade_ = true;
   std::string toolTip_;
   std::string accessibleName_;
@@ -256,7 +268,7 @@ class Control {
   auto Geometry() { return std::tie(left_, top_, width_, height_); }
   auto Look() { return std::tie(visible_, back_, fore_); }
   auto Style() { return std::tie(font_, align_, wordWrap_); }
-  auto CaptionParts() { return std::tie(caption_, captionDigits_, captionIsDigits_, captionMade_); }
+  auto CaptionParts() { return std::tie(caption_, captionValue_, captionKind_, captionMade_); }
   auto TipParts() { return std::tie(toolTip_, toolTipDigits_, toolTipIsDigits_); }
   std::unique_ptr<KeptDesign> geometryKept_, lookKept_, styleKept_, captionKept_, tipKept_;
 };

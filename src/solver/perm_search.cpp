@@ -1,8 +1,6 @@
 // perm_search.cpp: the permutation search over the two-choice boxes.
 #include "solver/perm_search.h"
 
-#include <charconv>
-
 #include "choices/assessment.h"
 #include "choices/rules.h"
 #include "solver/status_file.h"
@@ -143,10 +141,7 @@ void PermSearch::RestoreCaptions() {
 }
 
 void PermSearch::ShowPermNumber() {
-  const auto end =
-      std::to_chars(numberBuffer_.data(), numberBuffer_.data() + numberBuffer_.size(), perm.PermNumber).ptr;
-  main_.Label3.SetCaption(
-      std::string_view(numberBuffer_.data(), static_cast<std::size_t>(end - numberBuffer_.data())));
+  main_.Label3.SetCaptionNumber(perm.PermNumber);
 }
 
 void PermSearch::RecordPerm() {

@@ -4,7 +4,6 @@
 // perms there are, their digits and their conflicts are the enumerator's (perm_enumerator.h).
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -95,7 +94,6 @@ class PermSearch {
   // literal steps leave (its digits in, assessed) only if nothing else follows it.
   long long droppedPerm_ = -1;
   bool lastTriedDropped_ = false;
-  std::array<char, 24> numberBuffer_{};
 };
 
 }  // namespace kvx

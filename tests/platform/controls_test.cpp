@@ -208,6 +208,48 @@ TEST(ControlsTest, EachSetterMarksTheControlDirtyOnceWhenItsValueChanges) {
   }
 }
 
+// A caption set as a digit set or a number reads as its text, and is pushed only when that text changes,
+// whichever way it was set before; put back to its design, it reads as designed.
+TEST(ControlsTest, CaptionsSetAsDigitsOrNumbersReadAsTheirTextAndChangeOnlyWhenItDoes) {
+  Window w("W", "W", 100, 100);
+  Label label(w, "Label3");
+  label.SetCaption("Perm");
+  w.KeepDesign();
+  CountingObserver observer;
+  w.SetObserver(&observer);
+  const struct {
+    const char* step;
+    std::function<void()> set;
+    const char* reads;
+    bool pushed;
+  } steps[] = {
+      {"number", [&] { label.SetCaptionNumber(21782); }, "21782", true},
+      {"same number", [&] { label.SetCaptionNumber(21782); }, "21782", false},
+      {"its text", [&] { label.SetCaption("21782"); }, "21782", false},
+      {"the number again", [&] { label.SetCaptionNumber(21782); }, "21782", false},
+      {"another number", [&] { label.SetCaptionNumber(-5); }, "-5", true},
+      {"digits", [&] { label.SetCaptionDigits(0b100010); }, "26", true},
+      {"a number reading as they do", [&] { label.SetCaptionNumber(26); }, "26", false},
+      {"digits reading as it does", [&] { label.SetCaptionDigits(0b100010); }, "26", false},
+      {"another text", [&] { label.SetCaption("27"); }, "27", true},
+      {"zero", [&] { label.SetCaptionNumber(0); }, "0", true},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.step);
+    label.ClearDirty();
+    observer.changed = 0;
+    s.set();
+    // Read only after the push is judged: a caption made on reading must not change what was judged.
+    EXPECT_EQ(label.Dirty(), s.pushed);
+    EXPECT_EQ(label.Caption(), s.reads);
+  }
+  label.SetCaptionNumber(44031);
+  w.RestoreDesign();
+  EXPECT_EQ(label.Caption(), "Perm");
+  label.SetCaptionNumber(44031);
+  EXPECT_EQ(label.Caption(), "44031");
+}
+
 TEST(ControlsTest, ToolTipOfADigitSetReadsAsItsDigits) {
   Window w("W", "W", 100, 100);
   TextBox box(w, "H3", 5);
