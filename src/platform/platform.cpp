@@ -5,16 +5,46 @@
 
 namespace kvx {
 
+namespace {
+
+// The fields of a date or a time, each as "%0Nd" prints it: these texts are made for every caption and
+// file that shows when, so without a format call each.
+void AppendField(std::string& text, int value, int width) {
+  if (value < 0) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%0*d", width, value);
+    text += buffer;
+    return;
+  }
+  char digits[12];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  for (int k = n; k < width; ++k) text += '0';
+  while (n > 0) text += digits[--n];
+}
+
+std::string Fields(int a, int b, int c, int lastWidth, char between) {
+  std::string text;
+  text.reserve(10);
+  AppendField(text, a, 2);
+  text += between;
+  AppendField(text, b, 2);
+  text += between;
+  AppendField(text, c, lastWidth);
+  return text;
+}
+
+}  // namespace
+
 std::string DateText(const DateTime& when) {
-  char buffer[48];
-  std::snprintf(buffer, sizeof buffer, "%02d-%02d-%04d", when.month, when.day, when.year);
-  return buffer;
+  return Fields(when.month, when.day, when.year, 4, '-');
 }
 
 std::string TimeText(const DateTime& when) {
-  char buffer[48];
-  std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", when.hour, when.minute, when.second);
-  return buffer;
+  return Fields(when.hour, when.minute, when.second, 2, ':');
 }
 
 float RandomSource::Next() {
@@ -29,11 +59,17 @@ Platform::Platform() : files_([this] { return CurrentFolder(); }) {}
 
 #include <chrono>
 #include <ctime>
+#include <optional>
+#include <utility>
 
 namespace kvx {
 
 DateTime SystemNow() {
-  return LocalDateTime(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()));
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  // Asked for several times a puzzle when rating: a second's local time is worked out once per thread.
+  thread_local std::optional<std::pair<std::time_t, DateTime>> last;
+  if (!last || last->first != now) last.emplace(now, LocalDateTime(now));
+  return last->second;
 }
 
 DateTime LocalDateTime(std::time_t t) {

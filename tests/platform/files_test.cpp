@@ -1,5 +1,6 @@
 // files_test.cpp: numbered text files: line ends, end of file, lengths, writes and their error numbers.
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -141,8 +142,8 @@ TEST(LineReaderTest, ALimitCountsOnlyTheCountedCharacters) {
     bool over;
   };
   const Case cases[] = {
-      {"abcde\n", 5, "abcde", false},           // exactly at the limit
-      {"abcdef\n", 5, "abcdef", true},          // the one past it is kept
+      {"abcde\n", 5, "abcde", false},            // exactly at the limit
+      {"abcdef\n", 5, "abcdef", true},           // the one past it is kept
       {"a.b..c.d.e\n", 5, "a.b..c.d.e", false},  // the dots are not counted
       {"a.b..c.d.e.f.g\n", 5, "a.b..c.d.e.f", true},
       {"....\n", 1, "....", false},
@@ -405,6 +406,14 @@ TEST(DateTimeTextTest, TwoDigitFieldsWhateverTheLocale) {
   EXPECT_EQ(DateText({2006, 3, 29, 14, 5, 9}), "03-29-2006");
   EXPECT_EQ(TimeText({2006, 3, 29, 14, 5, 9}), "14:05:09");
   EXPECT_EQ(TimeText({2006, 12, 1, 0, 0, 0}), "00:00:00");
+  // Every field as the C library's "%02d" and "%04d" print it, wider and negative ones too.
+  for (const int v : {0, 1, 9, 10, 59, 99, 100, 999, 1000, 2026, 12345, -1, -10, -2026}) {
+    char date[64], time[64];
+    std::snprintf(date, sizeof date, "%02d-%02d-%04d", v, v, v);
+    std::snprintf(time, sizeof time, "%02d:%02d:%02d", v, v, v);
+    EXPECT_EQ(DateText({v, v, v, 0, 0, 0}), date) << v;
+    EXPECT_EQ(TimeText({0, 0, 0, v, v, v}), time) << v;
+  }
 }
 
 TEST(RandomSourceTest, SameSequenceEveryRunAndInRange) {
