@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace kvx {
 
@@ -21,10 +22,14 @@ int PermEnumerator::CollectDualBoxes(const BoxArray<std::uint16_t>& choices, Per
 
 void PermEnumerator::ToBinary(PermState& perm) {
   const int n = perm.DualBoxCount;
+  const long long p = perm.PermNumber;
   perm.PermBinary.resize(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) {
-    perm.PermBinary[static_cast<std::size_t>(i)] = ((perm.PermNumber >> (n - 1 - i)) & 1) ? '1' : '0';
-  }
+  char* const out = perm.PermBinary.data();
+  // Four binary digits at a time, from the texts of the sixteen, after the odd ones at the front.
+  static constexpr char kNibbles[] = "0000000100100011010001010110011110001001101010111100110111101111";
+  int i = 0;
+  for (; i < n % 4; ++i) out[i] = ((p >> (n - 1 - i)) & 1) ? '1' : '0';
+  for (; i < n; i += 4) std::memcpy(out + i, kNibbles + 4 * ((p >> (n - 4 - i)) & 0xF), 4);
 }
 
 bool PermEnumerator::Apply(const PermState& perm, Grid& grid) {

@@ -1,7 +1,10 @@
 // records_file.cpp: the records file kept in memory and written whole as the search ends.
 #include "solver/records_file.h"
 
+#include <array>
+
 #include <charconv>
+#include <cstring>
 
 #include "platform/errors.h"
 #include "solver/perm_list.h"
@@ -51,19 +54,26 @@ void RecordsFile::ColumnHeads(int blanks, int unused) {
 
 void RecordsFile::Record(bool solution, bool equalCounts, long long perm, int blanks, int unused,
                          std::string_view binary) {
-  if (solution) buffer_ += "##";
-  if (equalCounts) buffer_ += "**";
-  char* const start = numberText_.data();
-  char* const stop = start + numberText_.size();
-  const std::string_view permText(start,
-                                  static_cast<std::size_t>(std::to_chars(start, stop, perm).ptr - start));
+  // One line a perm, a million perms a search: its figures made where they stand, then added in one piece.
+  // They take 50 characters at most.
+  std::array<char, 64> head;
+  char* at = head.data();
+  const auto put = [&at](const char* text, std::size_t size) {
+    std::memcpy(at, text, size);
+    at += size;
+  };
+  if (solution) put("##", 2);
+  if (equalCounts) put("**", 2);
+  char* const permStart = at;
+  at = std::to_chars(at, at + 20, perm).ptr;
+  const std::string_view permText(permStart, static_cast<std::size_t>(at - permStart));
   summary_.Add(solution, equalCounts, permText);
-  buffer_.append(permText);
-  buffer_ += '\t';
-  buffer_.append(start, static_cast<std::size_t>(std::to_chars(start, stop, blanks).ptr - start));
-  buffer_ += "\t\t";
-  buffer_.append(start, static_cast<std::size_t>(std::to_chars(start, stop, unused).ptr - start));
-  buffer_ += '\t';
+  put("\t", 1);
+  at = std::to_chars(at, at + 11, blanks).ptr;
+  put("\t\t", 2);
+  at = std::to_chars(at, at + 11, unused).ptr;
+  put("\t", 1);
+  buffer_.append(head.data(), static_cast<std::size_t>(at - head.data()));
   Line(binary);
 }
 

@@ -75,7 +75,6 @@ class RecordsFile {
   std::vector<DualBox> pairs_;
   PermSummary summary_;
   std::string buffer_;
-  std::array<char, 24> numberText_{};
 };
 
 }  // namespace kvx
