@@ -123,33 +123,56 @@ void SolveLoaded(Program& program, HeadlessPlatform& platform, const SolveOption
       !options.perm && program.board.PermMode == 0 && program.board.BlankCount == 0 && result.filled;
 }
 
-// A name as JSON text: bytes that are not UTF-8 are replaced, so the line stays valid. Most need nothing
-// escaped and are only quoted.
-std::string JsonText(std::string_view text) {
+// Appends a name as JSON text: bytes that are not UTF-8 are replaced, so the line stays valid. Most need
+// nothing escaped and are only quoted.
+void AppendJsonText(std::string& out, std::string_view text) {
   const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
     const auto byte = static_cast<unsigned char>(c);
     return byte >= 0x20 && byte < 0x7F && c != '"' && c != '\\';
   });
   if (plain) {
-    std::string quoted;
-    quoted.reserve(text.size() + 2);
-    return quoted.append(1, '"').append(text).append(1, '"');
+    out.append(1, '"').append(text).append(1, '"');
+    return;
   }
-  return Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+  out += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string JsonText(std::string_view text) {
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  AppendJsonText(quoted, text);
+  return quoted;
 }
 
 // An object's members on one line, with a space after each colon and comma, as the tool has always
-// printed them: each value given as JSON already.
+// printed them: each value given as JSON already, or as a text to be made JSON.
 class JsonLine {
  public:
-  JsonLine& Add(std::string_view key, const std::string& json) {
-    text_ += text_.empty() ? "{" : ", ";
-    text_.append(JsonText(key)).append(": ").append(json);
+  JsonLine() { text_.reserve(320); }
+  JsonLine& Add(std::string_view key, std::string_view json) {
+    Key(key);
+    text_.append(json);
     return *this;
   }
-  std::string Done() const { return text_.empty() ? "{}" : text_ + "}"; }
+  JsonLine& AddText(std::string_view key, std::string_view text) {
+    Key(key);
+    AppendJsonText(text_, text);
+    return *this;
+  }
+  // The line, once: the object is spent.
+  std::string Done() {
+    if (text_.empty()) return "{}";
+    text_ += '}';
+    return std::move(text_);
+  }
 
  private:
+  void Key(std::string_view key) {
+    text_ += text_.empty() ? "{" : ", ";
+    AppendJsonText(text_, key);
+    text_.append(": ");
+  }
+
   std::string text_;
 };
 
@@ -312,21 +335,21 @@ SolveResult SolveInMemory(const SolveOptions& options, const PuzzleInput& puzzle
 
 std::string ResultJson(const SolveResult& result, const SolveOptions& options) {
   JsonLine json;
-  json.Add("file", JsonText(result.file));
+  json.AddText("file", result.file);
   if (result.line != 0) json.Add("line", std::to_string(result.line));
-  if (!result.loaded) return json.Add("loaded", "false").Add("message", JsonText(result.loadMessage)).Done();
+  if (!result.loaded) return json.Add("loaded", "false").AddText("message", result.loadMessage).Done();
   json.Add("solved_by_rules", JsonBool(result.byRules))
       .Add("blanks_at_stall", std::to_string(result.blanksAtStall))
       .Add("two_choice_boxes", std::to_string(result.twoChoiceBoxes))
       .Add("perms_tried", std::to_string(result.permsTried))
       .Add("possible_solutions", std::to_string(result.solutions))
-      .Add("grid", JsonText(result.grid))
+      .AddText("grid", result.grid)
       .Add("seconds", Json(result.seconds).dump());
   if (result.report) {
     json.Add("error", JsonLine()
                           .Add("number", std::to_string(result.report->number))
-                          .Add("description", JsonText(result.report->description))
-                          .Add("context", JsonText(result.report->context))
+                          .AddText("description", result.report->description)
+                          .AddText("context", result.report->context)
                           .Done());
   } else {
     json.Add("error", "null");
