@@ -288,7 +288,7 @@ PuzzleInputs::PuzzleInputs(const std::vector<std::string>& files, std::ostream& 
   for (const std::string& file : files) {
     std::error_code ec;
     const fs::path full = fs::absolute(Utf8Path(file), ec);
-    Input input{file, Utf8Text(full.parent_path()), Utf8Text(full.filename()),
+    Input input{file, Utf8Text(full.parent_path()), Utf8Text(full.filename()), Utf8Text(full.stem()),
                 std::make_unique<PuzzleSource>(files_, file)};
     // A file that holds no puzzle has a line of its own in the results, as one that does not load has.
     total_ += input.source->Holds() == FileHolds::Puzzles ? input.source->Count() : 1;
@@ -315,9 +315,10 @@ std::optional<PuzzleInput> PuzzleInputs::Next() {
           skipped_ = true;
         })) {
       puzzle.line = found.line;
-      puzzle.name = ImportedName(Utf8Text(Utf8Path(input.name).stem()), ++taken_, source.Count());
-      puzzle.text.emplace();
-      for (const std::string& line : PuzzleFileLines(found.givens)) *puzzle.text += line + "\r\n";
+      puzzle.name = ImportedName(input.stem, ++taken_, source.Count());
+      std::string& text = puzzle.text.emplace();
+      text.reserve(11 * 9);
+      for (const std::string& line : PuzzleFileLines(found.givens)) text.append(line).append("\r\n");
       return puzzle;
     }
     if (!source.Failure().empty()) {

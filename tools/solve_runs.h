@@ -100,6 +100,7 @@ class PuzzleInputs {
  private:
   struct Input {
     std::string file, folder, name;
+    std::string stem;  // the name without its extension, which the puzzles' names begin with
     std::unique_ptr<PuzzleSource> source;
   };
   TextFiles files_;
