@@ -2,7 +2,6 @@
 #include "solver/records_file.h"
 
 #include <array>
-
 #include <charconv>
 #include <cstring>
 

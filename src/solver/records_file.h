@@ -4,7 +4,6 @@
 // written whole once, as the search ends, so a million record lines cost no more than their bytes.
 #pragma once
 
-#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
