@@ -108,11 +108,13 @@ struct NothingShown {
 inline void RuleEngine::Place(int box, int digit) {
   // Only a digit put into a blank box takes away choices and nothing else; any other change needs the whole
   // grid assessed again.
-  if (digit == 0 || !grid_.Blank(box) || pendingCount_ == kMaxPending)
+  if (digit == 0 || !grid_.Blank(box) || pendingCount_ == kMaxPending) {
     settled_ = false;
-  else
+    grid_.Set(box, digit);
+  } else {
     pending_[static_cast<std::size_t>(pendingCount_++)] = {digit, box};
-  grid_.Set(box, digit);
+    grid_.Fill(box, digit);
+  }
 }
 
 template <class Show>
