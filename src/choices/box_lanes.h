@@ -8,6 +8,13 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// Where the host may or may not have AVX2, the scan of single boxes can take sixteen boxes an instruction
+// once the processor is known to have it; GCC on x86-64 Linux compiles such a function apart.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__) && \
+    !defined(__AVX2__)
+#define KVX_LANES_AVX2 1
+#include <immintrin.h>
+#endif
 
 #include "board/topology.h"
 
@@ -57,5 +64,26 @@ inline int FirstSingle(const std::uint16_t* digits) {
   }
   return 0;
 }
+
+#if defined(KVX_LANES_AVX2)
+// FirstSingle, sixteen boxes a step in one register.
+__attribute__((target("avx2"))) inline int FirstSingleAvx2(const std::uint16_t* digits) {
+  const __m256i minusOne = _mm256_set1_epi16(-1);
+  int box = 1;
+  for (; box + 16 <= topo::kBoxes + 1; box += 16) {
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(digits + box));
+    const __m256i less = _mm256_add_epi16(d, minusOne);
+    // Two mask bits a lane.
+    const auto found =
+        static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpgt_epi16(_mm256_xor_si256(d, less), less)));
+    if (found != 0) return box + std::countr_zero(found) / 2;
+  }
+  for (; box <= topo::kBoxes; ++box) {
+    const std::uint16_t d = digits[box];
+    if (d != 0 && (d & (d - 1)) == 0) return box;
+  }
+  return 0;
+}
+#endif
 
 }  // namespace kvx::lanes

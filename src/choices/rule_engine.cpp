@@ -238,15 +238,34 @@ void AssessChoices(const Grid& grid, BoxArray<std::uint16_t>& choiceSets) {
 #endif
 }
 
+namespace {
+
+#if defined(KVX_LANES_AVX2)
+// Whether the processor has AVX2, asked once as the program starts.
+const bool kHostHasAvx2 = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") != 0;
+}();
+#endif
+
+int FirstSingleOf(const std::uint16_t* digits) {
+#if defined(KVX_LANES_AVX2)
+  if (kHostHasAvx2) return lanes::FirstSingleAvx2(digits);
+#endif
+  return lanes::FirstSingle(digits);
+}
+
+}  // namespace
+
 int FirstSingleBox(const BoxArray<std::uint16_t>& choices) {
-  return lanes::FirstSingle(choices.data());
+  return FirstSingleOf(choices.data());
 }
 
 RulePlacements FindPlacements(Rule rule, const BoxArray<std::uint16_t>& choices) {
   switch (rule) {
     case Rule::SingleAvailable: {
       RulePlacements found;
-      if (const int b = lanes::FirstSingle(choices.data()); b != 0) {
+      if (const int b = FirstSingleOf(choices.data()); b != 0) {
         found.at[0] = {LowestDigit(choices[b]), b};
         found.count = 1;
       }
