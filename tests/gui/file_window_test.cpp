@@ -76,6 +76,8 @@ class FileWindowTest : public QObject, protected kvx::test::WindowTest {
     // The board was cleared for the puzzle to come.
     QCOMPARE(shown_->program.main.H1(1).Caption(), std::string());
     QCOMPARE(ShownFiles(), QStringList({"SudokuRules39.txt", "SudokuStall20.txt"}));
+    // The widget tests run side by side: this one may be the first to save a screenshot.
+    QVERIFY(QDir().mkpath(KVX_SCREENSHOT_DIR));
     QVERIFY(top->grab().save(QString(KVX_SCREENSHOT_DIR) + "/file_window.png"));
 
     auto* list = WidgetOf<QListWidget>(shown_->program.dirForm.File1);
