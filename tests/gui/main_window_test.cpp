@@ -394,6 +394,7 @@ class MainWindowTest : public QObject, protected kvx::test::WindowTest {
     auto* number = qobject_cast<QLabel*>(shown_->bindings[1]->WidgetOf(form.Label3));
     QCOMPARE(number->text(), QString("Error number 53"));
     const QImage shot = top->grab().toImage();
+    QVERIFY(QDir().mkpath(KVX_SCREENSHOT_DIR));
     QVERIFY(shot.save(QString(KVX_SCREENSHOT_DIR) + "/error_window.png"));
     // The panels' red frames.
     const QRect frame = shown_->bindings[1]->WidgetOf(form.Shape1)->geometry();
