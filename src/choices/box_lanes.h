@@ -59,8 +59,7 @@ inline int FirstSingle(const std::uint16_t* digits) {
   }
 #endif
   for (; box <= topo::kBoxes; ++box) {
-    const std::uint16_t d = digits[box];
-    if (d != 0 && (d & (d - 1)) == 0) return box;
+    if (std::has_single_bit(digits[box])) return box;
   }
   return 0;
 }
@@ -79,8 +78,7 @@ __attribute__((target("avx2"))) inline int FirstSingleAvx2(const std::uint16_t* 
     if (found != 0) return box + std::countr_zero(found) / 2;
   }
   for (; box <= topo::kBoxes; ++box) {
-    const std::uint16_t d = digits[box];
-    if (d != 0 && (d & (d - 1)) == 0) return box;
+    if (std::has_single_bit(digits[box])) return box;
   }
   return 0;
 }

@@ -58,7 +58,7 @@ struct PeerPlan {
   std::array<std::array<std::uint16_t, 8>, 3> lanes{};
   std::array<std::uint16_t, 3> ninth{};
   std::array<std::uint8_t, 6> column{};
-  int bandStart = 0;  // the band's first box, less one: where its first row's lanes begin
+  int bandStart = 0;  // the band's first box: where its first row's lanes begin
 };
 
 constexpr std::array<PeerPlan, topo::kBoxes + 1> MakePeerPlans() {
