@@ -27,9 +27,8 @@ class Search {
  public:
   // Puts a digit 1..9 into box b; false when its row, column or square holds it already.
   bool Give(int box, int digit) {
-    const topo::BoxPlace& at = topo::kUnitTable.place[box];
     const std::uint16_t bit = topo::Bit(digit);
-    if (((row_[at.row] | column_[at.column] | square_[at.square]) & bit) != 0) return false;
+    if ((Held(box) & bit) != 0) return false;
     Hold(box, bit);
     return true;
   }
@@ -49,24 +48,19 @@ class Search {
   const BoxArray<int>& First() const { return first_; }
 
  private:
-  std::uint16_t Left(int box) const {
-    const topo::BoxPlace& at = topo::kUnitTable.place[box];
-    return static_cast<std::uint16_t>(~(row_[at.row] | column_[at.column] | square_[at.square]) &
-                                      topo::kAllDigits);
+  // The digits the units of box b hold.
+  std::uint16_t Held(int box) const {
+    const auto& units = topo::kUnitTable.unitsOf[static_cast<std::size_t>(box)];
+    return static_cast<std::uint16_t>(unit_[units[0]] | unit_[units[1]] | unit_[units[2]]);
   }
   void Hold(int box, std::uint16_t bit) {
-    const topo::BoxPlace& at = topo::kUnitTable.place[box];
-    row_[at.row] |= bit;
-    column_[at.column] |= bit;
-    square_[at.square] |= bit;
+    for (const std::uint8_t unit : topo::kUnitTable.unitsOf[static_cast<std::size_t>(box)])
+      unit_[unit] |= bit;
     digit_[box] = std::countr_zero(bit) + 1;
   }
   void Release(int box, std::uint16_t bit) {
-    const topo::BoxPlace& at = topo::kUnitTable.place[box];
-    const auto keep = static_cast<std::uint16_t>(~bit);
-    row_[at.row] &= keep;
-    column_[at.column] &= keep;
-    square_[at.square] &= keep;
+    for (const std::uint8_t unit : topo::kUnitTable.unitsOf[static_cast<std::size_t>(box)])
+      unit_[unit] = static_cast<std::uint16_t>(unit_[unit] & ~bit);
     digit_[box] = 0;
   }
 
@@ -77,32 +71,53 @@ class Search {
       if (++solutions_ == 1) first_ = digit_;
       return;
     }
-    // The most constrained blank box, moved to blank_[depth]; among ties a random grid draws one, each
-    // tie replacing the choice with chance 1/ties, so every tie is as likely.
+    // The digits left to every blank box, and the most constrained of them; among ties a random grid draws
+    // one, each tie replacing the choice with chance 1/ties, so every tie is as likely.
+    BoxArray<std::uint16_t> left{};
     int best = depth;
     int fewest = 10;
     int ties = 0;
     for (int i = depth; i < blanks_; ++i) {
-      const int count = std::popcount(Left(blank_[static_cast<std::size_t>(i)]));
+      const int box = blank_[static_cast<std::size_t>(i)];
+      left[box] = static_cast<std::uint16_t>(~Held(box) & topo::kAllDigits);
+      const int count = std::popcount(left[box]);
       if (count < fewest) {
         fewest = count;
         best = i;
         ties = 1;
-        if (count <= 1 && !Order::kDrawn) break;
+        if (count == 0) return;
       } else if (Order::kDrawn && count == fewest && order.Below(static_cast<std::uint64_t>(++ties)) == 0) {
         best = i;
       }
     }
-    if (fewest == 0) return;
+    std::uint16_t tries = left[blank_[static_cast<std::size_t>(best)]];
+    if (fewest > 1) {
+      // A digit with one place left in a unit goes there; a digit with none ends the branch.
+      for (int unit = 0; unit < topo::kUnits; ++unit) {
+        std::uint16_t once = 0;
+        std::uint16_t twice = 0;
+        for (const std::uint8_t box : topo::kUnitTable.boxes[static_cast<std::size_t>(unit)]) {
+          twice = static_cast<std::uint16_t>(twice | (once & left[box]));
+          once = static_cast<std::uint16_t>(once | left[box]);
+        }
+        if ((once | unit_[static_cast<std::size_t>(unit)]) != topo::kAllDigits) return;
+        const auto single = static_cast<std::uint16_t>(once & ~twice);
+        if (single == 0) continue;
+        tries = static_cast<std::uint16_t>(single & -single);
+        for (const std::uint8_t box : topo::kUnitTable.boxes[static_cast<std::size_t>(unit)]) {
+          if ((left[box] & tries) != 0) best = PlaceOf(box, depth);
+        }
+        break;
+      }
+    }
     std::swap(blank_[static_cast<std::size_t>(depth)], blank_[static_cast<std::size_t>(best)]);
     const int box = blank_[static_cast<std::size_t>(depth)];
-    std::uint16_t left = Left(box);
     if constexpr (Order::kDrawn) {
       // The digits in an order drawn by a Fisher-Yates shuffle.
       std::array<std::uint16_t, 9> bits{};
       int n = 0;
-      for (; left != 0; left = static_cast<std::uint16_t>(left & (left - 1)))
-        bits[static_cast<std::size_t>(n++)] = static_cast<std::uint16_t>(left & -left);
+      for (; tries != 0; tries = static_cast<std::uint16_t>(tries & (tries - 1)))
+        bits[static_cast<std::size_t>(n++)] = static_cast<std::uint16_t>(tries & -tries);
       for (int i = n - 1; i > 0; --i) {
         std::swap(bits[static_cast<std::size_t>(i)],
                   bits[static_cast<std::size_t>(order.Below(static_cast<std::uint64_t>(i + 1)))]);
@@ -110,8 +125,8 @@ class Search {
       for (int i = 0; i < n && solutions_ < limit_; ++i)
         Try(depth, box, bits[static_cast<std::size_t>(i)], order);
     } else {
-      for (; left != 0 && solutions_ < limit_; left = static_cast<std::uint16_t>(left & (left - 1)))
-        Try(depth, box, static_cast<std::uint16_t>(left & -left), order);
+      for (; tries != 0 && solutions_ < limit_; tries = static_cast<std::uint16_t>(tries & (tries - 1)))
+        Try(depth, box, static_cast<std::uint16_t>(tries & -tries), order);
     }
   }
   template <class Order>
@@ -120,9 +135,16 @@ class Search {
     Down(depth + 1, order);
     Release(box, bit);
   }
+  // Where a blank box stands among blank_[depth..].
+  int PlaceOf(int box, int depth) const {
+    int i = depth;
+    while (blank_[static_cast<std::size_t>(i)] != box) ++i;
+    return i;
+  }
 
   BoxArray<int> digit_{};
-  std::array<std::uint16_t, 9> row_{}, column_{}, square_{};
+  // The digits each unit holds: rows 0..8, columns 9..17, squares 18..26.
+  std::array<std::uint16_t, topo::kUnits> unit_{};
   std::array<std::uint8_t, topo::kBoxes> blank_{};
   int blanks_ = 0;
   int limit_ = 2;

@@ -192,7 +192,7 @@ TEST(SolutionCounterTest, RandomFullGridsAreValidAndTheSameForTheSameSeed) {
 TEST(SolutionCounterTest, RandomFullGridOfASeedIsTheOneWrittenDown) {
   std::mt19937_64 random(2027);
   EXPECT_EQ(Text(exact::RandomFullGrid(random)),
-            "518249763362517849794836512927468135143975286685123497836751924451692378279384651");
+            "658274139491536287327189546984315762512467893763928415836751924145692378279843651");
 }
 
 }  // namespace
