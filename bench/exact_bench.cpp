@@ -46,9 +46,9 @@ void BM_CountMixed2000(benchmark::State& state) {
   }
   if (unique != static_cast<int>(puzzles.size())) state.SkipWithError("a puzzle of the set is not unique");
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(puzzles.size()));
-  state.counters["per_puzzle"] = benchmark::Counter(static_cast<double>(puzzles.size()),
-                                                    benchmark::Counter::kIsIterationInvariantRate |
-                                                        benchmark::Counter::kInvert);
+  state.counters["per_puzzle"] =
+      benchmark::Counter(static_cast<double>(puzzles.size()),
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_CountMixed2000)->Unit(benchmark::kMillisecond);
 
