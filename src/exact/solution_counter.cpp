@@ -1,11 +1,13 @@
 // solution_counter.cpp: a depth-first search over the digits each row, column and square already holds, as
-// bit sets, trying first the blank box with the fewest digits left to it. A box with none left ends that
-// branch; a box with one is filled at no cost, so the search also propagates every forced digit.
+// bit sets, trying first the blank box with the fewest digits left to it. A box with no digit left, or a
+// digit with no place left in a unit, ends that branch; a box with one digit, or a digit with one place, is
+// filled without a choice, so the search also propagates every forced digit.
 #include "exact/solution_counter.h"
 
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <utility>
 
 namespace kvx::exact {
 namespace {
