@@ -6,7 +6,7 @@
 namespace kvx {
 
 bool BoardSnapshot::SameBoard(const BoardSnapshot& o) const {
-  return values == o.values && given == o.given && answer == o.answer && captions == o.captions &&
+  return values == o.values && choices == o.choices && given == o.given && answer == o.answer && captions == o.captions &&
          fore == o.fore && answersMissing == o.answersMissing && puzzleFileLoaded == o.puzzleFileLoaded &&
          allDone == o.allDone && outcome == o.outcome && digitOrder == o.digitOrder &&
          blanksPatternNo == o.blanksPatternNo && startGrid == o.startGrid &&
@@ -17,6 +17,7 @@ bool BoardSnapshot::SameBoard(const BoardSnapshot& o) const {
 BoardSnapshot TakeSnapshot(const BoardState& board, const SudokuMain& main, const FileSelectionState& files) {
   BoardSnapshot s;
   s.values = board.BoxValue;
+  s.choices = board.BoxChoices;
   s.given = board.BoxGiven;
   s.answer = board.BoxAnswer;
   for (int b = 1; b <= topo::kBoxes; ++b) {
@@ -41,6 +42,7 @@ BoardSnapshot TakeSnapshot(const BoardState& board, const SudokuMain& main, cons
 
 void PutBack(const BoardSnapshot& s, BoardState& board, SudokuMain& main, FileSelectionState& files) {
   board.BoxValue = s.values;
+  board.BoxChoices = s.choices;
   board.BoxGiven = s.given;
   board.BoxAnswer = s.answer;
   for (int b = 1; b <= topo::kBoxes; ++b) {

@@ -16,9 +16,10 @@ namespace kvx {
 
 // What the puzzle grid shows and what stands behind it: the digits and their captions, the givens and their
 // answers, the game or file they came from, the selected box and its colours, and the words of the finish.
-// The choices are not kept: they follow from the board, and are shown again for it.
+// The choices are kept as the handlers left them (DIR leaves an emptied board with none), to be shown again.
 struct BoardSnapshot {
   Grid values;
+  BoxArray<std::uint16_t> choices{};
   BoxArray<int> given{};
   BoxArray<int> answer{};
   BoxArray<std::string> captions;
@@ -43,7 +44,7 @@ struct BoardSnapshot {
 };
 
 BoardSnapshot TakeSnapshot(const BoardState& board, const SudokuMain& main, const FileSelectionState& files);
-// Puts the board back as the snapshot saw it. The choices are left to be worked out for it.
+// Puts the board back as the snapshot saw it; its choices are left to be shown.
 void PutBack(const BoardSnapshot& snapshot, BoardState& board, SudokuMain& main, FileSelectionState& files);
 
 // The steps that can be undone, the oldest dropped past the limit, and those undone that can be brought

@@ -35,8 +35,8 @@ void BoardUndo::Redo() {
 
 void BoardUndo::Show(const BoardSnapshot& snapshot) {
   PutBack(snapshot, board_, main_, files_);
-  // The choices are those every handler shows after a change of the board.
-  choices_.AssessAndShow();
+  // The choices as the handler that left this board showed them.
+  choices_.ShowAvailable();
   board_.CountBlanks();
   if (main_.Command1.Visible()) main_.Command1.SetFocus();
 }
