@@ -150,4 +150,6 @@ stage "benchmark startup_bench" "$root/bench/startup_bench.sh" "$build/src/app/k
   "$build/tests/e2e/minimal_window" "$build/tests/e2e/map_time" 9
 # --rate against qqwing --solve on the same collections, the worst search's seconds, two jobs against one.
 stage "benchmark qqwing_bench" "$root/bench/qqwing_bench.sh" "$build/tools/kvx-sudoku-solve" 3
+# The exact counter against qqwing's count of solutions on the same 2000 puzzles.
+stage "benchmark exact_qqwing_bench" "$root/bench/exact_qqwing_bench.sh" "$build/bench/exact_bench" 5
 echo "All tests passed in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s; the logs are in $logs."
