@@ -112,6 +112,7 @@ void SolveLoaded(Program& program, HeadlessPlatform& platform, const SolveOption
   result.twoChoiceBoxes = perm.TwoChoiceBoxesFound;
   result.permsTried = perm.PermsTried;
   result.solutions = perm.SolutionsFound;
+  result.outcome = program.solver.solve.Outcome;
   result.filled = true;
   for (int b = 1; b <= topo::kBoxes; ++b) {
     const std::string& caption = program.main.H1(b).Caption();
@@ -379,6 +380,7 @@ void PrintResult(std::ostream& out, const SolveResult& result, const SolveOption
         << " possible solutions";
   }
   out << " (" << result.seconds << " s)\n";
+  if (!result.outcome.empty()) out << "  " << result.outcome << "\n";
   for (int r = 0; r < 9; ++r) out << "  " << result.grid.substr(static_cast<std::size_t>(9 * r), 9) << "\n";
 }
 

@@ -46,7 +46,8 @@ struct SolveResult {
   bool byRules = false, filled = false;
   int blanksAtStall = 0, twoChoiceBoxes = 0;
   long long permsTried = 0, solutions = 0;
-  std::string grid;  // 81 characters, "." for a blank
+  std::string grid;     // 81 characters, "." for a blank
+  std::string outcome;  // why a grid with blanks and no possible solution was not solved, "" otherwise
   double seconds = 0;
   std::optional<ErrorReport> report;  // the last error the solve reported
   bool reportedBefore = false;        // opening the file reported one (a history not written)

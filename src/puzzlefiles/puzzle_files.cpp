@@ -2,11 +2,13 @@
 #include "puzzlefiles/puzzle_files.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "board/text_number.h"
 #include "choices/assessment.h"
 #include "platform/errors.h"
+#include "puzzlefiles/givens_check.h"
 
 namespace kvx {
 
@@ -66,6 +68,8 @@ bool PuzzleFiles::LoadIt_Click() {
     opened = true;
 
     board_.PuzzleFileLoaded = 1;
+    // The words of an unsolved finish belong to the board they were said of.
+    main_.Outcome.SetVisible(false);
     main_.Check1.SetVisible(false);
     main_.Solvit.SetVisible(true);
     const std::string& shownName =
@@ -142,6 +146,8 @@ bool PuzzleFiles::LoadIt_Click() {
     }
     io.Close(n);
     lastLoadComplete_ = true;
+    // Loaded all the same, so that the person can mend it with Edit Puzzle.
+    TellGivensProblem("The puzzle is loaded as the file has it. Edit Puzzle opens the file to mend it.");
     return true;
   } catch (const RunTimeError& error) {
     return RefuseLoad(path, ReasonFor(error), opened);
@@ -170,6 +176,16 @@ void PuzzleFiles::ValidateAnswers() {
   if (board_.ConflictCount == 0) return;
   platform_.ShowMessage(problems + "\rRecheck original file values\r\r\nData input invalid",
                         MessageKind::Error);
+}
+
+bool PuzzleFiles::TellGivensProblem(const std::string& then) {
+  BoxArray<int> givens{};
+  for (int b = 1; b <= topo::kBoxes; ++b) givens[b] = board_.BoxGiven[b] > 0 ? board_.BoxValue[b] : 0;
+  const std::optional<std::string> problem = GivensProblem(givens);
+  if (!problem) return false;
+  platform_.Beep();
+  platform_.ShowMessage(*problem + "\r\n\r\n" + then, MessageKind::Warning);
+  return true;
 }
 
 void PuzzleFiles::EditPuzzle_Click() {

@@ -29,6 +29,9 @@ class PuzzleFiles {
   void ValidateAnswers();
   void EditPuzzle_Click();
   void SelectedFile_Click();
+  // When the board's givens repeat a digit in a unit or have no solution, says so in one message, with what
+  // follows for the person (`then`); true when it did.
+  bool TellGivensProblem(const std::string& then);
 
  private:
   // Puts box character value v (0 for a blank box) into box b as a given.

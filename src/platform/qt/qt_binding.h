@@ -74,6 +74,8 @@ class QtBinding : public QObject, public ControlObserver, public EventRaiser {
   QtPlatform& platform_;
   Window& window_;
   std::unique_ptr<QWidget> top_;
+  // Raises the window's KeyDown for the keys pressed in it.
+  std::unique_ptr<QObject> keys_;
   std::vector<Bound> bound_;
   std::unordered_map<const QWidget*, Control*> byWidget_;
   const Control* lastControl_ = nullptr;
