@@ -16,6 +16,9 @@ build="${KVX_BUILD_DIR:-$root/build}"
 logs="$build/logs"
 mkdir -p "$logs"
 started=$SECONDS
+# The stages that were skipped, a name a line: stages side by side run in shells of their own.
+skipped=$(mktemp)
+trap 'rm -f "$skipped"' EXIT
 
 # stage NAME COMMAND...: runs one stage, its output into logs/NAME.log.
 stage() {
@@ -34,6 +37,7 @@ stage() {
   last=$(tail -n 1 "$log")
   if [[ $last == SKIP* ]]; then
     printf '%-28s skipped %4d s  (%s)\n' "$name" "$took" "${last#SKIP }"
+    echo "$name" >>"$skipped"
   else
     printf '%-28s passed  %4d s\n' "$name" "$took"
   fi
@@ -150,4 +154,10 @@ stage "benchmark startup_bench" "$root/bench/startup_bench.sh" "$build/src/app/k
   "$build/tests/e2e/minimal_window" "$build/tests/e2e/map_time" 9
 # --rate against qqwing --solve on the same collections, the worst search's seconds, two jobs against one.
 stage "benchmark qqwing_bench" "$root/bench/qqwing_bench.sh" "$build/tools/kvx-sudoku-solve" 3
-echo "All tests passed in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s; the logs are in $logs."
+# A skipped stage is told on the last line too, so that a run that left one out does not pass for a whole one.
+summary="All tests passed"
+skips=$(wc -l <"$skipped")
+if ((skips > 0)); then
+  summary+=", $skips stage$( ((skips == 1)) || echo s) skipped ($(paste -sd ',' "$skipped" | sed 's/,/, /g'))"
+fi
+echo "$summary in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s; the logs are in $logs."
