@@ -73,6 +73,7 @@ void ErrorWindow::waitresponse(const RunTimeError& error) {
   state_.AdviceText = state_.DefaultAdviceText;
   state_.ErrorContext.clear();
   platform_.Files().CloseAll();
+  namedFile_.reset();
 }
 
 void ErrorWindow::ReportEditorFailure(const std::string& path) {
@@ -80,6 +81,7 @@ void ErrorWindow::ReportEditorFailure(const std::string& path) {
   // paint): that action's context, advice and open files are left as they are.
   window_.Show();
   Fill(RunTimeError(err::FileNotFound), "No text editor could be started to open " + path, kEditorAdvice);
+  namedFile_ = path;
 }
 
 void ErrorWindow::Fill(const RunTimeError& error, const std::string& context, const std::string& advice) {
@@ -98,7 +100,8 @@ void ErrorWindow::Exit_Click() {
 
 void ErrorWindow::Label7_DblClick() {
   platform_.Beep();
-  platform_.ShowMessage("Full path name = \r\r" + chosenFilePath_, MessageKind::Information);
+  platform_.ShowMessage("Full path name = \r\r" + namedFile_.value_or(chosenFilePath_),
+                        MessageKind::Information);
 }
 
 }  // namespace kvx
