@@ -6,10 +6,10 @@
 namespace kvx {
 
 bool BoardSnapshot::SameBoard(const BoardSnapshot& o) const {
-  return values == o.values && choices == o.choices && given == o.given && answer == o.answer && captions == o.captions &&
-         fore == o.fore && answersMissing == o.answersMissing && puzzleFileLoaded == o.puzzleFileLoaded &&
-         allDone == o.allDone && outcome == o.outcome && digitOrder == o.digitOrder &&
-         blanksPatternNo == o.blanksPatternNo && startGrid == o.startGrid &&
+  return values == o.values && choices == o.choices && given == o.given && answer == o.answer &&
+         captions == o.captions && fore == o.fore && answersMissing == o.answersMissing &&
+         puzzleFileLoaded == o.puzzleFileLoaded && allDone == o.allDone && outcome == o.outcome &&
+         digitOrder == o.digitOrder && blanksPatternNo == o.blanksPatternNo && startGrid == o.startGrid &&
          selectedPuzzlePath == o.selectedPuzzlePath && selectedFileName == o.selectedFileName &&
          selectedFileCaption == o.selectedFileCaption;
 }
