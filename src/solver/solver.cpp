@@ -32,12 +32,10 @@ std::string UnsolvedWords(int solutions) {
     case 0: return "No solution: this puzzle has none";
     case 1:
       return "Not solved: this puzzle has one solution, which the four rules and the two-choice search "
-             "cannot "
-             "reach";
+             "cannot reach";
     default:
       return "Not solved: this puzzle has more than one solution, and the four rules and the two-choice "
-             "search "
-             "reach none";
+             "search reach none";
   }
 }
 
