@@ -46,8 +46,9 @@ grep -q '"two_choice_boxes": 20, "perms_tried": 321, "possible_solutions": 7' ou
 # A puzzle past the method: its one solution is named in the text, and the grid is not filled.
 cp "$fixtures/solver/SudokuBeyond.txt" .
 expect "beyond the method" 1 solve SudokuBeyond.txt
-grep -qx "  Not solved: this puzzle has one solution, which the four rules and the two-choice search cannot reach" \
-  out.txt || { echo "FAIL beyond the method: $(cat out.txt)"; failures=$((failures + 1)); }
+tr -d '\r' <out.txt |
+  grep -qxF "  Not solved: this puzzle has one solution, which the four rules and the two-choice search cannot reach" ||
+  { echo "FAIL beyond the method: $(cat out.txt)"; failures=$((failures + 1)); }
 # Givens that repeat a digit are told, and the rules do not run.
 printf '110000000\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n' >SudokuTwoOnes.txt
 expect "repeated givens" 1 solve SudokuTwoOnes.txt
