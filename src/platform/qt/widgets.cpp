@@ -4,13 +4,23 @@
 #include <algorithm>
 #include <utility>
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRect>
+#include <QStyle>
 
 namespace kvx::qt {
+
+namespace {
+
+// The gaps inside a button and around a check box's box, in pixels at 100%.
+constexpr int kButtonInset = 2;
+constexpr int kTickGap = 2;
+
+}  // namespace
 
 Hook::Hook(QObject* watched, std::function<bool(QEvent*)> filter)
     : QObject(watched), filter_(std::move(filter)) {
@@ -38,11 +48,16 @@ bool Clicks::eventFilter(QObject*, QEvent* event) {
 
 Button::Button(QWidget* parent) : QPushButton(parent), text_(new QLabel(this)) {
   auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(2, 2, 2, 2);
+  layout->setContentsMargins(kButtonInset, kButtonInset, kButtonInset, kButtonInset);
   layout->addWidget(text_);
   text_->setAlignment(Qt::AlignCenter);
   text_->setWordWrap(true);
   text_->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Button::Zoomed(const Zoom& zoom) {
+  const int inset = zoom.Scaled(kButtonInset);
+  layout()->setContentsMargins(inset, inset, inset, inset);
 }
 
 void TickBox::mouseReleaseEvent(QMouseEvent* event) {
@@ -53,8 +68,8 @@ void TickBox::mouseReleaseEvent(QMouseEvent* event) {
 CheckWidget::CheckWidget(QWidget* parent)
     : QWidget(parent), tick_(new TickBox(this)), text_(new ClickLabel(this)) {
   auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(2, 0, 2, 0);
-  layout->setSpacing(2);
+  layout->setContentsMargins(kTickGap, 0, kTickGap, 0);
+  layout->setSpacing(kTickGap);
   layout->addWidget(tick_);
   layout->addWidget(text_, 1);
   text_->setWordWrap(true);
@@ -63,6 +78,21 @@ CheckWidget::CheckWidget(QWidget* parent)
     tick_->click();
     if (tick_->onRelease) tick_->onRelease();
   };
+}
+
+void CheckWidget::Zoomed(const Zoom& zoom) {
+  const int gap = zoom.Scaled(kTickGap);
+  layout()->setContentsMargins(gap, 0, gap, 0);
+  layout()->setSpacing(gap);
+  // The style's own box at 100%; a bigger one, drawn by the same style, at any other zoom.
+  QString sheet;
+  if (zoom.Percent() != 100) {
+    const QStyle* style = QApplication::style();
+    sheet = QString("QCheckBox::indicator { width: %1px; height: %2px; }")
+                .arg(zoom.Scaled(style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, tick_)))
+                .arg(zoom.Scaled(style->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, tick_)));
+  }
+  if (tick_->styleSheet() != sheet) tick_->setStyleSheet(sheet);
 }
 
 void ShapeWidget::paintEvent(QPaintEvent*) {
@@ -85,9 +115,10 @@ void LineWidget::paintEvent(QPaintEvent*) {
   painter.drawLine(from, to);
 }
 
-void FitCaption(QLabel* label, QFont font, const QString& caption, QSize area) {
-  constexpr double kSmallest = 6.0;
-  while (font.pointSizeF() > kSmallest) {
+void FitCaption(QLabel* label, QFont font, const QString& caption, QSize area, const Zoom& zoom) {
+  const double smallest = zoom.Points(6.0);
+  const double step = zoom.Points(0.5);
+  while (font.pointSizeF() > smallest) {
     const QFontMetrics metrics(font);
     // One line that fits needs no wrapping to measure: the common case, and the cheap one.
     if (!caption.contains('\n') && metrics.horizontalAdvance(caption) <= area.width() &&
@@ -97,7 +128,7 @@ void FitCaption(QLabel* label, QFont font, const QString& caption, QSize area) {
     const QRect needed =
         metrics.boundingRect(QRect(0, 0, area.width(), 10000), Qt::AlignCenter | Qt::TextWordWrap, caption);
     if (needed.width() <= area.width() && needed.height() <= area.height()) break;
-    font.setPointSizeF(font.pointSizeF() - 0.5);
+    font.setPointSizeF(font.pointSizeF() - step);
   }
   label->setFont(font);
   label->setText(caption);
