@@ -4,13 +4,12 @@
 #include <algorithm>
 #include <utility>
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRect>
-#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace kvx::qt {
 
@@ -60,6 +59,38 @@ void Button::Zoomed(const Zoom& zoom) {
   layout()->setContentsMargins(inset, inset, inset, inset);
 }
 
+void TickBox::SetPercent(int percent) {
+  if (percent == percent_) return;
+  percent_ = percent;
+  updateGeometry();
+  update();
+}
+
+QSize TickBox::sizeHint() const {
+  const QSize size = QCheckBox::sizeHint();
+  return percent_ == 100 ? size : size * percent_ / 100;
+}
+
+void TickBox::paintEvent(QPaintEvent* event) {
+  if (percent_ == 100) {
+    QCheckBox::paintEvent(event);
+    return;
+  }
+  // The style draws the box at its own size into a painter that scales it.
+  const double scale = percent_ / 100.0;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(scale, scale);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  option.rect = QRect(QPoint(0, 0), QSizeF(size() / scale).toSize());
+  style()->drawControl(QStyle::CE_CheckBox, &option, &painter, this);
+}
+
+bool TickBox::hitButton(const QPoint& pos) const {
+  return percent_ == 100 ? QCheckBox::hitButton(pos) : rect().contains(pos);
+}
+
 void TickBox::mouseReleaseEvent(QMouseEvent* event) {
   QCheckBox::mouseReleaseEvent(event);
   if (event->button() == Qt::LeftButton && onRelease) onRelease();
@@ -84,15 +115,7 @@ void CheckWidget::Zoomed(const Zoom& zoom) {
   const int gap = zoom.Scaled(kTickGap);
   layout()->setContentsMargins(gap, 0, gap, 0);
   layout()->setSpacing(gap);
-  // The style's own box at 100%; a bigger one, drawn by the same style, at any other zoom.
-  QString sheet;
-  if (zoom.Percent() != 100) {
-    const QStyle* style = QApplication::style();
-    sheet = QString("QCheckBox::indicator { width: %1px; height: %2px; }")
-                .arg(zoom.Scaled(style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, tick_)))
-                .arg(zoom.Scaled(style->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, tick_)));
-  }
-  if (tick_->styleSheet() != sheet) tick_->setStyleSheet(sheet);
+  tick_->SetPercent(zoom.Percent());
 }
 
 void ShapeWidget::paintEvent(QPaintEvent*) {

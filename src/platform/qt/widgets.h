@@ -67,14 +67,23 @@ class Button : public QPushButton {
   QLabel* text_;
 };
 
-// The box of a check box: a person's click toggles it, then its release is reported.
+// The box of a check box: a person's click toggles it, then its release is reported. At a zoom it is the
+// style's box drawn that much bigger.
 class TickBox : public QCheckBox {
  public:
   using QCheckBox::QCheckBox;
   std::function<void()> onRelease;
+  void SetPercent(int percent);
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  bool hitButton(const QPoint& pos) const override;
+
+ private:
+  int percent_ = 100;
 };
 
 // A check box with a caption that wraps; a click on the caption toggles the box as a click on it does.
