@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QSettings>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -189,27 +192,54 @@ class ZoomTest : public QObject, protected kvx::test::WindowTest {
 
   void grabAt150_isTheGrabAt100Scaled_data() {
     QTest::addColumn<Which>("window");
+    QTest::addColumn<bool>("openedZoomed");
     QTest::addColumn<QString>("shot");
-    QTest::newRow("main window") << Which::Main << "main_window_150.png";
-    QTest::newRow("file window") << Which::Dir << "file_window_150.png";
-    QTest::newRow("error window") << Which::Error << "error_window_150.png";
+    QTest::newRow("main window") << Which::Main << false << "main_window_150.png";
+    QTest::newRow("file window") << Which::Dir << false << "file_window_150.png";
+    QTest::newRow("error window") << Which::Error << false << "error_window_150.png";
+    // Its widgets are made as it is first shown, at the zoom of the moment.
+    QTest::newRow("file window opened at 150%") << Which::Dir << true << "";
   }
   void grabAt150_isTheGrabAt100Scaled() {
     QFETCH(Which, window);
+    QFETCH(bool, openedZoomed);
     QFETCH(QString, shot);
-    QWidget* top = Shown(window);
-    QVERIFY(top);
-    const QImage at100 = top->grab().toImage();
-    const std::vector<QRect> places100 = Places(ModelOf(window));
-    QTest::keyClick(top, Qt::Key_Plus, Qt::ControlModifier);
-    QTest::keyClick(top, Qt::Key_Plus, Qt::ControlModifier);
-    Settle();
-    QCOMPARE(Percent(), 150);
-    const QImage at150 = top->grab().toImage();
+    const auto zoomTo150 = [](QWidget* top) {
+      QTest::keyClick(top, Qt::Key_Plus, Qt::ControlModifier);
+      QTest::keyClick(top, Qt::Key_Plus, Qt::ControlModifier);
+      Settle();
+    };
+    QImage at100, at150;
+    std::vector<QRect> places100, places150;
+    if (openedZoomed) {
+      QWidget* main = Shown(Which::Main);
+      QVERIFY(main);
+      zoomTo150(main);
+      QWidget* top = Shown(window);
+      QVERIFY(top);
+      at150 = top->grab().toImage();
+      places150 = Places(ModelOf(window));
+      QTest::keyClick(top, Qt::Key_0, Qt::ControlModifier);
+      Settle();
+      QCOMPARE(Percent(), 100);
+      at100 = top->grab().toImage();
+      places100 = Places(ModelOf(window));
+    } else {
+      QWidget* top = Shown(window);
+      QVERIFY(top);
+      at100 = top->grab().toImage();
+      places100 = Places(ModelOf(window));
+      zoomTo150(top);
+      QCOMPARE(Percent(), 150);
+      at150 = top->grab().toImage();
+      places150 = Places(ModelOf(window));
+    }
     QCOMPARE(at150.size(),
              QSize(Pixels(ModelOf(window).Width(), 150), Pixels(ModelOf(window).Height(), 150)));
-    QVERIFY(QDir().mkpath(KVX_SCREENSHOT_DIR));
-    QVERIFY(at150.save(QString(KVX_SCREENSHOT_DIR) + "/" + shot));
+    if (!shot.isEmpty()) {
+      QVERIFY(QDir().mkpath(KVX_SCREENSHOT_DIR));
+      QVERIFY(at150.save(QString(KVX_SCREENSHOT_DIR) + "/" + shot));
+    }
     const Difference difference = Compare(at150, at100);
     qInfo("mean channel difference %.2f of 255, pixels more than 64 apart %.2f%%; in blocks %.2f, %.2f%%",
           difference.mean, 100 * difference.share, difference.blockMean, 100 * difference.blockShare);
@@ -219,7 +249,6 @@ class ZoomTest : public QObject, protected kvx::test::WindowTest {
     QVERIFY2(difference.blockMean < 5, qPrintable(QString::number(difference.blockMean)));
 
     // Every control's place is its place at 100% times 1.5, give or take the rounding of each to a pixel.
-    const std::vector<QRect> places150 = Places(ModelOf(window));
     const auto near = [](int zoomed, int original) { return std::abs(zoomed - 1.5 * original) <= 1.5; };
     for (std::size_t i = 0; i < places100.size(); ++i) {
       const QRect a = places150[i], e = places100[i];
@@ -236,6 +265,31 @@ class ZoomTest : public QObject, protected kvx::test::WindowTest {
                               .arg(a.width())
                               .arg(a.height())));
     }
+  }
+
+  void messageText_isInTheMessageFontAtTheZoom_data() {
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("a message box at 100%") << 1 << 0 << 1.0;
+    QTest::newRow("a message box at 150%") << 1 << 2 << 1.5;
+    QTest::newRow("a tall text at 100%") << 300 << 0 << 1.0;
+    QTest::newRow("a tall text at 250%") << 300 << 6 << 2.5;
+  }
+  void messageText_isInTheMessageFontAtTheZoom() {
+    QFETCH(int, lines);
+    QFETCH(int, steps);
+    QFETCH(double, scale);
+    kvx::qt::Zoom zoom;
+    for (int step = 0; step < steps; ++step) QVERIFY(zoom.Take(kvx::qt::ZoomStep::In));
+    std::string text = "Digit 1 is given twice";
+    for (int line = 1; line < lines; ++line) text += "\nand again";
+    const auto dialog =
+        kvx::qt::MakeMessageDialog(text, QMessageBox::Information, QMessageBox::Ok, nullptr, zoom);
+    QWidget* shown = lines > 1 ? static_cast<QWidget*>(dialog->findChild<QPlainTextEdit*>("messageText"))
+                               : dialog->findChild<QLabel*>("qt_msgbox_label");
+    QVERIFY(shown);
+    QCOMPARE(shown->font().pointSizeF(), scale * QApplication::font("QMessageBox").pointSizeF());
   }
 
   void restore_takesTheKeptZoomWhereItIsAStep_data() {
