@@ -135,26 +135,33 @@ class ZoomTest : public QObject, protected kvx::test::WindowTest {
   void keys_changeTheZoomOfEveryWindow_data() {
     QTest::addColumn<Which>("window");
     QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<bool>("keypad");
     QTest::addColumn<int>("percent");
     const int plus = Qt::Key_Plus, equal = Qt::Key_Equal, minus = Qt::Key_Minus, zero = Qt::Key_0;
-    QTest::newRow("ctrl+plus zooms in") << Which::Main << QList<int>{plus} << 125;
-    QTest::newRow("ctrl+= zooms in") << Which::Main << QList<int>{equal} << 125;
-    QTest::newRow("ctrl+minus zooms out") << Which::Main << QList<int>{plus, plus, plus, minus} << 150;
-    QTest::newRow("ctrl+0 gives 100%") << Which::Main << QList<int>{plus, plus, zero} << 100;
-    QTest::newRow("250% at most") << Which::Main << QList<int>(9, plus) << 250;
-    QTest::newRow("100% at least") << Which::Main << QList<int>{plus, minus, minus} << 100;
-    QTest::newRow("from the file window") << Which::Dir << QList<int>{plus, plus} << 150;
-    QTest::newRow("from the error window") << Which::Error << QList<int>{plus, equal, plus, minus} << 150;
+    QTest::newRow("ctrl+plus zooms in") << Which::Main << QList<int>{plus} << false << 125;
+    QTest::newRow("ctrl+= zooms in") << Which::Main << QList<int>{equal} << false << 125;
+    QTest::newRow("ctrl+minus zooms out")
+        << Which::Main << QList<int>{plus, plus, plus, minus} << false << 150;
+    QTest::newRow("ctrl+0 gives 100%") << Which::Main << QList<int>{plus, plus, zero} << false << 100;
+    QTest::newRow("250% at most") << Which::Main << QList<int>(9, plus) << false << 250;
+    QTest::newRow("100% at least") << Which::Main << QList<int>{plus, minus, minus} << false << 100;
+    QTest::newRow("the keypad's keys") << Which::Main << QList<int>{plus, plus, plus, minus} << true << 150;
+    QTest::newRow("the keypad's 0") << Which::Main << QList<int>{plus, zero} << true << 100;
+    QTest::newRow("from the file window") << Which::Dir << QList<int>{plus, plus} << false << 150;
+    QTest::newRow("from the error window")
+        << Which::Error << QList<int>{plus, equal, plus, minus} << false << 150;
   }
   void keys_changeTheZoomOfEveryWindow() {
     QFETCH(Which, window);
     QFETCH(QList<int>, keys);
+    QFETCH(bool, keypad);
     QFETCH(int, percent);
     QWidget* top = Shown(window);
     QVERIFY(top);
+    const Qt::KeyboardModifiers modifiers =
+        keypad ? Qt::ControlModifier | Qt::KeypadModifier : Qt::ControlModifier;
     for (const int key : keys) {
-      QTest::keyClick(top->focusWidget() ? top->focusWidget() : top, static_cast<Qt::Key>(key),
-                      Qt::ControlModifier);
+      QTest::keyClick(top->focusWidget() ? top->focusWidget() : top, static_cast<Qt::Key>(key), modifiers);
     }
     Settle();
     QCOMPARE(Percent(), percent);
