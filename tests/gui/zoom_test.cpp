@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSettings>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -195,6 +196,26 @@ class ZoomTest : public QObject, protected kvx::test::WindowTest {
     QCOMPARE(top->size(), QSize(686, 478));
     QCOMPARE(box.Caption(), std::string("5"));
     QCOMPARE(top->grab().toImage(), before);
+  }
+
+  void aWindowThatGrows_staysOnTheScreenAsFarAsItFits() {
+    QWidget* top = Shown(Which::Main);
+    QVERIFY(top);
+    const QRect area = top->screen()->availableGeometry();
+    for (int step = 0; step < 6; ++step) {
+      QTest::keyClick(top, Qt::Key_Plus, Qt::ControlModifier);
+      Settle();
+      const QRect frame = top->frameGeometry();
+      const QString where = QString("%1% at %2,%3 on a screen of %4x%5")
+                                .arg(Percent())
+                                .arg(frame.left())
+                                .arg(frame.top())
+                                .arg(area.width())
+                                .arg(area.height());
+      QVERIFY2(area.contains(frame.topLeft()), qPrintable(where));
+      QVERIFY2(frame.right() <= area.right() || frame.left() == area.left(), qPrintable(where));
+      QVERIFY2(frame.bottom() <= area.bottom() || frame.top() == area.top(), qPrintable(where));
+    }
   }
 
   void grabAt150_isTheGrabAt100Scaled_data() {
