@@ -25,8 +25,8 @@ class QtBinding;
 
 // The box a message or question is shown in: a standard message box, or, for a text too tall for the
 // screen, a dialog of the same buttons whose text scrolls. exec() returns the QMessageBox::StandardButton
-// pressed (0 when it was closed from its title bar).
-// Its text is in the message box font at the zoom; its icon and buttons stay the style's.
+// pressed (0 when it was closed from its title bar). Its text is in the message box font at the zoom; its
+// icon stays the style's size.
 std::unique_ptr<QDialog> MakeMessageDialog(std::string_view text, QMessageBox::Icon icon,
                                            QMessageBox::StandardButtons buttons, QWidget* parent = nullptr,
                                            const Zoom& zoom = Zoom());

@@ -59,9 +59,9 @@ void Button::Zoomed(const Zoom& zoom) {
   layout()->setContentsMargins(inset, inset, inset, inset);
 }
 
-void TickBox::SetPercent(int percent) {
-  if (percent == percent_) return;
-  percent_ = percent;
+void TickBox::Zoomed(const Zoom& zoom) {
+  if (zoom.Percent() == percent_) return;
+  percent_ = zoom.Percent();
   updateGeometry();
   update();
 }
@@ -115,7 +115,7 @@ void CheckWidget::Zoomed(const Zoom& zoom) {
   const int gap = zoom.Scaled(kTickGap);
   layout()->setContentsMargins(gap, 0, gap, 0);
   layout()->setSpacing(gap);
-  tick_->SetPercent(zoom.Percent());
+  tick_->Zoomed(zoom);
 }
 
 void ShapeWidget::paintEvent(QPaintEvent*) {

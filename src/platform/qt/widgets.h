@@ -73,7 +73,7 @@ class TickBox : public QCheckBox {
  public:
   using QCheckBox::QCheckBox;
   std::function<void()> onRelease;
-  void SetPercent(int percent);
+  void Zoomed(const Zoom& zoom);
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return sizeHint(); }
 
