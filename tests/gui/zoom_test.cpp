@@ -6,7 +6,6 @@
 #include <vector>
 
 #include <QApplication>
-#include <QDirIterator>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
