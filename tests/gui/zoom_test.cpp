@@ -221,16 +221,22 @@ class ZoomTest : public QObject, protected kvx::test::WindowTest {
     QTest::addColumn<Which>("window");
     QTest::addColumn<bool>("openedZoomed");
     QTest::addColumn<QString>("shot");
-    QTest::newRow("main window") << Which::Main << false << "main_window_150.png";
-    QTest::newRow("file window") << Which::Dir << false << "file_window_150.png";
-    QTest::newRow("error window") << Which::Error << false << "error_window_150.png";
+    QTest::addColumn<double>("mostApart");
+    // The share of blocks apart, as measured: the main window 0.5%, the error window 0.9%, the file window
+    // 1.6% (its lists' frames and its combo boxes' arrows are the style's, at its own size). Each window's
+    // text, borders and places left at 100% size would leave 3.1%, 2.3% and 3.4% of them apart (tried, with
+    // the fonts unzoomed).
+    QTest::newRow("main window") << Which::Main << false << "main_window_150.png" << 0.015;
+    QTest::newRow("file window") << Which::Dir << false << "file_window_150.png" << 0.025;
+    QTest::newRow("error window") << Which::Error << false << "error_window_150.png" << 0.015;
     // Its widgets are made as it is first shown, at the zoom of the moment.
-    QTest::newRow("file window opened at 150%") << Which::Dir << true << "";
+    QTest::newRow("file window opened at 150%") << Which::Dir << true << "" << 0.025;
   }
   void grabAt150_isTheGrabAt100Scaled() {
     QFETCH(Which, window);
     QFETCH(bool, openedZoomed);
     QFETCH(QString, shot);
+    QFETCH(double, mostApart);
     const auto zoomTo150 = [](QWidget* top) {
       QTest::keyClick(top, Qt::Key_Plus, Qt::ControlModifier);
       QTest::keyClick(top, Qt::Key_Plus, Qt::ControlModifier);
@@ -270,9 +276,7 @@ class ZoomTest : public QObject, protected kvx::test::WindowTest {
     const Difference difference = Compare(at150, at100);
     qInfo("mean channel difference %.2f of 255, pixels more than 64 apart %.2f%%; in blocks %.2f, %.2f%%",
           difference.mean, 100 * difference.share, difference.blockMean, 100 * difference.blockShare);
-    // Text, borders and places at 100% size would leave some 2.3 to 3.4% of the blocks apart (tried, with the
-    // fonts left unzoomed); scaled as they are, 0.5 to 1.6%.
-    QVERIFY2(difference.blockShare < 0.02, qPrintable(QString::number(difference.blockShare)));
+    QVERIFY2(difference.blockShare < mostApart, qPrintable(QString::number(difference.blockShare)));
     QVERIFY2(difference.blockMean < 5, qPrintable(QString::number(difference.blockMean)));
 
     // Every control's place is its place at 100% times 1.5, give or take the rounding of each to a pixel.
