@@ -2,6 +2,8 @@
 // the coalescing of Refresh(), the focus, and the window's showing, centring and raising.
 #include "platform/qt/qt_binding.h"
 
+#include <algorithm>
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
@@ -112,7 +114,9 @@ QtBinding::QtBinding(QtPlatform& platform, Window& window)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
   if (window_.Unload) flags |= Qt::WindowMinimizeButtonHint;
   top->setWindowFlags(flags);
-  top->setFixedSize(Pixels(window_.Width()), Pixels(window_.Height()));
+  const Zoom& zoom = platform_.WindowZoom();
+  top->setFixedSize(zoom.Pixels(window_.Width()), zoom.Pixels(window_.Height()));
+  AddZoomKeys(top, [this](ZoomStep step) { platform_.ZoomWindows(step); });
   top->onClose = [this] {
     if (window_.Unload) {
       Raise(window_.Unload);
@@ -175,7 +179,8 @@ void QtBinding::Build() {
   queue_.clear();
   bound_.reserve(window_.Controls().size());
   for (Control* control : window_.Controls()) {
-    ControlView& view = *bound_.emplace_back(Bound{MakeView(*control, top_.get(), *this)}).view;
+    ControlView& view =
+        *bound_.emplace_back(Bound{MakeView(*control, top_.get(), *this, platform_.WindowZoom())}).view;
     byWidget_[view.Widget()] = control;
     if (view.Focusable()) byWidget_[view.Focusable()] = control;
     view.Push();
@@ -199,6 +204,26 @@ void QtBinding::Sync() {
 
 void QtBinding::HideWidget() {
   top_->hide();
+}
+
+void QtBinding::Rescale() {
+  const Zoom& zoom = platform_.WindowZoom();
+  const QSize frame = top_->frameGeometry().size() - top_->size();
+  top_->setFixedSize(zoom.Pixels(window_.Width()), zoom.Pixels(window_.Height()));
+  if (!built_) return;
+  // Each view's look includes the zoom, so every one of them is pushed whole.
+  for (const Bound& bound : bound_) bound.view->Push();
+  if (top_->isVisible()) KeepOnScreen(top_->size() + frame);
+}
+
+void QtBinding::KeepOnScreen(QSize frame) {
+  const QScreen* screen = top_->screen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  const QPoint at = top_->pos();
+  const QPoint inside(std::max(area.left(), std::min(at.x(), area.left() + area.width() - frame.width())),
+                      std::max(area.top(), std::min(at.y(), area.top() + area.height() - frame.height())));
+  if (inside != at) top_->move(inside);
 }
 
 void QtBinding::PostSync() {
