@@ -56,6 +56,8 @@ void AnswerAsOptionsSay(HeadlessPlatform& platform, const SolveOptions& options)
 // folder is remembered as the window remembers it. The first game the window deals would only be replaced
 // by the puzzle.
 void Start(Program& program) {
+  // Nobody presses a key here: the solves keep no steps to undo.
+  program.undo.SetKept(false);
   program.Load(Program::FirstGame::None);
   program.files.CurrentDrive = paths::DefaultDriveRoot();
 }

@@ -6,6 +6,7 @@
 namespace kvx {
 
 void BoardUndo::BeginStep() {
+  if (!kept_) return;
   for (std::optional<BoardSnapshot>& step : open_) {
     if (step) Close(*step);
     step.reset();
@@ -14,7 +15,7 @@ void BoardUndo::BeginStep() {
 }
 
 void BoardUndo::EndStep() {
-  if (open_.empty()) return;
+  if (!kept_ || open_.empty()) return;
   if (open_.back()) Close(*open_.back());
   open_.pop_back();
 }

@@ -30,6 +30,8 @@ class BoardUndo {
   void Redo();
 
   const BoardHistory& History() const { return history_; }
+  // Whether steps are kept at all: a program no person drives (the solver tool) has nobody to undo them.
+  void SetKept(bool kept) { kept_ = kept; }
   // As the program starts: nothing to undo.
   void StartAfresh() {
     history_.Clear();
@@ -47,6 +49,7 @@ class BoardUndo {
   BoardHistory history_;
   // The steps under way, innermost last; one already closed by a later step is empty.
   std::vector<std::optional<BoardSnapshot>> open_;
+  bool kept_ = true;
 };
 
 }  // namespace kvx

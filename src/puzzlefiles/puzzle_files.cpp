@@ -181,10 +181,11 @@ void PuzzleFiles::ValidateAnswers() {
 bool PuzzleFiles::TellGivensProblem(const std::string& then) {
   BoxArray<int> givens{};
   for (int b = 1; b <= topo::kBoxes; ++b) givens[b] = board_.BoxGiven[b] > 0 ? board_.BoxValue[b] : 0;
-  const std::optional<std::string> problem = GivensProblem(givens);
-  if (!problem) return false;
+  // The exact count is the dear part, and the same givens give the same answer.
+  if (!checked_ || checked_->givens != givens) checked_ = Checked{givens, GivensProblem(givens)};
+  if (!checked_->problem) return false;
   platform_.Beep();
-  platform_.ShowMessage(*problem + "\r\n\r\n" + then, MessageKind::Warning);
+  platform_.ShowMessage(*checked_->problem + "\r\n\r\n" + then, MessageKind::Warning);
   return true;
 }
 

@@ -1,6 +1,7 @@
 // puzzle_files.h: loading a puzzle file into the board, validating its answers, and opening it in the editor.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "board/board_state.h"
@@ -24,7 +25,10 @@ class PuzzleFiles {
   // Whether the last load ran to its end.
   bool LastLoadComplete() const { return lastLoadComplete_; }
   // As the program starts: nothing loaded.
-  void StartAfresh() { lastLoadComplete_ = false; }
+  void StartAfresh() {
+    lastLoadComplete_ = false;
+    checked_.reset();
+  }
   // Every digit missing from a row or a column of the answers is a problem; any problem shows one message.
   void ValidateAnswers();
   void EditPuzzle_Click();
@@ -45,6 +49,12 @@ class PuzzleFiles {
   Choices& choices_;
   FileSelectionState& files_;
   bool lastLoadComplete_ = false;
+  // The givens checked last and what was wrong with them: Solve It asks again of the givens a load checked.
+  struct Checked {
+    BoxArray<int> givens;
+    std::optional<std::string> problem;
+  };
+  std::optional<Checked> checked_;
 };
 
 }  // namespace kvx
