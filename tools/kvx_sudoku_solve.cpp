@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <thread>
@@ -19,6 +20,7 @@
 #endif
 
 #include "filewindow/history_files.h"
+#include "platform/errors.h"
 #include "platform/paths.h"
 #include "platform/temporaries.h"
 #include "platform/utf8_paths.h"
@@ -254,9 +256,7 @@ bool StandardErrorIsTerminal() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // A run cut short by a signal leaves no temporary behind, and every result file whole.
-  kvx::RemoveTemporariesOnSignals();
+int Run(int argc, char** argv) {
   const std::variant<Options, int> parsed = ParseArguments(Utf8Arguments(argc, argv));
   if (const int* status = std::get_if<int>(&parsed)) return *status;
   const Options& options = std::get<Options>(parsed);
@@ -287,4 +287,17 @@ int main(int argc, char** argv) {
   for (const std::string& file : options.files)
     status = std::max(status, Report(options, SolveOnDisk(options.solve, file, &std::cerr)));
   return status;
+}
+
+int main(int argc, char** argv) {
+  // A run cut short by a signal leaves no temporary behind, and every result file whole.
+  kvx::RemoveTemporariesOnSignals();
+  try {
+    return Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    // Whatever was being written has been dropped with its temporary; the run says so and ends.
+    std::cerr << "kvx-sudoku-solve: " << kvx::ErrorDescription(kvx::err::OutOfMemory) << " (error "
+              << kvx::err::OutOfMemory << ")\n";
+    return kErrorReported;
+  }
 }

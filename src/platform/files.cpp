@@ -2,6 +2,7 @@
 #include "platform/files.h"
 
 #include <filesystem>
+#include <new>
 #include <optional>
 
 #include "platform/errors.h"
@@ -111,14 +112,15 @@ TextFiles::Open_& TextFiles::Get(int n) {
 
 std::string TextFiles::LineInput(int n) {
   bool over = false;
-  return LineInput(n, SIZE_MAX, '\0', over);
+  return LineInput(n, SIZE_MAX, '\0', SIZE_MAX, over);
 }
 
-std::string TextFiles::LineInput(int n, std::size_t limit, char uncounted, bool& over) {
+std::string TextFiles::LineInput(int n, std::size_t limit, char uncounted, std::size_t longest, bool& over) {
   Open_& file = Get(n);
   if (!file.lines) throw RunTimeError(err::BadFileNameOrNumber);
   std::string line;
-  if (!file.lines->Next(line, limit, uncounted)) throw RunTimeError(err::InputPastEnd);
+  if (!file.lines->Next(line, limit, uncounted, longest)) throw RunTimeError(err::InputPastEnd);
+  if (file.lines->TooLong()) throw RunTimeError(err::PathFileAccess);
   over = file.lines->Over();
   return line;
 }
@@ -175,19 +177,27 @@ void TextFiles::ReadLines(const std::string& path, const std::function<bool(std:
   if (path.empty()) throw RunTimeError(err::FileNotFound);
   LineReader lines = OpenLines(path, LineEnds::Program);
   std::string line;
-  while (lines.Next(line, longest)) {
-    if (lines.Over()) throw RunTimeError(err::PathFileAccess);
-    if (!take(line)) return;
+  try {
+    while (lines.Next(line, longest)) {
+      if (lines.Over()) throw RunTimeError(err::PathFileAccess);
+      if (!take(line)) return;
+    }
+  } catch (const std::bad_alloc&) {
+    throw RunTimeError(err::OutOfMemory);
   }
 }
 
-std::vector<std::string> TextFiles::ReadLines(const std::string& path, std::size_t maxLines) const {
+std::vector<std::string> TextFiles::ReadLines(const std::string& path, std::size_t maxLines,
+                                              std::size_t longest) const {
   std::vector<std::string> lines;
   if (maxLines == 0) return lines;
-  ReadLines(path, [&](std::string& line) {
-    lines.push_back(std::move(line));
-    return lines.size() < maxLines;
-  });
+  ReadLines(
+      path,
+      [&](std::string& line) {
+        lines.push_back(std::move(line));
+        return lines.size() < maxLines;
+      },
+      longest);
   return lines;
 }
 

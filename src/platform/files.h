@@ -41,8 +41,9 @@ class TextFiles {
   // 62.
   std::string LineInput(int n);
   // LineInput that reads no further than a reader needs: once `limit` characters other than `uncounted`
-  // are in the line, the next one is kept, `over` is set and the rest of the file is left unread.
-  std::string LineInput(int n, std::size_t limit, char uncounted, bool& over);
+  // are in the line, the next one is kept, `over` is set and the rest of the file is left unread. A line of
+  // more than `longest` bytes in all is more than the reader can use: error 75, having taken no more of it.
+  std::string LineInput(int n, std::size_t limit, char uncounted, std::size_t longest, bool& over);
   bool Eof(int n);
   std::int64_t Lof(int n);
   void Print(int n, std::string_view text, bool lineEnd = true);
@@ -61,9 +62,10 @@ class TextFiles {
   // returns false or the file ends. A line longer than `longest` is more than the reader can use: the
   // reading stops there with error 75, having taken no more of it. Failures throw RunTimeError.
   void ReadLines(const std::string& path, const std::function<bool(std::string& line)>& take,
-                 std::size_t longest = SIZE_MAX) const;
-  // The first maxLines lines of a file (all of them when it has fewer).
-  std::vector<std::string> ReadLines(const std::string& path, std::size_t maxLines) const;
+                 std::size_t longest) const;
+  // The first maxLines lines of a file (all of them when it has fewer), each of `longest` bytes at most.
+  std::vector<std::string> ReadLines(const std::string& path, std::size_t maxLines,
+                                     std::size_t longest) const;
   // The file's lines as they come, ended as `ends` says.
   LineReader OpenLines(const std::string& path, LineEnds ends) const;
   // Creates an empty file where none is; false when a file of that name is there already, which is left

@@ -85,7 +85,8 @@ bool PuzzleFiles::LoadIt_Click() {
       }
       // No more is read than one box character past the 81 a puzzle has room for, however long the line.
       bool over = false;
-      std::string text = io.LineInput(n, static_cast<std::size_t>(topo::kBoxes - count), ',', over);
+      std::string text =
+          io.LineInput(n, static_cast<std::size_t>(topo::kBoxes - count), ',', kLongestPuzzleLine, over);
       ++linesRead;
       // Short lines are made up with blank boxes, so an empty line is a row of nine blanks.
       if (text.size() < 9) text.resize(9, '0');
@@ -114,7 +115,8 @@ bool PuzzleFiles::LoadIt_Click() {
               true);
         }
         bool over = false;
-        const std::string text = io.LineInput(n, static_cast<std::size_t>(topo::kBoxes - count), ',', over);
+        const std::string text =
+            io.LineInput(n, static_cast<std::size_t>(topo::kBoxes - count), ',', kLongestPuzzleLine, over);
         ++linesRead;
         // An empty line ends the answers: before the first answer line it means the file gives none.
         if (text.empty()) {

@@ -1,6 +1,7 @@
 // puzzle_files.h: loading a puzzle file into the board, validating its answers, and opening it in the editor.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "board/board_state.h"
@@ -11,6 +12,11 @@
 namespace kvx {
 
 class Choices;
+
+// The bytes of a puzzle file's line that its loader can use, commas and all: a line of 81 boxes with commas
+// between them is far shorter. A longer line is refused (error 75) before more of it is read, by the loader
+// and by every reader of a puzzle file's lines.
+inline constexpr std::size_t kLongestPuzzleLine = 1 << 12;
 
 class PuzzleFiles {
  public:

@@ -39,7 +39,7 @@ TEST_P(LineInputTest, ReadsLinesAsWritten) {
   while (!files.Eof(1)) lines.push_back(files.LineInput(1));
   EXPECT_EQ(lines, GetParam().lines);
   // The whole-file reader gives the same lines.
-  EXPECT_EQ(files.ReadLines("f.txt", SIZE_MAX), GetParam().lines);
+  EXPECT_EQ(files.ReadLines("f.txt", SIZE_MAX, SIZE_MAX), GetParam().lines);
   EXPECT_THROW(
       {
         try {
@@ -108,7 +108,7 @@ TEST(LineReaderTest, AnyLineEndCountsEachLineOnce) {
     LineReader reader = LinesOf(c.text, LineEnds::Any);
     std::vector<std::string> lines;
     std::string line;
-    while (reader.Next(line)) {
+    while (reader.Next(line, SIZE_MAX)) {
       lines.push_back(line);
       EXPECT_EQ(reader.Count(), static_cast<std::int64_t>(lines.size()));
     }
@@ -133,35 +133,60 @@ TEST(LineReaderTest, ALimitStopsTheLineAndSkipRestGoesOn) {
   EXPECT_TRUE(reader.AtEnd());
 }
 
-// Where a limited line stops: one counted character past the limit, whatever the uncounted ones around it.
+// Where a limited line stops: one counted character past the limit, whatever the uncounted ones around it,
+// or one byte past the longest line in all, so that a line of nothing but uncounted ones is bounded too.
 TEST(LineReaderTest, ALimitCountsOnlyTheCountedCharacters) {
   struct Case {
+    const char* name;
     std::string text;
-    std::size_t limit;
+    std::size_t limit, longest;
     std::string line;
-    bool over;
+    bool over, tooLong;
   };
   const Case cases[] = {
-      {"abcde\n", 5, "abcde", false},            // exactly at the limit
-      {"abcdef\n", 5, "abcdef", true},           // the one past it is kept
-      {"a.b..c.d.e\n", 5, "a.b..c.d.e", false},  // the dots are not counted
-      {"a.b..c.d.e.f.g\n", 5, "a.b..c.d.e.f", true},
-      {"....\n", 1, "....", false},
-      {"", 3, "", false},
+      {"AtTheLimit", "abcde\n", 5, 100, "abcde", false, false},
+      {"OnePastKept", "abcdef\n", 5, 100, "abcdef", true, false},
+      {"DotsNotCounted", "a.b..c.d.e\n", 5, 100, "a.b..c.d.e", false, false},
+      {"DotsThenPast", "a.b..c.d.e.f.g\n", 5, 100, "a.b..c.d.e.f", true, false},
+      {"OnlyDots", "....\n", 1, 100, "....", false, false},
+      {"DotsPastLongest", std::string(50, '.') + "\n", 1, 10, std::string(11, '.'), true, true},
+      {"NulsAreCountedAsAnyByte", std::string(50, '\0') + "a\n", 5, 100, std::string(6, '\0'), true, false},
+      {"Empty", "", 3, 100, "", false, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
+    SCOPED_TRACE(c.name);
     LineReader reader = LinesOf(c.text, LineEnds::Any);
     std::string line;
     if (c.text.empty()) {
-      EXPECT_FALSE(reader.Next(line, c.limit, '.'));
+      EXPECT_FALSE(reader.Next(line, c.limit, '.', c.longest));
       continue;
     }
-    ASSERT_TRUE(reader.Next(line, c.limit, '.'));
+    ASSERT_TRUE(reader.Next(line, c.limit, '.', c.longest));
     EXPECT_EQ(line, c.line);
     EXPECT_EQ(reader.Over(), c.over);
+    EXPECT_EQ(reader.TooLong(), c.tooLong);
     reader.SkipRest();
     EXPECT_TRUE(reader.AtEnd());
+  }
+}
+
+// Every byte counts toward a limit, NUL as much as any: a run of NULs, as a power cut can leave, stops at the
+// limit as any long line does, in a file on the disk as in memory.
+TEST(LineReaderTest, ARunOfNulsStopsAtTheLimit) {
+  TempFolder folder;
+  TextFiles files([&] { return folder.Text(); });
+  const std::string nuls(3 * LineReader::kBlock, '\0');
+  test::WriteBytes(folder.Path() / "nul.txt", nuls + "\r\nnext\r\n");
+  LineReader reader = files.OpenLines("nul.txt", LineEnds::Program);
+  std::string line;
+  ASSERT_TRUE(reader.Next(line, 100));
+  EXPECT_TRUE(reader.Over());
+  EXPECT_EQ(line.size(), 101u);
+  try {
+    files.ReadLines("nul.txt", 5, 100);
+    ADD_FAILURE() << "a run of NULs past the limit was read";
+  } catch (const RunTimeError& error) {
+    EXPECT_EQ(error.number, err::PathFileAccess);
   }
 }
 
@@ -228,7 +253,7 @@ TEST(TextFilesTest, FilesKeptInMemoryLeaveTheDiskAlone) {
   files.Print(1, "sec", false);
   EXPECT_EQ(files.Lof(1), 10);
   files.Close(1);
-  EXPECT_EQ(files.ReadLines("out.txt", SIZE_MAX), (std::vector<std::string>{"first", "sec"}));
+  EXPECT_EQ(files.ReadLines("out.txt", SIZE_MAX, SIZE_MAX), (std::vector<std::string>{"first", "sec"}));
   files.Open(2, "out.txt", FileMode::Binary);
   EXPECT_EQ(files.Lof(2), 10);
   files.CloseAll();
@@ -240,7 +265,7 @@ TEST(TextFilesTest, FilesKeptInMemoryLeaveTheDiskAlone) {
   EXPECT_TRUE(files.WriteNew("new.txt", {"n"}));
   files.Rename("disk.txt", "moved.txt");
   EXPECT_FALSE(files.Exists("disk.txt"));
-  EXPECT_EQ(files.ReadLines("moved.txt", SIZE_MAX), std::vector<std::string>{"on disk"});
+  EXPECT_EQ(files.ReadLines("moved.txt", SIZE_MAX, SIZE_MAX), std::vector<std::string>{"on disk"});
   files.Remove("gone.txt");
   EXPECT_FALSE(files.Exists("gone.txt"));
   for (const char* name : {"gone.txt", "disk.txt"}) {
@@ -302,7 +327,8 @@ TEST(TextFilesTest, AFailedOpenReadWriteOrRenameLeavesEveryFileAsItWas) {
        },
        false},
       {"WriteOfANewFile", FileOp::Write, 1, [](TextFiles& f) { f.WriteNew("new.txt", {"n"}); }, true},
-      {"ReadOfAFile", FileOp::Read, 1, [](TextFiles& f) { f.ReadLines("old.txt", SIZE_MAX); }, false},
+      {"ReadOfAFile", FileOp::Read, 1, [](TextFiles& f) { f.ReadLines("old.txt", SIZE_MAX, SIZE_MAX); },
+       false},
       {"OpenToRead", FileOp::Open, 1, [](TextFiles& f) { f.CheckReadable("old.txt"); }, false},
   };
   for (const bool inMemory : {false, true}) {
@@ -320,7 +346,7 @@ TEST(TextFilesTest, AFailedOpenReadWriteOrRenameLeavesEveryFileAsItWas) {
         EXPECT_EQ(error.number, err::DeviceIO);
       }
       files.CloseAll();
-      EXPECT_EQ(files.ReadLines("old.txt", SIZE_MAX), std::vector<std::string>{"old"});
+      EXPECT_EQ(files.ReadLines("old.txt", SIZE_MAX, SIZE_MAX), std::vector<std::string>{"old"});
       if (c.makesNew) {
         EXPECT_FALSE(files.Exists("new.txt"));
       }
@@ -329,7 +355,7 @@ TEST(TextFilesTest, AFailedOpenReadWriteOrRenameLeavesEveryFileAsItWas) {
       if (c.op != FileOp::Read && c.op != FileOp::Open) {
         c.action(files);
         if (!c.makesNew) {
-          EXPECT_NE(files.ReadLines("old.txt", 1), std::vector<std::string>{"old"});
+          EXPECT_NE(files.ReadLines("old.txt", 1, SIZE_MAX), std::vector<std::string>{"old"});
         }
       }
     }

@@ -68,7 +68,8 @@ TEST(Utf8PathsTest, TextFilesReachNamesBeyondAsciiInAFolderBeyondAscii) {
   files.Remove(other);
   files.Rename(name, other);
   EXPECT_FALSE(files.Exists(name));
-  EXPECT_EQ(files.ReadLines(paths::Join(folder, other), 5), (std::vector<std::string>{"one", "two"}));
+  EXPECT_EQ(files.ReadLines(paths::Join(folder, other), 5, SIZE_MAX),
+            (std::vector<std::string>{"one", "two"}));
 }
 
 // The locale as it was, put back at the end.

@@ -20,14 +20,15 @@ fail() {
 }
 mask() { sed -E 's/[0-9]{2}-[0-9]{2}-[0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2}/DATE TIME/g' "$1"; }
 
-# run NAME WANTED_STATUS MESSAGE COMMAND...: in a fresh folder $dir, with at most 10 s and 512 MB, the
-# command ends with the status and says MESSAGE (a grep pattern, "" for any) on its error stream.
+# run NAME WANTED_STATUS MESSAGE COMMAND...: in a fresh folder $dir, with at most 10 s and 512 MB (or
+# $memory KiB), the command ends with the status and says MESSAGE (a grep pattern, "" for any) on its error
+# stream.
 run() {
   local name=$1 wanted=$2 message=$3
   shift 3
   local status=0
   # A sanitizer's shadow memory needs more address space than the limit leaves, so its builds run without.
-  local limit=524288
+  local limit=${memory:-524288}
   [[ -n ${ASAN_OPTIONS:-} ]] && limit=unlimited
   (cd "$dir" && ulimit -v "$limit" && timeout 10 "$@" >"$dir.out" 2>"$dir.err") || status=$?
   if [[ $status == 124 ]]; then
@@ -83,6 +84,20 @@ for perm in 7.9 -5 abc; do
   fresh "perm$perm" && cp "$fixtures/solver/SudokuStall20.txt" "$dir/"
   run "keyed perm $perm" 1 "" "$tool" "--perm=$perm" SudokuStall20.txt
 done
+
+# Memory bounds: files that take no room on the disk, their lines long runs of NULs, and a loadable puzzle
+# or a perm list with one huge line, each refused or solved within 150 MB of address space.
+fresh sparse-rate && truncate -s 1G "$dir/x.txt"
+memory=153600 run "sparse 1 GB file under --rate" 2 "longer than any puzzle line" "$tool" --rate x.txt
+fresh sparse-history && cp "$puzzle" "$dir/" && truncate -s 500M "$dir/SudokuHistory.sys"
+memory=153600 run "sparse 500 MB history" 3 "error 75" "$tool" SudokuRules39.txt
+[[ $(du -k "$dir" | cut -f1) -lt 1024 ]] || fail "sparse history: written out as a real file"
+fresh comment && { cat "$fixtures/solver/SudokuStall20.txt" && printf '\r\n'; } >"$dir/SudokuStall20.txt"
+truncate -s +300M "$dir/SudokuStall20.txt"
+memory=153600 run "a puzzle followed by a 300 MB comment line" 0 "" "$tool" SudokuStall20.txt
+[[ $(stat -c %s "$dir/SudokuStall20[2].txt") -lt 200 ]] || fail "comment line: carried into the grid copy"
+fresh permlist && cp "$fixtures/solver/SudokuStall20.txt" "$dir/" && truncate -s 300M "$dir/PermSudokuStall20.txt"
+memory=153600 run "a perm list of one 300 MB line" 3 "error 75" "$tool" --perm=1 SudokuStall20.txt
 
 # The environment: a folder that cannot be written and a full disk need mounts, which need root.
 fresh readonly && cp "$puzzle" "$dir/SudokuRules39.txt"
