@@ -237,7 +237,11 @@ Status Report(const Options& options, const SolveResult& result) {
     std::cerr << "\n";
   } else if (result.report) {
     std::cerr << "kvx-sudoku-solve: " << result.report->description << " (error " << result.report->number
-              << ") " << result.report->context << "\n";
+              << ") " << result.report->context;
+    // Nothing was lost, and the person can do something about it.
+    if (result.report->number == kvx::err::DiskFull)
+      std::cerr << ": free some space, or choose another folder";
+    std::cerr << "\n";
   }
   if (options.json)
     std::cout << ResultJson(result, options.solve) << "\n";

@@ -32,15 +32,15 @@ std::vector<std::string> SortedHistory(std::vector<std::string> folders) {
 }
 
 void WriteHistory(const TextFiles& files, const std::vector<std::string>& folders) {
-  files.ReplaceWhole(kHistoryFileName, folders);
+  files.ReplaceWhole(kHistoryFileName, folders, FileKind::Personal);
 }
 
 void WriteSettings(const TextFiles& files, const std::string& drive, const std::string& historyText) {
-  files.ReplaceWhole(kSettingsFileName, {drive, historyText});
+  files.ReplaceWhole(kSettingsFileName, {drive, historyText}, FileKind::Personal);
 }
 
 void WriteFirstRunMarker(const TextFiles& files, const std::string& date, const std::string& time) {
-  files.ReplaceWhole(kFirstRunMarkerName, {"Sudoku first loaded " + date + " " + time});
+  files.ReplaceWhole(kFirstRunMarkerName, {"Sudoku first loaded " + date + " " + time}, FileKind::Personal);
 }
 
 }  // namespace kvx

@@ -20,6 +20,12 @@ namespace kvx {
 
 enum class FileOp { Open, Read, Write, Rename };
 
+// Two kinds of file the program writes whole. A person's own (the settings, the history, the markers, an
+// imported puzzle, a file MAKE FILE makes) must survive a power cut: it is synced to the disk before it takes
+// its name, and its folder after. A result that a solve makes again (records, status, perm lists, summary,
+// grid copies, answers) is only renamed into place.
+enum class FileKind { Result, Personal };
+
 // Operations made to fail on purpose, counted from when each was planned.
 class FaultSeam {
  public:
@@ -69,10 +75,12 @@ class FileStore {
   // A plain file to read; 53 when it is not there, 75 for a folder or a device, 70 when it may not be read.
   std::unique_ptr<ByteSource> OpenRead(const std::string& path);
   // A whole new content for the file, which need not be there yet. A file that may not be written (70)
-  // or a folder (75) is refused here, before anything is made.
-  std::unique_ptr<Replacement> Replace(const std::string& path);
-  // Makes the file with these bytes where no file of that name is; false, touching nothing, when one is
-  // there. A file that could not be written whole is removed and throws.
+  // or a folder (75) is refused here, before anything is made. The file keeps the mode (and, where the
+  // process may, the owner) of the one it replaces.
+  std::unique_ptr<Replacement> Replace(const std::string& path, FileKind kind);
+  // Makes the file with these bytes where no file of that name is, as a person's file; false, touching
+  // nothing, when one is there. The bytes take the name only once they are all written, so a run cut short
+  // leaves no part of them under it, and never replace a file that came there meanwhile.
   bool CreateNew(const std::string& path, std::string_view bytes);
   void Rename(const std::string& from, const std::string& to);
   // Removes a file if it is there; nothing is reported.
@@ -86,8 +94,9 @@ class FileStore {
 
  protected:
   virtual std::unique_ptr<ByteSource> DoOpenRead(const std::string& path) = 0;
-  virtual std::unique_ptr<Replacement> DoReplace(const std::string& path) = 0;
-  // A new file's writer, whose Commit only closes it; null, touching nothing, when the name is taken.
+  virtual std::unique_ptr<Replacement> DoReplace(const std::string& path, FileKind kind) = 0;
+  // A new file's writer, whose Commit puts it in place only where no file has the name, else throws 58
+  // (file already exists); null, touching nothing, when the name is taken already.
   virtual std::unique_ptr<Replacement> DoCreateNew(const std::string& path) = 0;
   virtual void DoRename(const std::string& from, const std::string& to) = 0;
   // Checked by every read and write of what the store hands out.
@@ -105,9 +114,11 @@ class DiskStore final : public FileStore {
 
  private:
   std::unique_ptr<ByteSource> DoOpenRead(const std::string& path) override;
-  std::unique_ptr<Replacement> DoReplace(const std::string& path) override;
+  std::unique_ptr<Replacement> DoReplace(const std::string& path, FileKind kind) override;
   std::unique_ptr<Replacement> DoCreateNew(const std::string& path) override;
   void DoRename(const std::string& from, const std::string& to) override;
+  // A temporary beside the target, made exclusively.
+  std::unique_ptr<Replacement> MakeTemporary(const std::string& path, FileKind kind, bool replaces);
 
   // For the temporaries' names; seeded when the first is made.
   std::optional<std::mt19937> random_;
@@ -133,7 +144,7 @@ class MemoryStore final : public FileStore {
  private:
   struct Files;
   std::unique_ptr<ByteSource> DoOpenRead(const std::string& path) override;
-  std::unique_ptr<Replacement> DoReplace(const std::string& path) override;
+  std::unique_ptr<Replacement> DoReplace(const std::string& path, FileKind kind) override;
   std::unique_ptr<Replacement> DoCreateNew(const std::string& path) override;
   void DoRename(const std::string& from, const std::string& to) override;
 

@@ -89,7 +89,7 @@ void TextFiles::Open(int n, const std::string& path, FileMode mode) {
   switch (mode) {
     case FileMode::Input: file->lines.emplace(Active().OpenRead(file->name), LineEnds::Program); break;
     case FileMode::Binary: Active().OpenRead(file->name); break;
-    case FileMode::Output: file->written = Active().Replace(file->name); break;
+    case FileMode::Output: file->written = Active().Replace(file->name, FileKind::Result); break;
   }
   files_[n] = std::move(file);
 }
@@ -210,9 +210,10 @@ bool TextFiles::WriteNew(const std::string& path, const std::vector<std::string>
   return Active().CreateNew(StoreName(path), Joined(lines));
 }
 
-void TextFiles::ReplaceWhole(const std::string& path, const std::vector<std::string>& lines) const {
+void TextFiles::ReplaceWhole(const std::string& path, const std::vector<std::string>& lines,
+                             FileKind kind) const {
   if (path.empty()) throw RunTimeError(err::FileNotFound);
-  std::unique_ptr<Replacement> file = Active().Replace(StoreName(path));
+  std::unique_ptr<Replacement> file = Active().Replace(StoreName(path), kind);
   file->Write(Joined(lines));
   file->Commit();
 }

@@ -31,8 +31,8 @@ class TextFiles {
 
   // Opens path as file number n. Input needs an existing readable file (53 when missing), read as the
   // program's lines; Binary an existing file, for its length. Output starts a file written whole: Close puts
-  // it in place of the file of its name at once, and until then that file stays as it was. Failures throw
-  // RunTimeError.
+  // it in place of the file of its name at once, and until then that file stays as it was; it is a result
+  // file, which a solve makes again. Failures throw RunTimeError.
   void Open(int n, const std::string& path, FileMode mode);
   bool IsOpen(int n) const;
   // The lowest file number not in use, so a handler's own file never collides with one another holds open.
@@ -71,12 +71,12 @@ class TextFiles {
   // Creates an empty file where none is; false when a file of that name is there already, which is left
   // untouched. Other failures throw RunTimeError.
   bool CreateNew(const std::string& path) const;
-  // CreateNew, writing the lines into the new file, each followed by CR LF. A file that could not be written
-  // whole is removed and throws RunTimeError.
+  // CreateNew, writing the lines into the new file, each followed by CR LF. The file takes its name whole or
+  // not at all, and is a person's file: on the disk for good when this returns.
   bool WriteNew(const std::string& path, const std::vector<std::string>& lines) const;
   // Puts the lines, each followed by CR LF, in place of the file, so that it holds either all of its old
-  // bytes or all of the new ones.
-  void ReplaceWhole(const std::string& path, const std::vector<std::string>& lines) const;
+  // bytes or all of the new ones; a person's file is on the disk for good when this returns.
+  void ReplaceWhole(const std::string& path, const std::vector<std::string>& lines, FileKind kind) const;
 
   // Renames a file over another, which it replaces.
   void Rename(const std::string& from, const std::string& to) const;

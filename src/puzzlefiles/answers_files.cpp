@@ -83,7 +83,7 @@ std::vector<std::string> AnswersFiles::InternalAnswers(bool byHand) {
 void AnswersFiles::WriteWhole(const std::string& name, const std::vector<std::string>& lines) {
   TextFiles& io = platform_.Files();
   const ErrorContextScope writing(errors_, io.Resolve(name));
-  io.ReplaceWhole(name, lines);
+  io.ReplaceWhole(name, lines, FileKind::Result);
 }
 
 bool AnswersFiles::WriteAnswersFile(bool byHand) {

@@ -43,7 +43,7 @@ void WriteGridCopy(const TextFiles& files, const std::string& copyPath, const Gr
   std::vector<std::string> lines;
   for (int r = 1; r <= 9; ++r) lines.push_back(grid.RowText(r, ' '));
   for (std::size_t i = kPuzzleLines; i < puzzleLines.size(); ++i) lines.push_back(puzzleLines[i]);
-  files.ReplaceWhole(copyPath, lines);
+  files.ReplaceWhole(copyPath, lines, FileKind::Result);
 }
 
 }  // namespace kvx

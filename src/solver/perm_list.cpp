@@ -37,7 +37,7 @@ void WritePermList(const TextFiles& files, const std::string& name, const std::v
   std::vector<std::string> lines;
   lines.reserve(pairs.size());
   for (const DualBox& pair : pairs) lines.push_back(BoxPairLine(pair));
-  files.ReplaceWhole(name, lines);
+  files.ReplaceWhole(name, lines, FileKind::Result);
 }
 
 std::vector<DualBox> ReadPermList(const TextFiles& files, const std::string& name) {

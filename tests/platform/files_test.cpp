@@ -2,6 +2,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -258,7 +262,7 @@ TEST(TextFilesTest, FilesKeptInMemoryLeaveTheDiskAlone) {
   EXPECT_EQ(files.Lof(2), 10);
   files.CloseAll();
 
-  files.ReplaceWhole("whole.txt", {"a", "b"});
+  files.ReplaceWhole("whole.txt", {"a", "b"}, FileKind::Result);
   EXPECT_EQ(files.FileLen("whole.txt"), 6);
   EXPECT_FALSE(files.WriteNew("whole.txt", {"c"}));
   EXPECT_FALSE(files.CreateNew("disk.txt"));
@@ -313,11 +317,12 @@ TEST(TextFilesTest, AFailedOpenReadWriteOrRenameLeavesEveryFileAsItWas) {
     std::function<void(TextFiles&)> action;
     bool makesNew;  // the action makes a new file, which a failure must not leave
   } cases[] = {
-      {"OpenToReplace", FileOp::Open, 1, [](TextFiles& f) { f.ReplaceWhole("old.txt", {"new"}); }, false},
-      {"WriteOfAReplacement", FileOp::Write, 1, [](TextFiles& f) { f.ReplaceWhole("old.txt", {"new"}); },
-       false},
-      {"RenameOverTheOldFile", FileOp::Rename, 1, [](TextFiles& f) { f.ReplaceWhole("old.txt", {"new"}); },
-       false},
+      {"OpenToReplace", FileOp::Open, 1,
+       [](TextFiles& f) { f.ReplaceWhole("old.txt", {"new"}, FileKind::Result); }, false},
+      {"WriteOfAReplacement", FileOp::Write, 1,
+       [](TextFiles& f) { f.ReplaceWhole("old.txt", {"new"}, FileKind::Result); }, false},
+      {"RenameOverTheOldFile", FileOp::Rename, 1,
+       [](TextFiles& f) { f.ReplaceWhole("old.txt", {"new"}, FileKind::Result); }, false},
       {"SecondWriteOfANumberedFile", FileOp::Write, 2,
        [](TextFiles& f) {
          f.Open(1, "old.txt", FileMode::Output);
@@ -327,6 +332,9 @@ TEST(TextFilesTest, AFailedOpenReadWriteOrRenameLeavesEveryFileAsItWas) {
        },
        false},
       {"WriteOfANewFile", FileOp::Write, 1, [](TextFiles& f) { f.WriteNew("new.txt", {"n"}); }, true},
+      // An import cut short as its file would take its name leaves no part of it there.
+      {"LinkOfANewFileIntoPlace", FileOp::Rename, 1, [](TextFiles& f) { f.WriteNew("new.txt", {"n"}); },
+       true},
       {"ReadOfAFile", FileOp::Read, 1, [](TextFiles& f) { f.ReadLines("old.txt", SIZE_MAX, SIZE_MAX); },
        false},
       {"OpenToRead", FileOp::Open, 1, [](TextFiles& f) { f.CheckReadable("old.txt"); }, false},
@@ -389,7 +397,7 @@ TEST(TextFilesTest, LinksPlantedInTheFolderAreNeverWrittenThrough) {
     std::filesystem::create_symlink(outside.Path() / "precious.txt", folder.Path() / name);
   TextFiles files([&] { return folder.Text(); });
   EXPECT_FALSE(files.WriteNew("new.txt", {"through the link"}));
-  files.ReplaceWhole("SudokuStatus.txt", {"grid"});
+  files.ReplaceWhole("SudokuStatus.txt", {"grid"}, FileKind::Result);
   files.Open(1, "PermsSudoku.txt", FileMode::Output);
   files.Print(1, "records");
   files.Close(1);
@@ -398,7 +406,7 @@ TEST(TextFilesTest, LinksPlantedInTheFolderAreNeverWrittenThrough) {
   EXPECT_TRUE(std::filesystem::is_symlink(folder.Path() / "SudokuStatus.txt.partial"));
   // A link at the file's own name is replaced, its target left alone.
   std::filesystem::create_symlink(outside.Path() / "precious.txt", folder.Path() / "linked.txt");
-  files.ReplaceWhole("linked.txt", {"mine"});
+  files.ReplaceWhole("linked.txt", {"mine"}, FileKind::Result);
   EXPECT_FALSE(std::filesystem::is_symlink(folder.Path() / "linked.txt"));
   EXPECT_EQ(ReadBytes(outside.Path() / "precious.txt"), "precious\r\n");
 }
@@ -418,7 +426,7 @@ TEST(TextFilesTest, AReadOnlyFileIsRefusedWhoeverRunsTheProgram) {
       if (numbered)
         files.Open(1, "kept.txt", FileMode::Output);
       else
-        files.ReplaceWhole("kept.txt", {"new"});
+        files.ReplaceWhole("kept.txt", {"new"}, FileKind::Result);
       ADD_FAILURE() << "written";
     } catch (const RunTimeError& error) {
       EXPECT_EQ(error.number, err::PermissionDenied);
@@ -427,6 +435,51 @@ TEST(TextFilesTest, AReadOnlyFileIsRefusedWhoeverRunsTheProgram) {
   EXPECT_EQ(ReadBytes(folder.Path() / "kept.txt"), "kept\r\n");
   EXPECT_TRUE(test::TemporariesIn(folder.Path()).empty());
 }
+
+#ifndef _WIN32
+// A replaced file keeps who may read it: its mode, and its owner and group where the process may give them
+// (as root), whichever kind of file it is; a new file gets the mode the umask gives.
+TEST(TextFilesTest, AReplacedFileKeepsItsModeAndOwner) {
+  const struct {
+    const char* name;
+    mode_t mode;
+    FileKind kind;
+  } cases[] = {
+      {"OwnerOnlyHistory", 0600, FileKind::Personal},
+      {"GroupReadableRecords", 0640, FileKind::Result},
+      {"OthersWriteNothing", 0664, FileKind::Personal},
+  };
+  const bool root = ::geteuid() == 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    const std::filesystem::path path = folder.Path() / "f.txt";
+    WriteBytes(path, "old\r\n");
+    ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+    if (root) {
+      ASSERT_EQ(::chown(path.c_str(), 4321, 4322), 0);
+    }
+    TextFiles files([&] { return folder.Text(); });
+    files.ReplaceWhole("f.txt", {"new"}, c.kind);
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, c.mode);
+    if (root) {
+      EXPECT_EQ(after.st_uid, 4321u);
+      EXPECT_EQ(after.st_gid, 4322u);
+    }
+    EXPECT_EQ(ReadBytes(path), "new\r\n");
+  }
+  TempFolder folder;
+  TextFiles files([&] { return folder.Text(); });
+  const mode_t mask = ::umask(022);
+  files.ReplaceWhole("new.txt", {"n"}, FileKind::Personal);
+  ::umask(mask);
+  struct stat made {};
+  ASSERT_EQ(::stat((folder.Path() / "new.txt").c_str(), &made), 0);
+  EXPECT_EQ(made.st_mode & 07777, 0644u);
+}
+#endif
 
 TEST(DateTimeTextTest, TwoDigitFieldsWhateverTheLocale) {
   EXPECT_EQ(DateText({2006, 3, 29, 14, 5, 9}), "03-29-2006");

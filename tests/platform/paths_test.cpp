@@ -54,7 +54,7 @@ TEST(Utf8PathsTest, TextFilesReachNamesBeyondAsciiInAFolderBeyondAscii) {
   const std::string name = "Sudoku" + kE + "t" + ke + "-n20.txt", other = kEuro + ".txt";
   TextFiles files([&] { return folder; });
   EXPECT_EQ(files.Resolve(name), paths::Join(folder, name));
-  files.ReplaceWhole(name, {"one", "two"});
+  files.ReplaceWhole(name, {"one", "two"}, FileKind::Result);
   EXPECT_EQ(test::ReadBytes(Utf8Path(folder) / Utf8Path(name)), "one\r\ntwo\r\n");
   EXPECT_TRUE(files.Exists(name));
   EXPECT_EQ(files.FileLen(name), 10);

@@ -104,6 +104,7 @@ fresh readonly && cp "$puzzle" "$dir/SudokuRules39.txt"
 if mount --bind "$dir" "$dir" 2>/dev/null && mounts+=("$dir") && mount -o remount,ro,bind "$dir" 2>/dev/null; then
   run "a working folder that cannot be written" 3 "" "$tool" --json SudokuRules39.txt
   grep -q '"error": {"number": 70' "$dir.out" || fail "read-only folder: $(cat "$dir.out")"
+  grep -q 'read-only' "$dir.err" || fail "read-only folder: not told as a read-only disk: $(cat "$dir.err")"
 else
   echo "SKIP a working folder that cannot be written: a read-only mount needs root"
 fi
@@ -112,8 +113,8 @@ if mount -t tmpfs -o size=64k tmpfs "$dir" 2>/dev/null; then
   mounts+=("$dir")
   cp "$fixtures/solver/SudokuStall20.txt" "$dir/"
   head -c 52000 /dev/zero >"$dir/filler" 2>/dev/null
-  run "a full disk" 3 "" "$tool" --json SudokuStall20.txt
-  grep -q '"error": {"number": 57' "$dir.out" || fail "full disk: $(cat "$dir.out")"
+  run "a full disk" 3 "Disk full (error 61).*free some space" "$tool" --json SudokuStall20.txt
+  grep -q '"error": {"number": 61' "$dir.out" || fail "full disk: $(cat "$dir.out")"
   for file in "$dir"/*; do
     case $file in *.partial) fail "full disk: $(basename "$file") left behind" ;; esac
   done
@@ -160,6 +161,26 @@ for delay in 0.005 0.01 0.02 0.04 0.06 0.08 0.1 0.13 0.16 0.2 0.25 0.3; do
         ;;
     esac
   done
+done
+
+# Imports killed at points along them: every puzzle file under its final name is whole, as an import that
+# ran to its end writes it, and a second import then fills in the rest.
+collection=$fixtures/perf/rate/simple300.txt
+mkdir -p "$reference/import"
+"$tool" --import="$reference/import" "$collection" >/dev/null 2>&1
+round=0
+for delay in 0.01 0.02 0.04 0.08 0.12 0.2; do
+  round=$((round + 1))
+  fresh "import$round" && mkdir -p "$dir/out"
+  (timeout --foreground -s KILL "$delay" "$tool" --import="$dir/out" "$collection" >/dev/null 2>&1)
+  for file in "$dir"/out/Sudoku*.txt; do
+    [[ -e $file ]] || continue
+    cmp -s "$file" "$reference/import/$(basename "$file")" ||
+      fail "import killed after $delay s: $(basename "$file") is not whole"
+  done
+  "$tool" --import="$dir/out" "$collection" >/dev/null 2>&1
+  diff -rq -x '*.partial' "$reference/import" "$dir/out" >/dev/null ||
+    fail "import killed after $delay s: the next import did not make every file whole"
 done
 
 [[ $failures == 0 ]] && echo "all passed"
