@@ -16,9 +16,14 @@
 #include <io.h>
 #include <process.h>
 #include <sys/stat.h>
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -455,6 +460,72 @@ void DiskStore::DoRename(const std::string& from, const std::string& to) {
   std::error_code ec;
   fs::rename(Utf8Path(from), Utf8Path(to), ec);
   if (ec) throw RunTimeError(RenameFailure(ec));
+}
+
+namespace {
+
+// The lock file held open, locked, until the lock goes.
+class DiskLock final : public FileLock {
+ public:
+  explicit DiskLock(const fs::path& path) {
+#ifdef _WIN32
+    fd_ = ::_wopen(path.c_str(), _O_RDWR | _O_CREAT | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+    if (fd_ < 0) throw OpenError(path, true, errno);
+    handle_ = reinterpret_cast<HANDLE>(::_get_osfhandle(fd_));
+    OVERLAPPED whole{};
+    if (!::LockFileEx(handle_, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole)) {
+      ::_close(fd_);
+      throw RunTimeError(err::PathFileAccess);
+    }
+#else
+    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd_ < 0) throw OpenError(path, true, errno);
+    while (::flock(fd_, LOCK_EX) != 0) {
+      if (errno == EINTR) continue;
+      const int error = errno;
+      ::close(fd_);
+      // A file system that takes no locks still has its files: the change goes on as a lone run's would.
+      if (error == ENOLCK || error == EOPNOTSUPP) {
+        fd_ = -1;
+        return;
+      }
+      throw OpenError(path, true, error);
+    }
+#endif
+  }
+  ~DiskLock() override {
+    if (fd_ < 0) return;
+#ifdef _WIN32
+    OVERLAPPED whole{};
+    ::UnlockFileEx(handle_, 0, MAXDWORD, MAXDWORD, &whole);
+    ::_close(fd_);
+#else
+    // Closing the file lets the lock go.
+    ::close(fd_);
+#endif
+  }
+  DiskLock(const DiskLock&) = delete;
+  DiskLock& operator=(const DiskLock&) = delete;
+
+ private:
+  int fd_ = -1;
+#ifdef _WIN32
+  HANDLE handle_ = INVALID_HANDLE_VALUE;
+#endif
+};
+
+class NoLock final : public FileLock {};
+
+}  // namespace
+
+std::unique_ptr<FileLock> DiskStore::Lock(const std::string& path) {
+  fs::path lockPath = Utf8Path(path);
+  lockPath += ".lock";
+  return std::make_unique<DiskLock>(lockPath);
+}
+
+std::unique_ptr<FileLock> MemoryStore::Lock(const std::string&) {
+  return std::make_unique<NoLock>();
 }
 
 void DiskStore::Remove(const std::string& path) noexcept {

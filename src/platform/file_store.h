@@ -67,6 +67,13 @@ class Replacement {
   virtual void Commit() = 0;
 };
 
+// An advisory lock, held until destroyed, that every run of the program takes around its read, change and
+// write of one file, so runs at once never write over each other's changes.
+class FileLock {
+ public:
+  virtual ~FileLock() = default;
+};
+
 // Paths given to a store are full paths, as UTF-8 text.
 class FileStore {
  public:
@@ -83,6 +90,9 @@ class FileStore {
   // leaves no part of them under it, and never replace a file that came there meanwhile.
   bool CreateNew(const std::string& path, std::string_view bytes);
   void Rename(const std::string& from, const std::string& to);
+  // Waits for, then holds, the lock on a file: a lock file beside it, named after it with ".lock", which
+  // is left in place for the next run. Memory needs none: nothing else sees its files.
+  virtual std::unique_ptr<FileLock> Lock(const std::string& path) = 0;
   // Removes a file if it is there; nothing is reported.
   virtual void Remove(const std::string& path) noexcept = 0;
   virtual bool Exists(const std::string& path) const = 0;
@@ -107,6 +117,7 @@ class FileStore {
 // and ends in ".partial"; it is noted for the signals that end the process while it is there.
 class DiskStore final : public FileStore {
  public:
+  std::unique_ptr<FileLock> Lock(const std::string& path) override;
   void Remove(const std::string& path) noexcept override;
   bool Exists(const std::string& path) const override;
   std::int64_t Length(const std::string& path) const override;
@@ -136,6 +147,7 @@ class MemoryStore final : public FileStore {
   // Forgets every file memory holds, and every removal: the files behind show through again.
   void Clear();
 
+  std::unique_ptr<FileLock> Lock(const std::string& path) override;
   void Remove(const std::string& path) noexcept override;
   bool Exists(const std::string& path) const override;
   std::int64_t Length(const std::string& path) const override;

@@ -201,6 +201,20 @@ std::vector<std::string> TextFiles::ReadLines(const std::string& path, std::size
   return lines;
 }
 
+bool TextFiles::HoldsExactly(const std::string& path, const std::vector<std::string>& lines) const {
+  const std::string wanted = Joined(lines);
+  if (FileLen(path) != static_cast<std::int64_t>(wanted.size())) return false;
+  std::unique_ptr<ByteSource> in = Active().OpenRead(StoreName(path));
+  std::string bytes(wanted.size() + 1, '\0');
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const std::size_t n = in->Read(bytes.data() + got, bytes.size() - got);
+    if (n == 0) break;
+    got += n;
+  }
+  return got == wanted.size() && std::string_view(bytes).substr(0, got) == wanted;
+}
+
 bool TextFiles::CreateNew(const std::string& path) const {
   return WriteNew(path, {});
 }
@@ -216,6 +230,10 @@ void TextFiles::ReplaceWhole(const std::string& path, const std::vector<std::str
   std::unique_ptr<Replacement> file = Active().Replace(StoreName(path), kind);
   file->Write(Joined(lines));
   file->Commit();
+}
+
+std::unique_ptr<FileLock> TextFiles::Lock(const std::string& path) const {
+  return Active().Lock(StoreName(path));
 }
 
 void TextFiles::Rename(const std::string& from, const std::string& to) const {

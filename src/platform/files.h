@@ -66,6 +66,8 @@ class TextFiles {
   // The first maxLines lines of a file (all of them when it has fewer), each of `longest` bytes at most.
   std::vector<std::string> ReadLines(const std::string& path, std::size_t maxLines,
                                      std::size_t longest) const;
+  // Whether the file holds exactly these lines, each followed by CR LF, as ReplaceWhole would write them.
+  bool HoldsExactly(const std::string& path, const std::vector<std::string>& lines) const;
   // The file's lines as they come, ended as `ends` says.
   LineReader OpenLines(const std::string& path, LineEnds ends) const;
   // Creates an empty file where none is; false when a file of that name is there already, which is left
@@ -78,6 +80,8 @@ class TextFiles {
   // bytes or all of the new ones; a person's file is on the disk for good when this returns.
   void ReplaceWhole(const std::string& path, const std::vector<std::string>& lines, FileKind kind) const;
 
+  // Holds the lock of a file (beside it, on the disk) until the lock is destroyed.
+  std::unique_ptr<FileLock> Lock(const std::string& path) const;
   // Renames a file over another, which it replaces.
   void Rename(const std::string& from, const std::string& to) const;
   // Removes a file if it is there; nothing is reported.
