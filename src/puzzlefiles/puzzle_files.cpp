@@ -42,6 +42,7 @@ void PuzzleFiles::PutGiven(int box, int v) {
 
 bool PuzzleFiles::RefuseLoad(const std::string& path, const std::string& reason, bool boardTouched) {
   platform_.Files().CloseAll();
+  lastRefusal_ = reason;
   std::string text = "The puzzle file could not be loaded:\r\n" + path + "\r\n\r\n" + reason;
   if (boardTouched) text += "\r\n\r\nThe board holds only what was read before this point.";
   platform_.Beep();
@@ -51,6 +52,7 @@ bool PuzzleFiles::RefuseLoad(const std::string& path, const std::string& reason,
 
 bool PuzzleFiles::LoadIt_Click() {
   lastLoadComplete_ = false;
+  lastRefusal_.clear();
   // A copy: the path names this load's file even if a handler run from a message changes the selection.
   const std::string path = files_.SelectedPuzzlePath;
   if (path.empty()) {

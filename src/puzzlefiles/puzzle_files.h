@@ -29,8 +29,13 @@ class PuzzleFiles {
   bool LoadIt_Click();
   // Whether the last load ran to its end.
   bool LastLoadComplete() const { return lastLoadComplete_; }
+  // Why the last load was refused, in words that name no board: "" when it was not refused with a reason.
+  const std::string& LastRefusal() const { return lastRefusal_; }
   // As the program starts: nothing loaded.
-  void StartAfresh() { lastLoadComplete_ = false; }
+  void StartAfresh() {
+    lastLoadComplete_ = false;
+    lastRefusal_.clear();
+  }
   // Every digit missing from a row or a column of the answers is a problem; any problem shows one message.
   void ValidateAnswers();
   void EditPuzzle_Click();
@@ -48,6 +53,7 @@ class PuzzleFiles {
   Choices& choices_;
   FileSelectionState& files_;
   bool lastLoadComplete_ = false;
+  std::string lastRefusal_;
 };
 
 }  // namespace kvx

@@ -49,6 +49,8 @@ valid_utf8() { iconv -f UTF-8 -t UTF-8 "$1" >/dev/null 2>&1; }
 puzzle=$fixtures/solver/SudokuRules39.txt
 fresh empty && : >"$dir/SudokuEmpty.txt"
 run "empty file" 2 "The file is empty" "$tool" SudokuEmpty.txt
+run "empty file under --rate" 2 "The file is empty" "$tool" --rate SudokuEmpty.txt
+! grep -q "board" "$dir.err" "$dir.out" || fail "empty file under --rate: a board is spoken of: $(cat "$dir.out")"
 fresh nul && { head -c 1000 /dev/zero; printf '\r\n'; } >"$dir/SudokuNul.txt"
 run "NUL bytes" 2 "greater than 81" "$tool" SudokuNul.txt
 fresh big && head -c 50000000 /dev/zero | tr '\0' '1' >"$dir/SudokuBig.txt"
