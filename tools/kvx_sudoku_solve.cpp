@@ -20,6 +20,7 @@
 #endif
 
 #include "filewindow/history_files.h"
+#include "line_output.h"
 #include "platform/errors.h"
 #include "platform/paths.h"
 #include "platform/temporaries.h"
@@ -269,6 +270,9 @@ int Run(int argc, char** argv) {
 
   Status status = kFilled;
   if (options.rate) {
+    // The progress line goes back over itself with a carriage return, which the error stream would show.
+    LineOutput progressLine(2, false);
+    std::ostream progress(&progressLine);
     // Nothing is written, so no input can be overwritten.
     PuzzleInputs puzzles(options.files, std::cerr);
     const Options json = [&options] {
@@ -278,7 +282,7 @@ int Run(int argc, char** argv) {
     }();
     RateAll([&puzzles] { return puzzles.Next(); }, puzzles.Total(), options.solve, options.jobs,
             [&](const SolveResult& result) { status = std::max(status, Report(json, result)); },
-            StandardErrorIsTerminal() ? &std::cerr : nullptr);
+            StandardErrorIsTerminal() ? &progress : nullptr);
     if (puzzles.Skipped()) status = std::max(status, kNotFilled);
     if (puzzles.Failed()) status = std::max(status, kUsageOrLoad);
     return status;
@@ -293,9 +297,35 @@ int Run(int argc, char** argv) {
   return status;
 }
 
+// The standard streams through whole-line writers for as long as the run lasts.
+class WholeLines {
+ public:
+  WholeLines() : out_(1, true), err_(2, true) {
+    std::cout.flush();
+    std::cerr.flush();
+    oldOut_ = std::cout.rdbuf(&out_);
+    oldErr_ = std::cerr.rdbuf(&err_);
+  }
+  ~WholeLines() {
+    std::cout.flush();
+    std::cerr.flush();
+    std::cout.rdbuf(oldOut_);
+    std::cerr.rdbuf(oldErr_);
+  }
+  WholeLines(const WholeLines&) = delete;
+  WholeLines& operator=(const WholeLines&) = delete;
+
+ private:
+  LineOutput out_, err_;
+  std::streambuf* oldOut_ = nullptr;
+  std::streambuf* oldErr_ = nullptr;
+};
+
 int main(int argc, char** argv) {
-  // A run cut short by a signal leaves no temporary behind, and every result file whole.
+  // A run cut short by a signal leaves no temporary behind, and every result file whole; what it printed
+  // is whole lines, and no name it prints reaches the terminal raw.
   kvx::RemoveTemporariesOnSignals();
+  const WholeLines lines;
   try {
     return Run(argc, argv);
   } catch (const std::bad_alloc&) {

@@ -5,6 +5,7 @@
 
 #include "filewindow/history_files.h"
 #include "platform/errors.h"
+#include "platform/paths.h"
 #include "support/test_support.h"
 
 namespace kvx {
@@ -24,7 +25,7 @@ std::vector<std::string> AsideIn(const fs::path& folder) {
 }
 
 TEST(UpdateHistoryTest, MergesUnderTheLockAndKeepsWhatCannotBeRead) {
-  const std::string longLine(5000, '0');
+  const std::string longLine(paths::kLongestPath + 1, '0');
   std::vector<std::string> twentyOthers;
   for (int n = 10; n < 30; ++n) twentyOthers.push_back("/other" + std::to_string(n));
   std::string twentyOthersFile;
@@ -39,7 +40,7 @@ TEST(UpdateHistoryTest, MergesUnderTheLockAndKeepsWhatCannotBeRead) {
       {"NoHistoryYet", "", {"/b", "/a"}, {"/a", "/b"}, false},
       {"AnotherRunsFolderIsKept", CrLfLines({"/a", "/c"}), {"/a", "/b"}, {"/a", "/b", "/c"}, false},
       {"ALinePastTheLongestPath", "/home/a\r\n" + longLine + "\r\n/home/c\r\n", {"/b"}, {"/b"}, true},
-      {"ARunOfNuls", std::string(70000, '\0'), {"/b"}, {"/b"}, true},
+      {"ARunOfNuls", std::string(paths::kLongestPath + 70000, '\0'), {"/b"}, {"/b"}, true},
       {"MoreFoldersThanTheHistoryHolds", twentyOthersFile + "/other99\r\n", {"/b"}, {"/b"}, true},
       {"OursFirstWhenFull",
        twentyOthersFile,

@@ -180,14 +180,14 @@ TEST(LineReaderTest, ARunOfNulsStopsAtTheLimit) {
   TempFolder folder;
   TextFiles files([&] { return folder.Text(); });
   const std::string nuls(3 * LineReader::kBlock, '\0');
-  test::WriteBytes(folder.Path() / "nul.txt", nuls + "\r\nnext\r\n");
-  LineReader reader = files.OpenLines("nul.txt", LineEnds::Program);
+  test::WriteBytes(folder.Path() / "zeros.txt", nuls + "\r\nnext\r\n");
+  LineReader reader = files.OpenLines("zeros.txt", LineEnds::Program);
   std::string line;
   ASSERT_TRUE(reader.Next(line, 100));
   EXPECT_TRUE(reader.Over());
   EXPECT_EQ(line.size(), 101u);
   try {
-    files.ReadLines("nul.txt", 5, 100);
+    files.ReadLines("zeros.txt", 5, 100);
     ADD_FAILURE() << "a run of NULs past the limit was read";
   } catch (const RunTimeError& error) {
     EXPECT_EQ(error.number, err::PathFileAccess);

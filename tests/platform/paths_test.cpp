@@ -106,6 +106,25 @@ TEST_F(LocaleTest, CaseFoldsAsciiLettersOnlyWhateverTheLocale) {
   EXPECT_GE(tried, 1) << "\"C\" is always there";
 }
 
+// A name is shown with each control character by its code, and every other byte as it is, letters beyond
+// ASCII included.
+TEST(PathsTest, ControlCharactersInANameAreShownByTheirCode) {
+  const struct {
+    const char* name;
+    std::string text, shown;
+  } cases[] = {
+      {"Plain", "Sudoku1.txt", "Sudoku1.txt"},
+      {"TitleAndClear", "a\x1B]0;T\x07\x1B[2J", "a<byte 0x1B>]0;T<byte 0x07><byte 0x1B>[2J"},
+      {"CarriageReturnAndLineFeed", "a\rb\nc", "a<byte 0x0D>b<byte 0x0A>c"},
+      {"DeleteAndNul", std::string("x\x7Fy\0", 4), "x<byte 0x7F>y<byte 0x00>"},
+      {"BeyondAscii", "\xC3\x89t\xC3\xA9", "\xC3\x89t\xC3\xA9"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(paths::Shown(c.text), c.shown);
+  }
+}
+
 TEST(PathsTest, DriveRootsAreTheDrivesTheSystemLists) {
   const std::vector<std::string> roots = paths::DriveRoots();
   const std::string temp = paths::RootOf(Utf8Text(fs::temp_directory_path()));

@@ -87,6 +87,33 @@ for perm in 7.9 -5 abc; do
   run "keyed perm $perm" 1 "" "$tool" "--perm=$perm" SudokuStall20.txt
 done
 
+# Names that would drive a terminal reach neither stream raw, in any message; a folder whose name holds a
+# carriage return is not put in the history, and the run says so once.
+escape=$(printf 'Sudoku\e]0;T\a\e[2J.txt')
+fresh escape && : >"$dir/$escape"
+run "a name that drives the terminal" 2 "byte 0x1B" "$tool" "$escape"
+! grep -q $'[\e\a]' "$dir.err" "$dir.out" || fail "a name that drives the terminal: a raw escape byte was printed"
+run "a name that drives the terminal, rated" 2 "" "$tool" --rate "$escape"
+! grep -q $'[\e\a]' "$dir.err" "$dir.out" || fail "a name that drives the terminal, rated: a raw escape byte"
+fresh carriage && mkdir "$dir/$(printf 'a\rb')" && cp "$puzzle" "$dir/$(printf 'a\rb')/"
+run "a folder with a carriage return in its name" 0 "carriage return" "$tool" "$(printf 'a\rb')/SudokuRules39.txt"
+[[ $(grep -c 'carriage return' "$dir.err") == 1 ]] || fail "carriage return in a folder: not said once"
+! grep -q "^b"$'\r' "$dir/SudokuHistory.sys" 2>/dev/null || fail "carriage return in a folder: in the history"
+
+# Rating stopped by SIGTERM at chosen points, its output in a file: only whole result lines are there, and
+# every one finished before the signal. A closed pipe ends it quietly.
+for delay in 0.1 0.2 0.4 0.7; do
+  fresh "term$delay"
+  (cd "$dir" && timeout -s TERM "$delay" "$tool" --rate --jobs=1 "$fixtures/perf/rate/qqwing3000.txt" >rated.json 2>/dev/null)
+  if [[ -s $dir/rated.json ]]; then
+    [[ $(tail -c 1 "$dir/rated.json" | od -An -c | tr -d ' ') == '\n' ]] || fail "SIGTERM after $delay s: a cut last line"
+    ! grep -qv '^{"file": .*}$' "$dir/rated.json" || fail "SIGTERM after $delay s: a line that is not whole"
+  fi
+done
+fresh pipe
+(cd "$dir" && "$tool" --rate "$fixtures/perf/rate/qqwing3000.txt" 2>"$dir.err" | head -n 1 >/dev/null)
+[[ ! -s $dir.err ]] || fail "a closed pipe: $(head -c 300 "$dir.err")"
+
 # Memory bounds: files that take no room on the disk, their lines long runs of NULs, and a loadable puzzle
 # or a perm list with one huge line, each refused or solved within 150 MB of address space.
 fresh sparse-rate && truncate -s 1G "$dir/x.txt"
@@ -147,7 +174,7 @@ for delay in 0.005 0.01 0.02 0.04 0.06 0.08 0.1 0.13 0.16 0.2 0.25 0.3; do
   for file in "$dir"/*; do
     base=$(basename "$file")
     case $base in
-      SudokuSearch[0-9][0-9].txt | *.partial | SudokuHistory.sys) ;;
+      SudokuSearch[0-9][0-9].txt | *.partial | SudokuHistory.sys | SudokuHistory.sys.lock) ;;
       SudokuStatus.txt)
         found=0
         for want in "$reference"/*/SudokuStatus.txt; do cmp -s "$file" "$want" && found=1 && break; done
