@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <new>
 #ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
@@ -191,6 +193,31 @@ TEST(LineReaderTest, ARunOfNulsStopsAtTheLimit) {
     ADD_FAILURE() << "a run of NULs past the limit was read";
   } catch (const RunTimeError& error) {
     EXPECT_EQ(error.number, err::PathFileAccess);
+  }
+}
+
+// A reader that runs out of memory says so as error 7, never ends the program.
+TEST(LineReaderTest, AnAllocationFailureIsOutOfMemory) {
+  class Failing final : public ByteSource {
+   public:
+    std::size_t Read(char* into, std::size_t size) override {
+      if (reads_++ > 0) throw std::bad_alloc();
+      std::fill(into, into + size, 'a');
+      return size;
+    }
+    void Rewind() override {}
+
+   private:
+    int reads_ = 0;
+  };
+  LineReader reader(std::make_unique<Failing>(), LineEnds::Any);
+  std::string line;
+  try {
+    reader.Next(line, SIZE_MAX);
+    ADD_FAILURE() << "no failure";
+  } catch (const RunTimeError& error) {
+    EXPECT_EQ(error.number, err::OutOfMemory);
+    EXPECT_EQ(error.description, "Out of memory");
   }
 }
 
