@@ -111,7 +111,7 @@ solve_and_compare() {
   fi
   local want got
   want=$(cd "$golden" && ls -A | sed "s/${fixture%.txt}/$stem/" | folded | sort)
-  got=$(cd "$work" && ls -A | { LC_ALL=C grep -vxF -e "$name" -e SudokuHistory.sys || true; } | folded | sort)
+  got=$(cd "$work" && ls -A | { LC_ALL=C grep -vxF -e "$name" -e SudokuHistory.sys -e SudokuHistory.sys.lock || true; } | folded | sort)
   if [[ $want != "$got" ]]; then
     echo "FAIL $folder/$name: wrote [$(tr '\n' ' ' <<<"$got")], the Linux build [$(tr '\n' ' ' <<<"$want")]"
     failures=$((failures + 1))

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <thread>
@@ -19,6 +20,8 @@
 #endif
 
 #include "filewindow/history_files.h"
+#include "line_output.h"
+#include "platform/errors.h"
 #include "platform/paths.h"
 #include "platform/temporaries.h"
 #include "platform/utf8_paths.h"
@@ -235,7 +238,11 @@ Status Report(const Options& options, const SolveResult& result) {
     std::cerr << "\n";
   } else if (result.report) {
     std::cerr << "kvx-sudoku-solve: " << result.report->description << " (error " << result.report->number
-              << ") " << result.report->context << "\n";
+              << ") " << result.report->context;
+    // Nothing was lost, and the person can do something about it.
+    if (result.report->number == kvx::err::DiskFull)
+      std::cerr << ": free some space, or choose another folder";
+    std::cerr << "\n";
   }
   if (options.json)
     std::cout << ResultJson(result, options.solve) << "\n";
@@ -254,9 +261,7 @@ bool StandardErrorIsTerminal() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // A run cut short by a signal leaves no temporary behind, and every result file whole.
-  kvx::RemoveTemporariesOnSignals();
+int Run(int argc, char** argv) {
   const std::variant<Options, int> parsed = ParseArguments(Utf8Arguments(argc, argv));
   if (const int* status = std::get_if<int>(&parsed)) return *status;
   const Options& options = std::get<Options>(parsed);
@@ -265,6 +270,9 @@ int main(int argc, char** argv) {
 
   Status status = kFilled;
   if (options.rate) {
+    // The progress line goes back over itself with a carriage return, which the error stream would show.
+    LineOutput progressLine(2, false);
+    std::ostream progress(&progressLine);
     // Nothing is written, so no input can be overwritten.
     PuzzleInputs puzzles(options.files, std::cerr);
     const Options json = [&options] {
@@ -274,7 +282,7 @@ int main(int argc, char** argv) {
     }();
     RateAll([&puzzles] { return puzzles.Next(); }, puzzles.Total(), options.solve, options.jobs,
             [&](const SolveResult& result) { status = std::max(status, Report(json, result)); },
-            StandardErrorIsTerminal() ? &std::cerr : nullptr);
+            StandardErrorIsTerminal() ? &progress : nullptr);
     if (puzzles.Skipped()) status = std::max(status, kNotFilled);
     if (puzzles.Failed()) status = std::max(status, kUsageOrLoad);
     return status;
@@ -287,4 +295,43 @@ int main(int argc, char** argv) {
   for (const std::string& file : options.files)
     status = std::max(status, Report(options, SolveOnDisk(options.solve, file, &std::cerr)));
   return status;
+}
+
+// The standard streams through whole-line writers for as long as the run lasts.
+class WholeLines {
+ public:
+  WholeLines() : out_(1, true), err_(2, true) {
+    std::cout.flush();
+    std::cerr.flush();
+    oldOut_ = std::cout.rdbuf(&out_);
+    oldErr_ = std::cerr.rdbuf(&err_);
+  }
+  ~WholeLines() {
+    std::cout.flush();
+    std::cerr.flush();
+    std::cout.rdbuf(oldOut_);
+    std::cerr.rdbuf(oldErr_);
+  }
+  WholeLines(const WholeLines&) = delete;
+  WholeLines& operator=(const WholeLines&) = delete;
+
+ private:
+  LineOutput out_, err_;
+  std::streambuf* oldOut_ = nullptr;
+  std::streambuf* oldErr_ = nullptr;
+};
+
+int main(int argc, char** argv) {
+  // A run cut short by a signal leaves no temporary behind, and every result file whole; what it printed
+  // is whole lines, and no name it prints reaches the terminal raw.
+  kvx::RemoveTemporariesOnSignals();
+  const WholeLines lines;
+  try {
+    return Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    // Whatever was being written has been dropped with its temporary; the run says so and ends.
+    std::cerr << "kvx-sudoku-solve: " << kvx::ErrorDescription(kvx::err::OutOfMemory) << " (error "
+              << kvx::err::OutOfMemory << ")\n";
+    return kErrorReported;
+  }
 }

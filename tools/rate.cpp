@@ -8,6 +8,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace kvx::tool {
@@ -84,15 +85,21 @@ void RateAll(const std::function<std::optional<PuzzleInput>()>& next, std::size_
   bool showing = false;
   {
     std::vector<std::jthread> workers;
-    for (unsigned j = 1; j < jobs; ++j)
-      workers.emplace_back([&] {
-        MemorySolver solver(options);
-        std::unique_lock lock(mutex);
-        for (;;) {
-          changed.wait(lock, [&] { return exhausted || roomAhead(); });
-          if (exhausted || !solveOne(solver, lock)) return;
-        }
-      });
+    for (unsigned j = 1; j < jobs; ++j) {
+      try {
+        workers.emplace_back([&] {
+          MemorySolver solver(options);
+          std::unique_lock lock(mutex);
+          for (;;) {
+            changed.wait(lock, [&] { return exhausted || roomAhead(); });
+            if (exhausted || !solveOne(solver, lock)) return;
+          }
+        });
+      } catch (const std::system_error&) {
+        // A thread the system has no room for (its stack past a memory limit): the jobs made do the work.
+        break;
+      }
+    }
     // The calling thread is one of the jobs: it takes every result that is ready in order, then solves the
     // next puzzle where there is room, or else waits for the result it is to take next.
     MemorySolver solver(options);

@@ -85,6 +85,13 @@ std::string LastMessage(const HeadlessPlatform& platform) {
   return text;
 }
 
+// Why a puzzle did not load, as the tool says it: the tool shows no board, so the loader's reason goes
+// without the window's word on what the board holds.
+std::string LoadMessage(const Program& program, const HeadlessPlatform& platform) {
+  const std::string& refusal = program.puzzles.LastRefusal();
+  return refusal.empty() ? LastMessage(platform) : refusal;
+}
+
 // The solve of the loaded puzzle, as the options ask for it, and the figures it leaves.
 void SolveLoaded(Program& program, HeadlessPlatform& platform, const SolveOptions& options,
                  SolveResult& result) {
@@ -218,7 +225,7 @@ SolveResult SolveOnDisk(const SolveOptions& options, const std::string& file, st
     // A folder that cannot be listed: the file cannot be chosen.
   }
   if (!program.puzzles.LastLoadComplete()) {
-    result.loadMessage = LastMessage(platform);
+    result.loadMessage = LoadMessage(program, platform);
     return result;
   }
   SolveLoaded(program, platform, options, result);
@@ -274,7 +281,7 @@ SolveResult MemorySolver::Solve(const PuzzleInput& puzzle) {
     program.main.SudokuDirectory.RaiseClick();
     program.fileWindow.ChooseFile(puzzle.folder, puzzle.name);
     if (!program.puzzles.LastLoadComplete()) {
-      result.loadMessage = LastMessage(platform);
+      result.loadMessage = LoadMessage(program, platform);
       return result;
     }
     SolveLoaded(program, platform, options_, result);

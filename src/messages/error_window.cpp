@@ -43,6 +43,7 @@ std::string AdviceFor(int number, const std::string& context, const std::string&
     case err::Overflow: return "You appear to have found an excessively large number";
     case err::FileNotFound: return "File not found at stated location";
     case err::DeviceIO: return "There may be something wrong with your disk";
+    case err::DiskFull: return "The disk is full: free some space, or choose another folder";
     case err::DeviceUnavailable:
     case err::DiskNotReady: return "Drive not ready";
     case err::PermissionDenied:

@@ -1,6 +1,9 @@
 // program.cpp: building the subsystems and wiring the controls' events.
 #include "program/program.h"
 
+#include <new>
+
+#include "platform/errors.h"
 #include "platform/paths.h"
 
 namespace kvx {
@@ -62,6 +65,10 @@ std::function<void()> Program::Guard(std::function<void()> handler) {
     } catch (const RunTimeError& error) {
       platform.Files().CloseAll();
       errorWindow.Report(error);
+    } catch (const std::bad_alloc&) {
+      // What was being written is dropped with its files, so nothing half made is left in place.
+      platform.Files().CloseAll();
+      errorWindow.Report(RunTimeError(err::OutOfMemory));
     } catch (const ProgramEnded&) {
     } catch (const SolveAbandoned&) {
     }

@@ -44,6 +44,7 @@ void PuzzleFiles::PutGiven(int box, int v) {
 
 bool PuzzleFiles::RefuseLoad(const std::string& path, const std::string& reason, bool boardTouched) {
   platform_.Files().CloseAll();
+  lastRefusal_ = reason;
   std::string text = "The puzzle file could not be loaded:\r\n" + path + "\r\n\r\n" + reason;
   if (boardTouched) text += "\r\n\r\nThe board holds only what was read before this point.";
   platform_.Beep();
@@ -53,6 +54,7 @@ bool PuzzleFiles::RefuseLoad(const std::string& path, const std::string& reason,
 
 bool PuzzleFiles::LoadIt_Click() {
   lastLoadComplete_ = false;
+  lastRefusal_.clear();
   // A copy: the path names this load's file even if a handler run from a message changes the selection.
   const std::string path = files_.SelectedPuzzlePath;
   if (path.empty()) {
@@ -89,7 +91,8 @@ bool PuzzleFiles::LoadIt_Click() {
       }
       // No more is read than one box character past the 81 a puzzle has room for, however long the line.
       bool over = false;
-      std::string text = io.LineInput(n, static_cast<std::size_t>(topo::kBoxes - count), ',', over);
+      std::string text =
+          io.LineInput(n, static_cast<std::size_t>(topo::kBoxes - count), ',', kLongestPuzzleLine, over);
       ++linesRead;
       // Short lines are made up with blank boxes, so an empty line is a row of nine blanks.
       if (text.size() < 9) text.resize(9, '0');
@@ -118,7 +121,8 @@ bool PuzzleFiles::LoadIt_Click() {
               true);
         }
         bool over = false;
-        const std::string text = io.LineInput(n, static_cast<std::size_t>(topo::kBoxes - count), ',', over);
+        const std::string text =
+            io.LineInput(n, static_cast<std::size_t>(topo::kBoxes - count), ',', kLongestPuzzleLine, over);
         ++linesRead;
         // An empty line ends the answers: before the first answer line it means the file gives none.
         if (text.empty()) {

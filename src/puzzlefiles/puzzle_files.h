@@ -1,6 +1,7 @@
 // puzzle_files.h: loading a puzzle file into the board, validating its answers, and opening it in the editor.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,11 @@ namespace kvx {
 
 class Choices;
 
+// The bytes of a puzzle file's line that its loader can use, commas and all: a line of 81 boxes with commas
+// between them is far shorter. A longer line is refused (error 75) before more of it is read, by the loader
+// and by every reader of a puzzle file's lines.
+inline constexpr std::size_t kLongestPuzzleLine = 1 << 12;
+
 class PuzzleFiles {
  public:
   PuzzleFiles(BoardState& board, SudokuMain& main, Platform& platform, Choices& choices,
@@ -24,10 +30,13 @@ class PuzzleFiles {
   bool LoadIt_Click();
   // Whether the last load ran to its end.
   bool LastLoadComplete() const { return lastLoadComplete_; }
+  // Why the last load was refused, in words that name no board: "" when it was not refused with a reason.
+  const std::string& LastRefusal() const { return lastRefusal_; }
   // As the program starts: nothing loaded.
   void StartAfresh() {
     lastLoadComplete_ = false;
     checked_.reset();
+    lastRefusal_.clear();
   }
   // Every digit missing from a row or a column of the answers is a problem; any problem shows one message.
   void ValidateAnswers();
@@ -49,6 +58,7 @@ class PuzzleFiles {
   Choices& choices_;
   FileSelectionState& files_;
   bool lastLoadComplete_ = false;
+  std::string lastRefusal_;
   // The givens checked last and what was wrong with them: Solve It asks again of the givens a load checked.
   struct Checked {
     BoxArray<int> givens;

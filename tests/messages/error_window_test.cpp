@@ -23,6 +23,7 @@ TEST(AdviceTest, ChosenByNumberOrByAContextBeginningWithProblem) {
       {"Overflow", 6, "", "You appear to have found an excessively large number"},
       {"NotFound", 53, "C:\\X.TXT", "File not found at stated location"},
       {"DiskIO", 57, "", "There may be something wrong with your disk"},
+      {"DiskFull", 61, "", "The disk is full: free some space, or choose another folder"},
       {"Unavailable", 68, "", "Drive not ready"},
       {"NotReady", 71, "", "Drive not ready"},
       {"Denied", 70, "", "Are you trying to write to a Read-Only disk?"},
