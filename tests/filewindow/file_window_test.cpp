@@ -51,7 +51,9 @@ TEST_F(FileWindowTest, ExitWritesTheHistorySortedByCharacterCodesOnceEachAndAgai
 // A folder whose name holds a carriage return would be written as one line and read back as two: it is not
 // remembered, and the run says so once, however often it is shown.
 TEST_F(FileWindowTest, AFolderWithACarriageReturnInItsNameIsNotRemembered) {
-  fs::create_directory(folder.Path() / "a\rb");
+  std::error_code made;
+  fs::create_directory(folder.Path() / "a\rb", made);
+  if (made) GTEST_SKIP() << "this file system names no folder with a carriage return";
   for (int round = 0; round < 2; ++round) {
     OpenDir();
     dir().Dir1.SetPath(PathOf("a\rb"));
