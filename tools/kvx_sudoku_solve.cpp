@@ -56,10 +56,11 @@ constexpr const char* kUsage =
 
 constexpr const char* kStatuses =
     "Exit status: 0 every grid filled, 1 a grid left with blanks (with --rate also a line of a file\n"
-    "skipped as no puzzle), 2 a usage error or a file that does not load or holds no puzzle (or that the\n"
-    "solve would overwrite), 3 an error reported during a solve (a file that could not be written or\n"
-    "read); with several files, the highest of theirs. --import: 0 every puzzle written, 1 a line or a\n"
-    "puzzle skipped, 2 a folder or a file that cannot be used.";
+    "skipped as no puzzle), 2 a usage error, a file that does not load or holds no puzzle, or that the\n"
+    "solve would overwrite, a collection without --rate, or givens that repeat a digit, 3 an error\n"
+    "reported during a solve (a file that could not be written or read); with several files, the highest\n"
+    "of theirs. --import: 0 every puzzle written, 1 a line or a puzzle skipped, 2 a folder or a file that\n"
+    "cannot be used.";
 
 // The help as a person reads it on a terminal of 100 columns: each option as it is typed, with its value's
 // form, and none of the parser's notes on which options go together, which the usage lines show; one empty
@@ -284,7 +285,17 @@ int main(int argc, char** argv) {
               << ", which the solve writes; rename it or run in another folder. Nothing was solved.\n";
     return kUsageOrLoad;
   }
-  for (const std::string& file : options.files)
+  const kvx::TextFiles disk({});
+  for (const std::string& file : options.files) {
+    // The loader would take a collection's first lines for a puzzle file's, and refuse it.
+    if (const kvx::PuzzleSource source(disk, file); source.Holds() == kvx::FileHolds::Puzzles) {
+      std::cerr << "kvx-sudoku-solve: " << file
+                << " holds a collection or grid of puzzles, not a puzzle file: "
+                << "rate them with --rate, or make puzzle files of them with --import=FOLDER\n";
+      status = std::max(status, kUsageOrLoad);
+      continue;
+    }
     status = std::max(status, Report(options, SolveOnDisk(options.solve, file, &std::cerr)));
+  }
   return status;
 }

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "exact/solution_counter.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/paths.h"
 #include "platform/utf8_paths.h"
@@ -88,6 +89,14 @@ void SolveLoaded(Program& program, HeadlessPlatform& platform, const SolveOption
                  SolveResult& result) {
   result.loaded = true;
   result.reportedBefore = program.errorWindow.LastReport().has_value();
+  const Grid& givens = program.board.BoxValue;
+  result.puzzle.reserve(topo::kBoxes);
+  for (int b = 1; b <= topo::kBoxes; ++b)
+    result.puzzle += givens.Blank(b) ? '.' : static_cast<char>('0' + givens[b]);
+  // Givens that repeat a digit have no solution for the rules or the search to find.
+  result.repeated = FindRepeatedGiven(givens);
+  if (result.repeated) return;
+  result.exactSolutions = exact::CountSolutions(givens).solutions;
   if (options.explain) {
     program.main.StepMode.RaiseClick();
     // Each pause is a placement the window explains in its track line; Step goes on to the next.
@@ -182,8 +191,27 @@ std::string JsonBool(bool value) {
 
 }  // namespace
 
+std::string RepeatedGiven::Description() const {
+  return "the digit " + std::to_string(digit) + " is given more than once in " + unit;
+}
+
+std::optional<RepeatedGiven> FindRepeatedGiven(const Grid& givens) {
+  static constexpr const char* kKinds[] = {"row ", "column ", "square "};
+  for (int unit = 0; unit < topo::kUnits; ++unit) {
+    std::uint16_t seen = 0;
+    for (const std::uint8_t box : topo::kUnitTable.boxes[static_cast<std::size_t>(unit)]) {
+      const int digit = givens[box];
+      if (digit == 0) continue;
+      if ((seen & topo::Bit(digit)) != 0)
+        return RepeatedGiven{kKinds[unit / 9] + std::to_string(unit % 9 + 1), digit};
+      seen = static_cast<std::uint16_t>(seen | topo::Bit(digit));
+    }
+  }
+  return std::nullopt;
+}
+
 Status SolveResult::ExitStatus() const {
-  if (!loaded) return kUsageOrLoad;
+  if (!loaded || repeated) return kUsageOrLoad;
   // A grid filled while a file failed is no success: what was written cannot be trusted whole.
   if (report || reportedBefore) return kErrorReported;
   return filled ? kFilled : kNotFilled;
@@ -339,6 +367,16 @@ std::string ResultJson(const SolveResult& result, const SolveOptions& options) {
   json.AddText("file", result.file);
   if (result.line != 0) json.Add("line", std::to_string(result.line));
   if (!result.loaded) return json.Add("loaded", "false").AddText("message", result.loadMessage).Done();
+  json.AddText("puzzle", result.puzzle).Add("solutions", std::to_string(result.exactSolutions));
+  if (result.repeated) {
+    return json.Add("solved_by_rules", "false")
+        .Add("error", JsonLine()
+                          .AddText("unit", result.repeated->unit)
+                          .Add("digit", std::to_string(result.repeated->digit))
+                          .AddText("description", result.repeated->Description())
+                          .Done())
+        .Done();
+  }
   json.Add("solved_by_rules", JsonBool(result.byRules))
       .Add("blanks_at_stall", std::to_string(result.blanksAtStall))
       .Add("two_choice_boxes", std::to_string(result.twoChoiceBoxes))
@@ -369,6 +407,10 @@ void PrintResult(std::ostream& out, const SolveResult& result, const SolveOption
   out << result.file;
   if (result.line != 0) out << ':' << result.line;
   out << ": ";
+  if (result.repeated) {
+    out << "not solved: " << result.repeated->Description() << "\n";
+    return;
+  }
   if (options.perm) {
     out << "perm " << *options.perm << " run, grid " << (result.filled ? "filled" : "not filled");
   } else if (result.byRules) {
@@ -376,7 +418,7 @@ void PrintResult(std::ostream& out, const SolveResult& result, const SolveOption
   } else {
     out << "rules stalled with " << result.blanksAtStall << " blanks, " << result.twoChoiceBoxes
         << " two-choice boxes; " << result.permsTried << " perms tried, " << result.solutions
-        << " possible solutions";
+        << (result.solutions == 1 ? " possible solution" : " possible solutions");
   }
   out << " (" << result.seconds << " s)\n";
   for (int r = 0; r < 9; ++r) out << "  " << result.grid.substr(static_cast<std::size_t>(9 * r), 9) << "\n";

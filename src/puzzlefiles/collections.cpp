@@ -878,10 +878,13 @@ Collection ReadPuzzles(std::string_view text) {
 std::optional<PuzzleFileShape> ReadPuzzleFileShape(LineReader& reader) {
   // A row of a puzzle file is read as its loader reads it: every character but "," a box, a digit or a blank.
   const auto boxes = [](std::string_view line, bool answer) {
-    // An empty field between commas is a blank of a spreadsheet's grid, which the loader would drop.
+    // An empty field between commas is a blank of a spreadsheet's grid, which the loader would drop and
+    // so move the digits after it; a row of commas alone is blank to both.
     if (line.find(',') != std::string_view::npos) {
       const std::vector<std::string_view> fields = FieldsOf(line, ',');
-      if (std::any_of(fields.begin(), fields.end() - 1, [](std::string_view field) { return field.empty(); }))
+      const auto empty = [](std::string_view field) { return field.empty(); };
+      if (std::any_of(fields.begin(), fields.end() - 1, empty) &&
+          !std::all_of(fields.begin(), fields.end(), empty))
         return false;
     }
     std::size_t count = 0;

@@ -14,7 +14,7 @@
 namespace kvx::test {
 
 // Puzzles of the project's fixtures: the rules solve the first; the second has seven solutions; the third
-// none. The last is the first one's solution.
+// has many, which the search does not reach. The last is the first one's solution.
 inline const std::string kRules =
     "972156384658070000103902756325010098006008500709540160060000900807400000530000000";
 inline const std::string kStall =

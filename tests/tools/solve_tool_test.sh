@@ -111,9 +111,14 @@ mkdir rate && cd rate || exit 1
 row=$(head -n 9 "$fixtures/solver/SudokuRules39.txt" | tr -d '\r\n')
 printf '# two puzzles\n%s\n12345\n%s a comment\n' "$row" "$row" >top.txt
 expect "rate a collection" 1 solve --rate --jobs=2 top.txt
-[ "$(grep -c '"file": "top.txt", "line": [24], "solved_by_rules": true' out.txt)" -eq 2 ] &&
+[ "$(grep -c '"file": "top.txt", "line": [24], "puzzle": "[.0-9]*", "solutions": 1, "solved_by_rules": true' out.txt)" -eq 2 ] &&
   grep -q '^top.txt:3: not a puzzle' err.txt && [ "$(ls | grep -v -e '^out.txt$' -e '^err.txt$')" = "top.txt" ] ||
   { echo "FAIL rate a collection: $(ls; cat out.txt err.txt)"; failures=$((failures + 1)); }
+# Solved plainly, a collection is pointed to --rate and --import in one line, and nothing is written.
+expect "solve a collection" 2 solve top.txt
+[ "$(wc -l <err.txt)" -eq 1 ] && grep -q -e '--rate.*--import' err.txt &&
+  [ "$(ls | grep -v -e '^out.txt$' -e '^err.txt$')" = "top.txt" ] ||
+  { echo "FAIL solve a collection: $(ls; cat out.txt err.txt)"; failures=$((failures + 1)); }
 expect "rate and perm" 2 solve --rate --perm=0 top.txt
 expect "jobs without rate" 2 solve --jobs=2 top.txt
 expect "import and json" 2 solve --import=. --json top.txt
@@ -135,7 +140,7 @@ mkdir counted
 expect "import a count and an end mark" 0 solve --import=counted counted.txt
 { echo "Grid 01"; echo "$row" | fold -w 9; echo "Grid 02"; echo "$row" | fold -w 9; } >grids.txt
 expect "rate headed grids" 0 solve --rate grids.txt
-[ "$(grep -c '"line": [0-9]*, "solved_by_rules": true' out.txt)" -eq 2 ] ||
+[ "$(grep -c '"line": [0-9]*, "puzzle": "[.0-9]*", "solutions": 1, "solved_by_rules": true' out.txt)" -eq 2 ] ||
   { echo "FAIL rate headed grids: $(cat out.txt err.txt)"; failures=$((failures + 1)); }
 printf 'no puzzle\nat all\n' >notes.txt
 expect "rate no puzzle" 2 solve --rate notes.txt
