@@ -37,8 +37,12 @@ class ProgressLine {
     const double rate = seconds > 0 ? static_cast<double>(done) / seconds : 0;
     const double left = rate > 0 && total_ > done ? static_cast<double>(total_ - done) / rate : 0;
     char line[128];
-    std::snprintf(line, sizeof line, "\r%zu of %zu puzzles, %.0f a second, %.0f s left ", done, total_, rate,
-                  left);
+    // Standard input is not counted ahead.
+    if (total_ == 0)
+      std::snprintf(line, sizeof line, "\r%zu puzzles, %.0f a second ", done, rate);
+    else
+      std::snprintf(line, sizeof line, "\r%zu of %zu puzzles, %.0f a second, %.0f s left ", done, total_,
+                    rate, left);
     *out_ << line << std::flush;
     shown_ = now;
     showing_ = true;

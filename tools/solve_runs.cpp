@@ -352,6 +352,10 @@ std::optional<PuzzleInput> PuzzleInputs::Next() {
     if (!source.Failure().empty()) {
       problems_ << input.file << ": " << source.Failure() << "\n";
       failed_ = true;
+    } else if (input.file == kStandardInput && source.Count() == 0) {
+      // Not read ahead, it is found to hold no puzzle only at its end.
+      problems_ << "kvx-sudoku-solve: standard input holds no puzzle\n";
+      failed_ = true;
     }
     input.source.reset();
   }
