@@ -14,6 +14,7 @@
 
 #include <CLI/CLI.hpp>
 #ifdef _WIN32
+#include <fcntl.h>
 #include <io.h>
 #else
 #include <unistd.h>
@@ -339,6 +340,10 @@ int main(int argc, char** argv) {
 
   Status status = kFilled;
   if (options.rate) {
+#ifdef _WIN32
+    // A collection on standard input is read as its bytes, as a file is: line ends and ^Z are the reader's.
+    _setmode(_fileno(stdin), _O_BINARY);
+#endif
     // Nothing is written, so no input can be overwritten.
     PuzzleInputs puzzles(options.files, std::cerr);
     const Options json = [&options] {
