@@ -468,8 +468,13 @@ constexpr std::size_t kDeepest = 256;
 // Why a value in a puzzle's place is none, as a puzzle line that is none is told.
 std::string ValueReason(std::string_view value, std::size_t length) {
   value = Trimmed(value);
-  if (length > value.size()) return "it has " + Counted(length, "character", "characters") + ", not 81";
-  return Reason(value, CellsOf(value), true);
+  const std::size_t run = BoxRun(value);
+  // A value too long to be kept is told by its whole length.
+  if (length > kLongestValue || value.size() != kBoxes || run == kBoxes)
+    return "it has " + Counted(length > kLongestValue ? length : value.size(), "character", "characters") +
+           ", not 81";
+  return "character " + std::to_string(run + 1) + " (" + Shown(value[run]) +
+         ") is neither a digit nor a blank";
 }
 
 // The pieces of a text after its first, for the JSON reader: a line end after each piece that ends its

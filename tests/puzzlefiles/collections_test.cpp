@@ -96,6 +96,13 @@ TEST(CollectionsTest, ALineThatIsNoPuzzleIsSaidWhatItIs) {
        "the character \"a\" is no box"},
       {"GridShortOfNineRows", "Grid\n" + kRules.substr(0, 9) + "\n" + kRules.substr(9, 9) + "\nthe end\n",
        "a grid of 2 rows, not 9"},
+      {"JsonStringShort", "[\"" + kRules + "\", \"123\"]", "it has 3 characters, not 81"},
+      {"JsonPuzzleMemberWithNoBox", "[{\"puzzle\": \"" + withA + "\"}]",
+       "character 41 (\"a\") is neither a digit nor a blank"},
+      {"JsonBrokenOff", "[\"" + kRules + "\", \"" + kStall, "the JSON breaks off here"},
+      {"JsonTooDeep", std::string(300, '['), "the JSON nests deeper than any collection"},
+      {"XmlAttributeTooLong", "<game data=\"" + std::string(5000, '1') + "\"/>",
+       "it has 5000 characters, not 81"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
