@@ -77,7 +77,8 @@ void PuzzleSource::Read() {
     if (!foreign) {
       // Its loader ends lines as the program's files end them.
       LineReader own = files_.OpenLines(file_, LineEnds::Program);
-      if (std::optional<PuzzleFileShape> shape = ReadPuzzleFileShape(own)) {
+      // Puzzles found where a puzzle file has its own: it is one to its loader, whatever stands for a blank.
+      if (std::optional<PuzzleFileShape> shape = ReadPuzzleFileShape(own, found > 0)) {
         holds_ = FileHolds::PuzzleFile;
         count_ = 1;
         ownLines_ = std::move(shape->lines);

@@ -880,9 +880,9 @@ Collection ReadPuzzles(std::string_view text) {
   return read;
 }
 
-std::optional<PuzzleFileShape> ReadPuzzleFileShape(LineReader& reader) {
+std::optional<PuzzleFileShape> ReadPuzzleFileShape(LineReader& reader, bool anyBlank) {
   // A row of a puzzle file is read as its loader reads it: every character but "," a box, a digit or a blank.
-  const auto boxes = [](std::string_view line, bool answer) {
+  const auto boxes = [anyBlank](std::string_view line, bool answer) {
     // An empty field between commas is a blank of a spreadsheet's grid, which the loader would drop and
     // so move the digits after it; a row of commas alone is blank to both.
     if (line.find(',') != std::string_view::npos) {
@@ -895,7 +895,7 @@ std::optional<PuzzleFileShape> ReadPuzzleFileShape(LineReader& reader) {
     std::size_t count = 0;
     for (const char c : line) {
       if (c == ',') continue;
-      if (!(answer ? IsGiven(c) : IsBox(c) || IsSpace(c))) return false;
+      if (!(answer ? IsGiven(c) : anyBlank || IsBox(c) || IsSpace(c))) return false;
       ++count;
     }
     return answer ? count == kRowBoxes : count <= kRowBoxes;

@@ -112,13 +112,15 @@ Collection ReadPuzzles(std::string_view text);
 
 // The lines that the loader of the program's puzzle files reads from a file whose lines have the shape of
 // one: nine rows of at most nine box characters (digits, blanks, spaces; commas aside), then the end, an
-// empty line, or rows of nine answer digits up to nine of them or an empty line. Nothing when they have
-// another shape. A file cut short of that is one still, with why its loader would not load it.
+// empty line, or rows of nine answer digits up to nine of them or an empty line. With `anyBlank`, as for a
+// file whose puzzles stand where a puzzle file has its own, a row's characters may be any the loader takes
+// for a blank, as it takes every one but a digit and a comma. Nothing when they have another shape. A file
+// cut short of that is one still, with why its loader would not load it.
 struct PuzzleFileShape {
   std::vector<std::string> lines;
   std::string fault;
 };
-std::optional<PuzzleFileShape> ReadPuzzleFileShape(LineReader& reader);
+std::optional<PuzzleFileShape> ReadPuzzleFileShape(LineReader& reader, bool anyBlank = false);
 
 // The puzzle as the program's puzzle file: nine lines of nine, "0" for a blank.
 std::vector<std::string> PuzzleFileLines(const std::string& givens);

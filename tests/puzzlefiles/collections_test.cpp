@@ -164,6 +164,9 @@ TEST(CollectionsTest, APuzzleFileOfTheProgramsOwnIsToldByItsContent) {
        rows(kRules, "\n") + rows(kRulesSolved, "\n") + "\n" + rows(kStall, "\n"), FileHolds::Puzzles},
       {"ALineBeforeTheRows", "1\n" + rows(kRules, "\n"), FileHolds::Puzzles},
       {"TextForAnswers", rows(kRules, "\n") + "by hand\n", FileHolds::Puzzles},
+      // Its answers are a grid where a puzzle file has them: any other byte is a blank to its loader.
+      {"OtherBytesForBlanksBeforeAnswers",
+       rows(test::Blanked(kRules, '\xE9'), "\r\n") + rows(kRulesSolved, "\r\n"), FileHolds::PuzzleFile},
       {"LinesOf81", kRules + "\n", FileHolds::Puzzles},
       // A lone line feed in a file with carriage returns is part of its line to the loader.
       {"LineFeedsInAFileOfCarriageReturns", rows(kRules, "\n") + "\r\n", FileHolds::Puzzles},
