@@ -12,6 +12,7 @@
 #include "choices/rule_engine.h"
 #include "platform/files.h"
 #include "platform/utf8_paths.h"
+#include "puzzlefiles/puzzle_files.h"
 #include "solver/perm_enumerator.h"
 
 namespace {
@@ -30,12 +31,15 @@ std::vector<Grid> Grids(const std::string& set) {
   for (const fs::path& file : files) {
     Grid grid;
     int box = 0;
-    reader.ReadLines(Utf8Text(file), [&](std::string& line) {
-      for (const char c : line) {
-        if (c >= '0' && c <= '9' && box < topo::kBoxes) grid.Set(++box, c - '0');
-      }
-      return box < topo::kBoxes;
-    });
+    reader.ReadLines(
+        Utf8Text(file),
+        [&](std::string& line) {
+          for (const char c : line) {
+            if (c >= '0' && c <= '9' && box < topo::kBoxes) grid.Set(++box, c - '0');
+          }
+          return box < topo::kBoxes;
+        },
+        kvx::kLongestPuzzleLine);
     grids.push_back(grid);
   }
   if (grids.empty()) throw std::runtime_error("no puzzles in " + set);

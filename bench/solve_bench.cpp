@@ -13,6 +13,7 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/utf8_paths.h"
 #include "program/program.h"
+#include "puzzlefiles/puzzle_files.h"
 
 namespace {
 
@@ -29,12 +30,15 @@ std::vector<std::string> Puzzles(const std::string& set) {
   const kvx::TextFiles reader({});
   for (const fs::path& file : files) {
     std::string puzzle;
-    reader.ReadLines(kvx::Utf8Text(file), [&puzzle](std::string& line) {
-      for (const char c : line) {
-        if (c >= '0' && c <= '9') puzzle.push_back(c);
-      }
-      return puzzle.size() < 81;
-    });
+    reader.ReadLines(
+        kvx::Utf8Text(file),
+        [&puzzle](std::string& line) {
+          for (const char c : line) {
+            if (c >= '0' && c <= '9') puzzle.push_back(c);
+          }
+          return puzzle.size() < 81;
+        },
+        kvx::kLongestPuzzleLine);
     puzzles.push_back(puzzle);
   }
   if (puzzles.empty()) throw std::runtime_error("no puzzles in " + set);

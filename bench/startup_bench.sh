@@ -21,7 +21,9 @@ for _ in $(seq 100); do
   [[ -s $work/display ]] && break
   sleep 0.1
 done
-export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
+# The program opens at its own size, whatever zoom the person running the benchmark keeps.
+export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
+  XDG_CONFIG_HOME="$work/config"
 mkdir -m 700 "$work/runtime"
 unset WAYLAND_DISPLAY
 mkdir "$work/run"

@@ -16,6 +16,9 @@ build="${KVX_BUILD_DIR:-$root/build}"
 logs="$build/logs"
 mkdir -p "$logs"
 started=$SECONDS
+# The stages that were skipped, a name a line: stages side by side run in shells of their own.
+skipped=$(mktemp)
+trap 'rm -f "$skipped"' EXIT
 
 # stage NAME COMMAND...: runs one stage, its output into logs/NAME.log.
 stage() {
@@ -34,6 +37,7 @@ stage() {
   last=$(tail -n 1 "$log")
   if [[ $last == SKIP* ]]; then
     printf '%-28s skipped %4d s  (%s)\n' "$name" "$took" "${last#SKIP }"
+    echo "$name" >>"$skipped"
   else
     printf '%-28s passed  %4d s\n' "$name" "$took"
   fi
@@ -152,4 +156,10 @@ stage "benchmark startup_bench" "$root/bench/startup_bench.sh" "$build/src/app/k
 stage "benchmark qqwing_bench" "$root/bench/qqwing_bench.sh" "$build/tools/kvx-sudoku-solve" 3
 # The exact counter against qqwing's count of solutions on the same 2000 puzzles.
 stage "benchmark exact_qqwing_bench" "$root/bench/exact_qqwing_bench.sh" "$build/bench/exact_bench" 5
-echo "All tests passed in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s; the logs are in $logs."
+# A skipped stage is told on the last line too, so that a run that left one out does not pass for a whole one.
+summary="All tests passed"
+skips=$(wc -l <"$skipped")
+if ((skips > 0)); then
+  summary+=", $skips stage$( ((skips == 1)) || echo s) skipped ($(paste -sd ',' "$skipped" | sed 's/,/, /g'))"
+fi
+echo "$summary in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s; the logs are in $logs."

@@ -2,8 +2,9 @@
 # windows_test.sh: builds the core libraries, the core tests and kvx-sudoku-solve for 64-bit Windows with
 # Debian's MinGW-w64, runs the tests under Wine, and solves the fixture puzzles with the Windows tool, one of
 # them named beyond ASCII in a folder named beyond ASCII, comparing what it writes with the golden files of
-# the Linux build. Where MinGW-w64 or Wine cannot be installed, or Wine does not start, it says why and ends
-# with SKIP (status 0); a test that fails fails it.
+# the Linux build. A package manager that is busy (an upgrade in the background) is waited for, up to
+# KVX_APT_LOCK_SECONDS (600). Where MinGW-w64 or Wine cannot be installed, or Wine does not start, it says why
+# and ends with SKIP (status 0); a test that fails fails it.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -14,6 +15,7 @@ skip() {
   echo "SKIP the Windows build and its tests under Wine: $*"
   exit 0
 }
+mkdir -p "$build"
 
 # What the build needs besides the Linux build's packages: the compiler, Wine and its 64-bit runtime, and the
 # sources and headers the cross build takes from the host.
@@ -27,24 +29,53 @@ for package in "${packages[@]}"; do
     missing+=("$package")
   fi
 done
+as_root=()
+apt_log="$build/apt-get.log"
+lock_seconds=${KVX_APT_LOCK_SECONDS:-600}
+# apt_get ARGUMENT...: apt-get as root, its output both here and in apt_log. Apt itself waits for dpkg's lock;
+# the package lists' lock and the download cache's, which it does not wait for, are waited for here by trying
+# again while the time lasts. The status is apt-get's last.
+apt_get() {
+  local deadline=$((SECONDS + lock_seconds)) status
+  while true; do
+    status=0
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get \
+      -o DPkg::Lock::Timeout="$((deadline > SECONDS ? deadline - SECONDS : 0))" "$@" 2>&1 </dev/null |
+      tee "$apt_log" || status=$?
+    if [[ $status -ne 0 ]] && grep -q '^E: Could not get lock' "$apt_log" && ((SECONDS + 2 < deadline)); then
+      echo "The package manager is busy; trying again"
+      sleep 2
+      continue
+    fi
+    return "$status"
+  done
+}
+# why_apt_failed WHAT: the skip's reason, in apt-get's own words (its errors, else its last line).
+why_apt_failed() {
+  local said
+  said=$(sed -n 's/^E: //p' "$apt_log" | paste -sd ';' | sed 's/;/; /g')
+  [[ -n $said ]] || said=$(grep -v '^\s*$' "$apt_log" | tail -n 1)
+  if grep -q '^E: Could not get lock' "$apt_log"; then
+    echo "the package manager was still busy after ${lock_seconds} s, so $1: $said"
+  else
+    echo "$1: ${said:-apt-get said nothing}"
+  fi
+}
 if [[ ${#missing[@]} -gt 0 ]]; then
-  as_root=()
   if [[ $(id -u) -ne 0 ]]; then
-    command -v sudo >/dev/null || skip "these packages are missing and there is no sudo: ${missing[*]}"
+    command -v sudo >/dev/null ||
+      skip "these packages are missing, and there is no sudo to install them as root: ${missing[*]}"
     as_root=(sudo)
   fi
   echo "Installing: ${missing[*]}"
-  if ! { "${as_root[@]}" apt-get update &&
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
-      "${missing[@]}"; }; then
-    skip "apt-get could not install ${missing[*]}"
-  fi
+  apt_get update || skip "$(why_apt_failed "apt-get update failed")"
+  apt_get install -y --no-install-recommends "${missing[@]}" ||
+    skip "$(why_apt_failed "apt-get could not install ${missing[*]}")"
 fi
 
 # Wine in a prefix of its own in the build tree, quiet, with no window and no offer to fetch Mono or Gecko.
 export WINEPREFIX="$build/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=
 unset WAYLAND_DISPLAY
-mkdir -p "$build"
 trap 'wineserver -k 2>/dev/null || true' EXIT
 if [[ ! -f $WINEPREFIX/system.reg ]]; then
   wineboot --init >"$build/wineboot.log" 2>&1 || skip "wineboot --init failed: $(tail -n 3 "$build/wineboot.log")"
@@ -80,7 +111,7 @@ solve_and_compare() {
   fi
   local want got
   want=$(cd "$golden" && ls -A | sed "s/${fixture%.txt}/$stem/" | folded | sort)
-  got=$(cd "$work" && ls -A | { LC_ALL=C grep -vxF -e "$name" -e SudokuHistory.sys || true; } | folded | sort)
+  got=$(cd "$work" && ls -A | { LC_ALL=C grep -vxF -e "$name" -e SudokuHistory.sys -e SudokuHistory.sys.lock || true; } | folded | sort)
   if [[ $want != "$got" ]]; then
     echo "FAIL $folder/$name: wrote [$(tr '\n' ' ' <<<"$got")], the Linux build [$(tr '\n' ' ' <<<"$want")]"
     failures=$((failures + 1))

@@ -13,6 +13,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -97,15 +98,21 @@ void RunInOrder(const std::function<std::optional<Item>()>& next, std::size_t to
 
   ProgressLine shown(progress, total);
   std::vector<std::jthread> workers;
-  for (unsigned j = 1; j < jobs; ++j)
-    workers.emplace_back([&] {
-      std::unique_ptr<Worker> worker = makeWorker();
-      std::unique_lock lock(mutex);
-      for (;;) {
-        changed.wait(lock, [&] { return exhausted || roomAhead(); });
-        if (exhausted || !doOne(*worker, lock)) return;
-      }
-    });
+  for (unsigned j = 1; j < jobs; ++j) {
+    try {
+      workers.emplace_back([&] {
+        std::unique_ptr<Worker> worker = makeWorker();
+        std::unique_lock lock(mutex);
+        for (;;) {
+          changed.wait(lock, [&] { return exhausted || roomAhead(); });
+          if (exhausted || !doOne(*worker, lock)) return;
+        }
+      });
+    } catch (const std::system_error&) {
+      // A thread the system has no room for (its stack past a memory limit): the jobs made do the work.
+      break;
+    }
+  }
   // The calling thread is one of the jobs: it takes every result that is ready in order, then does the next
   // item where there is room, or else waits for the result it is to take next.
   std::unique_ptr<Worker> worker = makeWorker();

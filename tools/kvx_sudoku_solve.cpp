@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <optional>
 #include <random>
 #include <string>
@@ -22,6 +23,8 @@
 
 #include "filewindow/history_files.h"
 #include "generate.h"
+#include "line_output.h"
+#include "platform/errors.h"
 #include "platform/paths.h"
 #include "platform/temporaries.h"
 #include "platform/utf8_paths.h"
@@ -59,12 +62,13 @@ constexpr const char* kUsage =
     "       kvx-sudoku-solve --generate=N [--kind=rules|search|beyond] [--seed=S] [--jobs=J]\n";
 
 constexpr const char* kStatuses =
-    "Exit status: 0 every grid filled, 1 a grid left with blanks (with --rate also a line of a file\n"
-    "skipped as no puzzle), 2 a usage error, a file that does not load or holds no puzzle, or that the\n"
-    "solve would overwrite, a collection without --rate, or givens that repeat a digit, 3 an error\n"
+    "Exit status: 0 every grid filled, 1 a grid left with blanks or givens that repeat a digit (with\n"
+    "--rate also a line of a file skipped as no puzzle), 2 a usage error, a file that does not load or\n"
+    "holds no puzzle, or that the solve would overwrite, or a collection without --rate, 3 an error\n"
     "reported during a solve (a file that could not be written or read); with several files, the highest\n"
     "of theirs. --import: 0 every puzzle written, 1 a line or a puzzle skipped, 2 a folder or a file that\n"
-    "cannot be used.";
+    "cannot be used. --generate: 0 every puzzle written, 3 none of the kind asked for found, or output\n"
+    "lost.";
 
 // The help as a person reads it on a terminal of 100 columns: each option as it is typed, with its value's
 // form, and none of the parser's notes on which options go together, which the usage lines show; one empty
@@ -279,7 +283,11 @@ Status Report(const Options& options, const SolveResult& result) {
     std::cerr << "\n";
   } else if (result.report) {
     std::cerr << "kvx-sudoku-solve: " << result.report->description << " (error " << result.report->number
-              << ") " << result.report->context << "\n";
+              << ") " << result.report->context;
+    // Nothing was lost, and the person can do something about it.
+    if (result.report->number == kvx::err::DiskFull)
+      std::cerr << ": free some space, or choose another folder";
+    std::cerr << "\n";
   }
   if (options.json)
     std::cout << ResultJson(result, options.solve) << "\n";
@@ -300,6 +308,9 @@ int Generated(const Options& options) {
     generating.seed = (std::uint64_t{fresh()} << 32) ^ fresh();
     std::cerr << "kvx-sudoku-solve: --seed=" << generating.seed << " draws these puzzles again\n";
   }
+  // The progress line goes back over itself with a carriage return, which the error stream would show.
+  LineOutput progressLine(2, false);
+  std::ostream progress(&progressLine);
   try {
     std::string line;
     Generate(
@@ -308,7 +319,7 @@ int Generated(const Options& options) {
           line.assign(puzzle).push_back('\n');
           std::cout.write(line.data(), static_cast<std::streamsize>(line.size()));
         },
-        StandardErrorIsTerminal() ? &std::cerr : nullptr);
+        StandardErrorIsTerminal() ? &progress : nullptr);
   } catch (const std::exception& failure) {
     std::cout.flush();
     std::cerr << "kvx-sudoku-solve: " << failure.what() << "\n";
@@ -328,9 +339,7 @@ bool StandardErrorIsTerminal() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // A run cut short by a signal leaves no temporary behind, and every result file whole.
-  kvx::RemoveTemporariesOnSignals();
+int Run(int argc, char** argv) {
   const std::variant<Options, int> parsed = ParseArguments(Utf8Arguments(argc, argv));
   if (const int* status = std::get_if<int>(&parsed)) return *status;
   const Options& options = std::get<Options>(parsed);
@@ -344,6 +353,9 @@ int main(int argc, char** argv) {
     // A collection on standard input is read as its bytes, as a file is: line ends and ^Z are the reader's.
     _setmode(_fileno(stdin), _O_BINARY);
 #endif
+    // The progress line goes back over itself with a carriage return, which the error stream would show.
+    LineOutput progressLine(2, false);
+    std::ostream progress(&progressLine);
     // Nothing is written, so no input can be overwritten.
     PuzzleInputs puzzles(options.files, std::cerr);
     const Options json = [&options] {
@@ -353,7 +365,7 @@ int main(int argc, char** argv) {
     }();
     RateAll([&puzzles] { return puzzles.Next(); }, puzzles.Total(), options.solve, options.jobs,
             [&](const SolveResult& result) { status = std::max(status, Report(json, result)); },
-            StandardErrorIsTerminal() ? &std::cerr : nullptr);
+            StandardErrorIsTerminal() ? &progress : nullptr);
     if (puzzles.Skipped()) status = std::max(status, kNotFilled);
     if (puzzles.Failed()) status = std::max(status, kUsageOrLoad);
     return status;
@@ -376,4 +388,43 @@ int main(int argc, char** argv) {
     status = std::max(status, Report(options, SolveOnDisk(options.solve, file, &std::cerr)));
   }
   return status;
+}
+
+// The standard streams through whole-line writers for as long as the run lasts.
+class WholeLines {
+ public:
+  WholeLines() : out_(1, true), err_(2, true) {
+    std::cout.flush();
+    std::cerr.flush();
+    oldOut_ = std::cout.rdbuf(&out_);
+    oldErr_ = std::cerr.rdbuf(&err_);
+  }
+  ~WholeLines() {
+    std::cout.flush();
+    std::cerr.flush();
+    std::cout.rdbuf(oldOut_);
+    std::cerr.rdbuf(oldErr_);
+  }
+  WholeLines(const WholeLines&) = delete;
+  WholeLines& operator=(const WholeLines&) = delete;
+
+ private:
+  LineOutput out_, err_;
+  std::streambuf* oldOut_ = nullptr;
+  std::streambuf* oldErr_ = nullptr;
+};
+
+int main(int argc, char** argv) {
+  // A run cut short by a signal leaves no temporary behind, and every result file whole; what it printed
+  // is whole lines, and no name it prints reaches the terminal raw.
+  kvx::RemoveTemporariesOnSignals();
+  const WholeLines lines;
+  try {
+    return Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    // Whatever was being written has been dropped with its temporary; the run says so and ends.
+    std::cerr << "kvx-sudoku-solve: " << kvx::ErrorDescription(kvx::err::OutOfMemory) << " (error "
+              << kvx::err::OutOfMemory << ")\n";
+    return kErrorReported;
+  }
 }

@@ -12,6 +12,7 @@
 #include "platform/paths.h"
 #include "platform/utf8_paths.h"
 #include "program/program.h"
+#include "puzzlefiles/givens_check.h"
 
 namespace kvx::tool {
 
@@ -57,6 +58,8 @@ void AnswerAsOptionsSay(HeadlessPlatform& platform, const SolveOptions& options)
 // folder is remembered as the window remembers it. The first game the window deals would only be replaced
 // by the puzzle.
 void Start(Program& program) {
+  // Nobody presses a key here: the solves keep no steps to undo.
+  program.undo.SetKept(false);
   program.Load(Program::FirstGame::None);
   program.files.CurrentDrive = paths::DefaultDriveRoot();
 }
@@ -84,19 +87,28 @@ std::string LastMessage(const HeadlessPlatform& platform) {
   return text;
 }
 
+// Why a puzzle did not load, as the tool says it: the tool shows no board, so the loader's reason goes
+// without the window's word on what the board holds.
+std::string LoadMessage(const Program& program, const HeadlessPlatform& platform) {
+  const std::string& refusal = program.puzzles.LastRefusal();
+  return refusal.empty() ? LastMessage(platform) : refusal;
+}
+
 // The solve of the loaded puzzle, as the options ask for it, and the figures it leaves.
 void SolveLoaded(Program& program, HeadlessPlatform& platform, const SolveOptions& options,
                  SolveResult& result) {
   result.loaded = true;
   result.reportedBefore = program.errorWindow.LastReport().has_value();
   const Grid& givens = program.board.BoxValue;
+  BoxArray<int> digits{};
   result.puzzle.reserve(topo::kBoxes);
-  for (int b = 1; b <= topo::kBoxes; ++b)
+  for (int b = 1; b <= topo::kBoxes; ++b) {
+    digits[b] = givens[b];
     result.puzzle += givens.Blank(b) ? '.' : static_cast<char>('0' + givens[b]);
-  // Givens that repeat a digit have no solution for the rules or the search to find.
-  result.repeated = FindRepeatedGiven(givens);
-  if (result.repeated) return;
-  result.exactSolutions = exact::CountSolutions(givens).solutions;
+  }
+  // Givens that repeat a digit have no solution, and Solve It does not run on them.
+  result.repeated = RepeatedGiven(digits);
+  result.exactSolutions = result.repeated ? 0 : exact::CountSolutions(digits).solutions;
   if (options.explain) {
     program.main.StepMode.RaiseClick();
     // Each pause is a placement the window explains in its track line; Step goes on to the next.
@@ -121,6 +133,7 @@ void SolveLoaded(Program& program, HeadlessPlatform& platform, const SolveOption
   result.twoChoiceBoxes = perm.TwoChoiceBoxesFound;
   result.permsTried = perm.PermsTried;
   result.solutions = perm.SolutionsFound;
+  result.outcome = program.solver.solve.Outcome;
   result.filled = true;
   for (int b = 1; b <= topo::kBoxes; ++b) {
     const std::string& caption = program.main.H1(b).Caption();
@@ -130,6 +143,8 @@ void SolveLoaded(Program& program, HeadlessPlatform& platform, const SolveOption
   }
   result.byRules =
       !options.perm && program.board.PermMode == 0 && program.board.BlankCount == 0 && result.filled;
+  // A grid full from the start with a digit repeated is no solution, by the rules or any other way.
+  if (result.repeated) result.byRules = result.filled = false;
 }
 
 // Appends a name as JSON text: bytes that are not UTF-8 are replaced, so the line stays valid. Most need
@@ -191,27 +206,8 @@ std::string JsonBool(bool value) {
 
 }  // namespace
 
-std::string RepeatedGiven::Description() const {
-  return "the digit " + std::to_string(digit) + " is given more than once in " + unit;
-}
-
-std::optional<RepeatedGiven> FindRepeatedGiven(const Grid& givens) {
-  static constexpr const char* kKinds[] = {"row ", "column ", "square "};
-  for (int unit = 0; unit < topo::kUnits; ++unit) {
-    std::uint16_t seen = 0;
-    for (const std::uint8_t box : topo::kUnitTable.boxes[static_cast<std::size_t>(unit)]) {
-      const int digit = givens[box];
-      if (digit == 0) continue;
-      if ((seen & topo::Bit(digit)) != 0)
-        return RepeatedGiven{kKinds[unit / 9] + std::to_string(unit % 9 + 1), digit};
-      seen = static_cast<std::uint16_t>(seen | topo::Bit(digit));
-    }
-  }
-  return std::nullopt;
-}
-
 Status SolveResult::ExitStatus() const {
-  if (!loaded || repeated) return kUsageOrLoad;
+  if (!loaded) return kUsageOrLoad;
   // A grid filled while a file failed is no success: what was written cannot be trusted whole.
   if (report || reportedBefore) return kErrorReported;
   return filled ? kFilled : kNotFilled;
@@ -243,7 +239,7 @@ SolveResult SolveOnDisk(const SolveOptions& options, const std::string& file, st
     // A folder that cannot be listed: the file cannot be chosen.
   }
   if (!program.puzzles.LastLoadComplete()) {
-    result.loadMessage = LastMessage(platform);
+    result.loadMessage = LoadMessage(program, platform);
     return result;
   }
   SolveLoaded(program, platform, options, result);
@@ -299,7 +295,7 @@ SolveResult MemorySolver::Solve(const PuzzleInput& puzzle) {
     program.main.SudokuDirectory.RaiseClick();
     program.fileWindow.ChooseFile(puzzle.folder, puzzle.name);
     if (!program.puzzles.LastLoadComplete()) {
-      result.loadMessage = LastMessage(platform);
+      result.loadMessage = LoadMessage(program, platform);
       return result;
     }
     SolveLoaded(program, platform, options_, result);
@@ -373,12 +369,9 @@ std::string ResultJson(const SolveResult& result, const SolveOptions& options) {
   if (!result.loaded) return json.Add("loaded", "false").AddText("message", result.loadMessage).Done();
   json.AddText("puzzle", result.puzzle).Add("solutions", std::to_string(result.exactSolutions));
   if (result.repeated) {
+    // Not solved, so none of the solve's figures: the error names the unit and the digit.
     return json.Add("solved_by_rules", "false")
-        .Add("error", JsonLine()
-                          .AddText("unit", result.repeated->unit)
-                          .Add("digit", std::to_string(result.repeated->digit))
-                          .AddText("description", result.repeated->Description())
-                          .Done())
+        .Add("error", JsonLine().AddText("description", *result.repeated).Done())
         .Done();
   }
   json.Add("solved_by_rules", JsonBool(result.byRules))
@@ -411,10 +404,6 @@ void PrintResult(std::ostream& out, const SolveResult& result, const SolveOption
   out << result.file;
   if (result.line != 0) out << ':' << result.line;
   out << ": ";
-  if (result.repeated) {
-    out << "not solved: " << result.repeated->Description() << "\n";
-    return;
-  }
   if (options.perm) {
     out << "perm " << *options.perm << " run, grid " << (result.filled ? "filled" : "not filled");
   } else if (result.byRules) {
@@ -425,6 +414,7 @@ void PrintResult(std::ostream& out, const SolveResult& result, const SolveOption
         << (result.solutions == 1 ? " possible solution" : " possible solutions");
   }
   out << " (" << result.seconds << " s)\n";
+  if (!result.outcome.empty()) out << "  " << result.outcome << "\n";
   for (int r = 0; r < 9; ++r) out << "  " << result.grid.substr(static_cast<std::size_t>(9 * r), 9) << "\n";
 }
 

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "board/grid.h"
 #include "messages/error_window.h"
 #include "platform/files.h"
 #include "puzzlefiles/collection_files.h"
@@ -39,30 +38,21 @@ struct PuzzleInput {
   std::optional<std::string> refusal;  // why the file holds no puzzle; `line` names the line that made it so
 };
 
-// A digit given more than once in a unit: such a puzzle is not solved.
-struct RepeatedGiven {
-  std::string unit;  // "row 1", "column 3", "square 5"
-  int digit = 0;
-  std::string Description() const;
-};
-
-// The first unit, rows before columns before squares, whose givens repeat a digit.
-std::optional<RepeatedGiven> FindRepeatedGiven(const Grid& givens);
-
 struct SolveResult {
   std::string file;
   std::int64_t line = 0;
   bool loaded = false;
   std::string loadMessage;  // what the program said when the file did not load
   // The loaded puzzle: 81 characters, "." for a blank; its solutions by the exact count (2 for two or more);
-  // and the digit its givens repeat, when they do.
+  // and, when its givens repeat a digit, which and where ("Digit 1 is given twice in row 1").
   std::string puzzle;
   int exactSolutions = 0;
-  std::optional<RepeatedGiven> repeated;
+  std::optional<std::string> repeated;
   bool byRules = false, filled = false;
   int blanksAtStall = 0, twoChoiceBoxes = 0;
   long long permsTried = 0, solutions = 0;
-  std::string grid;  // 81 characters, "." for a blank
+  std::string grid;     // 81 characters, "." for a blank
+  std::string outcome;  // why a grid with blanks and no possible solution was not solved, "" otherwise
   double seconds = 0;
   std::optional<ErrorReport> report;  // the last error the solve reported
   bool reportedBefore = false;        // opening the file reported one (a history not written)

@@ -71,6 +71,8 @@ int main(int argc, char* argv[]) {
   // A run ended by a signal leaves the records of a paused search, and every file it writes, whole.
   kvx::RemoveTemporariesOnSignals();
   kvx::qt::QtPlatform platform;
+  // The windows open at the zoom the person chose last.
+  platform.WindowZoom().Restore();
   kvx::Program program(platform);
   const auto bindings = kvx::qt::BindAll(platform, program.Windows());
   program.Load();

@@ -14,7 +14,7 @@ void BoardOps::ClearBoard() {
   board_.AnswersMissing = 0;
   for (Control* c : std::initializer_list<Control*>{
            &main_.Label1, &main_.Label4, &main_.Label6, &main_.Label7, &main_.Label8, &main_.Label10,
-           &main_.Label11, &main_.Label12, &main_.StepIt, &main_.TrackIt}) {
+           &main_.Label11, &main_.Label12, &main_.StepIt, &main_.TrackIt, &main_.Outcome}) {
     c->SetVisible(false);
   }
   for (int b = 1; b <= topo::kBoxes; ++b) {

@@ -96,6 +96,7 @@ SudokuMain::SudokuMain() : Window("SudokuMain", kCaption, 10290, 7170) {
       {BlanksPattern, 8160, 6840, 2055, 255, "Blanks Pattern ", Cyan, std::nullopt, bold975, false,
        "Which blanks pattern used by internal game compiler", Align::Centre},
       {TrackIt, 840, 0, 8415, 255, "", Cyan, std::nullopt, bold975, false, "", Align::Centre},
+      {Outcome, 60, 0, 10080, 285, "", std::nullopt, Red, small, false, "", Align::Centre},
   });
 
   ApplyDesign({

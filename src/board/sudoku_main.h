@@ -43,6 +43,9 @@ class SudokuMain : public Window {
   Label Label9{*this, "Label9"};
   Label BlanksPattern{*this, "BlanksPattern"};
   Label TrackIt{*this, "TrackIt"};
+  // The words of a solve that ended with blank boxes and no possible solution: whether the puzzle has none,
+  // one or more. Laid over the top line, after it, so it is drawn above the step mode's track line.
+  Label Outcome{*this, "Outcome"};
 
   CommandButton CheckResults{*this, "CheckResults"};
   CommandButton Solvit{*this, "Solvit"};

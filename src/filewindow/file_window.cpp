@@ -100,6 +100,17 @@ void FileWindow::RememberFolder() {
   const std::string folder = paths::CaseForHost(window_.Dir1.Path(), true);
   if (paths::IsRoot(folder) || files_.CurrentDrive.empty() || !folder.starts_with(files_.CurrentDrive))
     return;
+  if (!HistoryCanHold(folder)) {
+    // Written as a line, the name would read back as two folders that are not there.
+    if (!toldUnkept_) {
+      toldUnkept_ = true;
+      platform_.ShowMessage("The folder " + paths::Shown(folder) +
+                                " has a carriage return in its name, which the history cannot hold: it is "
+                                "not remembered.",
+                            MessageKind::Information);
+    }
+    return;
+  }
   window_.Combo1.SetText(folder);
   files_.FolderHistory.resize(static_cast<std::size_t>(files_.HistoryCount));
   for (const std::string& known : files_.FolderHistory) {
@@ -267,12 +278,20 @@ void FileWindow::Quit_Click() {
 void FileWindow::Exit() {
   RememberFolder();
   files_.FolderHistory.resize(static_cast<std::size_t>(files_.HistoryCount));
-  std::vector<std::string> kept = SortedHistory(files_.FolderHistory);
   // Written whole before the history box and the list change, so a failure leaves all three as they were.
+  HistoryWritten written;
   {
     const ErrorContextScope writing(errors_, platform_.Files().Resolve(kHistoryFileName));
-    WriteHistory(platform_.Files(), kept);
+    written = UpdateHistory(platform_.Files(), files_.FolderHistory,
+                            static_cast<std::size_t>(FileSelectionState::kHistoryLimit));
   }
+  if (!written.keptAside.empty()) {
+    platform_.ShowMessage(std::string(kHistoryFileName) + " could not be read, so it is kept whole as " +
+                              paths::Shown(platform_.Files().Resolve(written.keptAside)) +
+                              ", and a new history is written in its place.",
+                          MessageKind::Warning);
+  }
+  std::vector<std::string> kept = std::move(written.folders);
   const std::string text = window_.Combo1.Text();
   window_.Combo1.Clear();
   for (const std::string& folder : kept) window_.Combo1.AddItem(folder);

@@ -82,6 +82,8 @@ class FileWindow {
   PermSearch& search_;
   ErrorState& errors_;
   ErrorWindow& errorWindow_;
+  // A folder the history cannot hold has been told of in this run.
+  bool toldUnkept_ = false;
 };
 
 }  // namespace kvx

@@ -3,6 +3,7 @@
 // first-run marker SudokuClear.sys. All live in the working folder.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +25,23 @@ void ReadHistory(const TextFiles& files, const std::function<void(const std::str
 std::vector<std::string> SortedHistory(std::vector<std::string> folders);
 // The files are written whole or not at all.
 void WriteHistory(const TextFiles& files, const std::vector<std::string>& folders);
+
+// Whether the history can hold a folder's name: one line of it, so never a carriage return.
+bool HistoryCanHold(const std::string& folder);
+
+struct HistoryWritten {
+  // The history as written, sorted as EXIT writes it.
+  std::vector<std::string> folders;
+  // Where a history that could not be read was put, whole; empty when it could be read.
+  std::string keptAside;
+};
+// EXIT's write of the history, shared with every run in the folder: under the history's lock, the file is
+// read afresh and this run's folders merged into it, as many as the history holds (`limit`) with this run's
+// first, then sorted and written, so that runs at once lose none of each other's folders. A file that holds
+// the same bytes already is left as it is. A history that cannot be read is kept aside whole under a name
+// that says so, never written over.
+HistoryWritten UpdateHistory(const TextFiles& files, const std::vector<std::string>& folders,
+                             std::size_t limit);
 void WriteSettings(const TextFiles& files, const std::string& drive, const std::string& historyText);
 void WriteFirstRunMarker(const TextFiles& files, const std::string& date, const std::string& time);
 

@@ -43,6 +43,7 @@ std::string AdviceFor(int number, const std::string& context, const std::string&
     case err::Overflow: return "You appear to have found an excessively large number";
     case err::FileNotFound: return "File not found at stated location";
     case err::DeviceIO: return "There may be something wrong with your disk";
+    case err::DiskFull: return "The disk is full: free some space, or choose another folder";
     case err::DeviceUnavailable:
     case err::DiskNotReady: return "Drive not ready";
     case err::PermissionDenied:
@@ -73,6 +74,7 @@ void ErrorWindow::waitresponse(const RunTimeError& error) {
   state_.AdviceText = state_.DefaultAdviceText;
   state_.ErrorContext.clear();
   platform_.Files().CloseAll();
+  namedFile_.reset();
 }
 
 void ErrorWindow::ReportEditorFailure(const std::string& path) {
@@ -80,6 +82,7 @@ void ErrorWindow::ReportEditorFailure(const std::string& path) {
   // paint): that action's context, advice and open files are left as they are.
   window_.Show();
   Fill(RunTimeError(err::FileNotFound), "No text editor could be started to open " + path, kEditorAdvice);
+  namedFile_ = path;
 }
 
 void ErrorWindow::Fill(const RunTimeError& error, const std::string& context, const std::string& advice) {
@@ -98,7 +101,8 @@ void ErrorWindow::Exit_Click() {
 
 void ErrorWindow::Label7_DblClick() {
   platform_.Beep();
-  platform_.ShowMessage("Full path name = \r\r" + chosenFilePath_, MessageKind::Information);
+  platform_.ShowMessage("Full path name = \r\r" + namedFile_.value_or(chosenFilePath_),
+                        MessageKind::Information);
 }
 
 }  // namespace kvx

@@ -91,12 +91,16 @@ class ErrorWindow {
   void ReportEditorFailure(const std::string& path);
   // OK: the file selection window goes, and the main window comes to the front.
   void Exit_Click();
+  // The full path of the file the window names: the chosen file, or the one no editor could open.
   void Label7_DblClick();
 
   // The last report since the program started, for a caller that runs without the window to see it.
   const std::optional<ErrorReport>& LastReport() const { return lastReport_; }
   // As the program starts: nothing reported yet.
-  void StartAfresh() { lastReport_.reset(); }
+  void StartAfresh() {
+    lastReport_.reset();
+    namedFile_.reset();
+  }
 
  private:
   // The window's four texts, and the beep that comes with them.
@@ -109,6 +113,9 @@ class ErrorWindow {
   Window& fileWindow_;
   const std::string& chosenFilePath_;
   std::optional<ErrorReport> lastReport_;
+  // The file the window names when that is not the chosen one (a file no editor could open); the
+  // double-click on the context shows its full path until the next report.
+  std::optional<std::string> namedFile_;
 };
 
 }  // namespace kvx

@@ -473,6 +473,19 @@ class Line : public Control {
 };
 
 // A top-level window: its controls (owned by the window class that derives from it), caption, size and state.
+// The codes of the keys a window's KeyDown is told of, and the bits of the keys held with them.
+namespace key {
+inline constexpr int Back = 8;
+inline constexpr int Left = 37;
+inline constexpr int Up = 38;
+inline constexpr int Right = 39;
+inline constexpr int Down = 40;
+inline constexpr int Delete = 46;
+inline constexpr int ShiftMask = 1;
+inline constexpr int CtrlMask = 2;
+inline constexpr int AltMask = 4;
+}  // namespace key
+
 class Window {
  public:
   Window(std::string name, std::string caption, int widthTwips, int heightTwips);
@@ -506,6 +519,17 @@ class Window {
 
   // Raised when the window is closed from its title bar.
   std::function<void()> Unload;
+
+  // A key that gives no character (an arrow, Delete) or that comes with Ctrl, pressed anywhere in the window
+  // but in a box that edits text, before the control with the focus sees it. Codes are the keys' own: the
+  // letters' capitals, the KeyCode values below; shift holds the Shift, Ctrl and Alt bits. A handler that
+  // sets the code to 0 has consumed the key.
+  std::function<void(int& keyCode, int shift)> KeyDown;
+  // The code after the handler: 0 when it consumed the key.
+  int RaiseKeyDown(int keyCode, int shift) {
+    if (KeyDown) KeyDown(keyCode, shift);
+    return keyCode;
+  }
 
   // Called by the binding when a person moves the focus.
   void FocusMovedTo(Control* control) { focused_ = control; }

@@ -16,9 +16,14 @@
 #include <io.h>
 #include <process.h>
 #include <sys/stat.h>
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -96,10 +101,10 @@ std::unique_ptr<ByteSource> FileStore::OpenRead(const std::string& path) {
   return std::make_unique<CheckedSource>(DoOpenRead(path), faults_);
 }
 
-std::unique_ptr<Replacement> FileStore::Replace(const std::string& path) {
+std::unique_ptr<Replacement> FileStore::Replace(const std::string& path, FileKind kind) {
   if (path.empty()) throw RunTimeError(err::FileNotFound);
   faults_.Check(FileOp::Open);
-  return std::make_unique<CheckedReplacement>(DoReplace(path), faults_, true);
+  return std::make_unique<CheckedReplacement>(DoReplace(path, kind), faults_, true);
 }
 
 bool FileStore::CreateNew(const std::string& path, std::string_view bytes) {
@@ -107,9 +112,16 @@ bool FileStore::CreateNew(const std::string& path, std::string_view bytes) {
   faults_.Check(FileOp::Open);
   std::unique_ptr<Replacement> made = DoCreateNew(path);
   if (!made) return false;
-  CheckedReplacement file(std::move(made), faults_, false);
+  CheckedReplacement file(std::move(made), faults_, true);
   if (!bytes.empty()) file.Write(bytes);
-  file.Commit();
+  try {
+    file.Commit();
+  } catch (const RunTimeError& error) {
+    // Another program made a file of that name while these bytes were written: it stays, and so does the
+    // answer that the name is taken.
+    if (error.number == err::FileAlreadyExists) return false;
+    throw;
+  }
   return true;
 }
 
@@ -122,12 +134,35 @@ void FileStore::Rename(const std::string& from, const std::string& to) {
 
 namespace {
 
+// The error number for a write, a sync, a close or a rename that failed, from the system's error: a full
+// disk is said as one, and a disk that may not be written as the read-only disk it is.
+int WriteFailure(int systemError) {
+  switch (systemError) {
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+      return err::DiskFull;
+    case EROFS:
+    case EACCES:
+    case EPERM: return err::PermissionDenied;
+    default: return err::DeviceIO;
+  }
+}
+
+RunTimeError WriteError(int systemError) {
+  const int number = WriteFailure(systemError);
+  if (systemError == EROFS) return RunTimeError(number, ErrorDescription(number) + ": the disk is read-only");
+  return RunTimeError(number);
+}
+
 // The error number for a file that would not open, from the system's error (read before anything else could
 // change it) and what the file system says about the path.
 int OpenFailure(const fs::path& path, bool forWriting, int systemError) {
   // A name longer than the file system allows is no name it can have.
   if (systemError == ENAMETOOLONG) return err::BadFileName;
   if (systemError == EACCES || systemError == EPERM || systemError == EROFS) return err::PermissionDenied;
+  if (forWriting && WriteFailure(systemError) == err::DiskFull) return err::DiskFull;
   std::error_code ec;
   const fs::path parent = path.parent_path();
   if (!parent.empty() && !fs::is_directory(parent, ec)) return err::PathNotFound;
@@ -136,8 +171,17 @@ int OpenFailure(const fs::path& path, bool forWriting, int systemError) {
   return err::PathFileAccess;
 }
 
+RunTimeError OpenError(const fs::path& path, bool forWriting, int systemError) {
+  if (forWriting && systemError == EROFS) return WriteError(systemError);
+  return RunTimeError(OpenFailure(path, forWriting, systemError));
+}
+
 // The error number of a rename that failed.
 int RenameFailure(const std::error_code& ec) {
+  if (ec.category() == std::generic_category() || ec.category() == std::system_category()) {
+    const int number = WriteFailure(ec.value());
+    if (number != err::DeviceIO) return number;
+  }
   return ec == std::errc::permission_denied || ec == std::errc::read_only_file_system ? err::PermissionDenied
                                                                                       : err::PathFileAccess;
 }
@@ -180,11 +224,18 @@ int WriteSome(int fd, const char* bytes, std::size_t size) {
 int CloseFd(int fd) {
   return ::_close(fd);
 }
+int SyncFd(int fd) {
+  return ::_commit(fd);
+}
 void Unlink(const fs::path& path) {
   ::_wunlink(path.c_str());
 }
 int ProcessNumber() {
   return ::_getpid();
+}
+// The file takes the name only where none is: Windows never renames over a file that is there.
+int MoveNew(const fs::path& from, const fs::path& to) {
+  return ::_wrename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 #else
 int OpenExclusive(const fs::path& path) {
@@ -198,19 +249,68 @@ ssize_t WriteSome(int fd, const char* bytes, std::size_t size) {
 int CloseFd(int fd) {
   return ::close(fd);
 }
+int SyncFd(int fd) {
+  return ::fsync(fd);
+}
 void Unlink(const fs::path& path) {
   ::unlink(path.c_str());
 }
 int ProcessNumber() {
   return static_cast<int>(::getpid());
 }
+// The file takes the name only where none is, in one step: a hard link, then the temporary's name dropped.
+// Linked, the name holds every byte; a run cut short between the two leaves only a temporary besides.
+int MoveNew(const fs::path& from, const fs::path& to) {
+  if (::link(from.c_str(), to.c_str()) != 0) {
+    const int error = errno;
+    // A file system without hard links can still rename without replacing.
+#ifdef RENAME_NOREPLACE
+    if (error == EPERM || error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS) {
+      return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+    }
+#endif
+    return error;
+  }
+  ::unlink(from.c_str());
+  return 0;
+}
 #endif
 
-// Bytes written to a file made for them: a temporary that Commit renames over its file, or a new file that
-// Commit only closes. Until then a signal that ends the process removes it, and so does abandoning it.
+// Syncs the folder that holds a file, so that a name it has just been given survives a power cut.
+void SyncFolderOf(const fs::path& file) {
+#ifndef _WIN32
+  fs::path folder = file.parent_path();
+  if (folder.empty()) folder = ".";
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  const int synced = ::fsync(fd);
+  const int error = errno;
+  ::close(fd);
+  // Some file systems cannot sync a folder at all; their names are as safe as they can make them.
+  if (synced != 0 && error != EINVAL && error != EROFS) throw WriteError(error);
+#else
+  (void)file;
+#endif
+}
+
+// What a replaced file had, for the temporary that takes its place.
+struct Keep {
+  bool found = false;
+#ifndef _WIN32
+  mode_t mode = 0;
+  uid_t owner = 0;
+  gid_t group = 0;
+#endif
+};
+
+// Bytes written to a temporary made for them that Commit puts in place of its file, or beside a name that
+// it takes only where no file is. Until then a signal that ends the process removes it, and so does
+// abandoning it.
 class DiskFile final : public Replacement {
  public:
-  // Makes the file at `made`; false when a file of that name is there, which is left as it is.
+  DiskFile(FileKind kind, bool replaces, Keep keep) : kind_(kind), replaces_(replaces), keep_(keep) {}
+
+  // Makes the temporary at `made`; false when a file of that name is there, which is left as it is.
   bool Make(const fs::path& made, const fs::path& target) {
 #ifndef _WIN32
     // The file is noted the moment it is made, with no signal let in between: one that came after the
@@ -230,10 +330,21 @@ class DiskFile final : public Replacement {
 #endif
     if (fd_ < 0) {
       if (error == EEXIST) return false;
-      throw RunTimeError(OpenFailure(target, true, error));
+      throw OpenError(target, true, error);
     }
     made_ = made;
     target_ = target;
+#ifndef _WIN32
+    // The file it replaces keeps who may read it: its owner and group where the process may give them
+    // (root may), then its mode, which a change of owner could clear.
+    if (keep_.found) {
+      // Where the owner may not be given, the group alone, where the person belongs to it; where neither,
+      // the temporary stays the person's own.
+      [[maybe_unused]] const bool owned = ::fchown(fd_, keep_.owner, keep_.group) == 0 ||
+                                          ::fchown(fd_, static_cast<uid_t>(-1), keep_.group) == 0;
+      if (::fchmod(fd_, keep_.mode & 07777) != 0) throw WriteError(errno);
+    }
+#endif
     return true;
   }
   ~DiskFile() override {
@@ -245,7 +356,8 @@ class DiskFile final : public Replacement {
     for (std::size_t done = 0; done < bytes.size();) {
       const auto wrote = WriteSome(fd_, bytes.data() + done, bytes.size() - done);
       if (wrote < 0 && errno == EINTR) continue;
-      if (wrote <= 0) throw RunTimeError(err::DeviceIO);
+      if (wrote < 0) throw WriteError(errno);
+      if (wrote == 0) throw RunTimeError(err::DeviceIO);
       done += static_cast<std::size_t>(wrote);
     }
     size_ += static_cast<std::int64_t>(bytes.size());
@@ -256,17 +368,29 @@ class DiskFile final : public Replacement {
   void Commit() override {
     const int fd = fd_;
     fd_ = -1;
-    if (CloseFd(fd) != 0) throw RunTimeError(err::DeviceIO);
-    if (made_ != target_) {
+    if (kind_ == FileKind::Personal && SyncFd(fd) != 0) {
+      const int error = errno;
+      CloseFd(fd);
+      throw WriteError(error);
+    }
+    if (CloseFd(fd) != 0) throw WriteError(errno);
+    if (replaces_) {
       std::error_code ec;
       fs::rename(made_, target_, ec);
       if (ec) throw RunTimeError(RenameFailure(ec));
+    } else if (const int error = MoveNew(made_, target_)) {
+      if (error == EEXIST) throw RunTimeError(err::FileAlreadyExists);
+      throw WriteFailure(error) != err::DeviceIO ? WriteError(error) : RunTimeError(err::PathFileAccess);
     }
     committed_ = true;
+    if (kind_ == FileKind::Personal) SyncFolderOf(target_);
   }
 
  private:
   fs::path made_, target_;
+  FileKind kind_;
+  bool replaces_;
+  Keep keep_;
   int fd_ = -1;
   int slot_ = -1;
   std::int64_t size_ = 0;
@@ -289,7 +413,7 @@ std::unique_ptr<ByteSource> DiskStore::DoOpenRead(const std::string& path) {
   return std::make_unique<DiskSource>(Utf8Path(path));
 }
 
-std::unique_ptr<Replacement> DiskStore::DoReplace(const std::string& path) {
+std::unique_ptr<Replacement> DiskStore::DoReplace(const std::string& path, FileKind kind) {
   const fs::path target = Utf8Path(path);
   std::error_code ec;
   const fs::file_status status = fs::status(target, ec);
@@ -306,25 +430,102 @@ std::unique_ptr<Replacement> DiskStore::DoReplace(const std::string& path) {
     if (::access(target.c_str(), W_OK) != 0) throw RunTimeError(err::PermissionDenied);
 #endif
   }
-  auto file = std::make_unique<DiskFile>();
+  return MakeTemporary(path, kind, true);
+}
+
+std::unique_ptr<Replacement> DiskStore::MakeTemporary(const std::string& path, FileKind kind, bool replaces) {
+  const fs::path target = Utf8Path(path);
+  Keep keep;
+#ifndef _WIN32
+  struct stat now {};
+  if (replaces && ::stat(target.c_str(), &now) == 0) keep = {true, now.st_mode, now.st_uid, now.st_gid};
+#endif
   for (int attempt = 0;; ++attempt) {
     if (!random_) random_.emplace(std::random_device{}());
+    auto file = std::make_unique<DiskFile>(kind, replaces, keep);
     if (file->Make(TemporaryName(target, *random_), target)) return file;
     if (attempt == 100) throw RunTimeError(err::PathFileAccess);
   }
 }
 
 std::unique_ptr<Replacement> DiskStore::DoCreateNew(const std::string& path) {
-  const fs::path target = Utf8Path(path);
-  auto file = std::make_unique<DiskFile>();
-  if (!file->Make(target, target)) return nullptr;
-  return file;
+  // A name taken already is said before anything is made; one taken while the bytes are written, when they
+  // would take it.
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(Utf8Path(path), ec))) return nullptr;
+  return MakeTemporary(path, FileKind::Personal, false);
 }
 
 void DiskStore::DoRename(const std::string& from, const std::string& to) {
   std::error_code ec;
   fs::rename(Utf8Path(from), Utf8Path(to), ec);
   if (ec) throw RunTimeError(RenameFailure(ec));
+}
+
+namespace {
+
+// The lock file held open, locked, until the lock goes.
+class DiskLock final : public FileLock {
+ public:
+  explicit DiskLock(const fs::path& path) {
+#ifdef _WIN32
+    fd_ = ::_wopen(path.c_str(), _O_RDWR | _O_CREAT | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+    if (fd_ < 0) throw OpenError(path, true, errno);
+    handle_ = reinterpret_cast<HANDLE>(::_get_osfhandle(fd_));
+    OVERLAPPED whole{};
+    if (!::LockFileEx(handle_, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole)) {
+      ::_close(fd_);
+      throw RunTimeError(err::PathFileAccess);
+    }
+#else
+    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd_ < 0) throw OpenError(path, true, errno);
+    while (::flock(fd_, LOCK_EX) != 0) {
+      if (errno == EINTR) continue;
+      const int error = errno;
+      ::close(fd_);
+      // A file system that takes no locks still has its files: the change goes on as a lone run's would.
+      if (error == ENOLCK || error == EOPNOTSUPP) {
+        fd_ = -1;
+        return;
+      }
+      throw OpenError(path, true, error);
+    }
+#endif
+  }
+  ~DiskLock() override {
+    if (fd_ < 0) return;
+#ifdef _WIN32
+    OVERLAPPED whole{};
+    ::UnlockFileEx(handle_, 0, MAXDWORD, MAXDWORD, &whole);
+    ::_close(fd_);
+#else
+    // Closing the file lets the lock go.
+    ::close(fd_);
+#endif
+  }
+  DiskLock(const DiskLock&) = delete;
+  DiskLock& operator=(const DiskLock&) = delete;
+
+ private:
+  int fd_ = -1;
+#ifdef _WIN32
+  HANDLE handle_ = INVALID_HANDLE_VALUE;
+#endif
+};
+
+class NoLock final : public FileLock {};
+
+}  // namespace
+
+std::unique_ptr<FileLock> DiskStore::Lock(const std::string& path) {
+  fs::path lockPath = Utf8Path(path);
+  lockPath += ".lock";
+  return std::make_unique<DiskLock>(lockPath);
+}
+
+std::unique_ptr<FileLock> MemoryStore::Lock(const std::string&) {
+  return std::make_unique<NoLock>();
 }
 
 void DiskStore::Remove(const std::string& path) noexcept {
@@ -428,7 +629,7 @@ std::unique_ptr<ByteSource> MemoryStore::DoOpenRead(const std::string& path) {
   return behind_.OpenRead(path);
 }
 
-std::unique_ptr<Replacement> MemoryStore::DoReplace(const std::string& path) {
+std::unique_ptr<Replacement> MemoryStore::DoReplace(const std::string& path, FileKind) {
   return std::make_unique<MemoryFile>(*this, path);
 }
 

@@ -20,6 +20,12 @@ namespace kvx {
 
 enum class FileOp { Open, Read, Write, Rename };
 
+// Two kinds of file the program writes whole. A person's own (the settings, the history, the markers, an
+// imported puzzle, a file MAKE FILE makes) must survive a power cut: it is synced to the disk before it takes
+// its name, and its folder after. A result that a solve makes again (records, status, perm lists, summary,
+// grid copies, answers) is only renamed into place.
+enum class FileKind { Result, Personal };
+
 // Operations made to fail on purpose, counted from when each was planned.
 class FaultSeam {
  public:
@@ -61,6 +67,13 @@ class Replacement {
   virtual void Commit() = 0;
 };
 
+// An advisory lock, held until destroyed, that every run of the program takes around its read, change and
+// write of one file, so runs at once never write over each other's changes.
+class FileLock {
+ public:
+  virtual ~FileLock() = default;
+};
+
 // Paths given to a store are full paths, as UTF-8 text.
 class FileStore {
  public:
@@ -69,12 +82,17 @@ class FileStore {
   // A plain file to read; 53 when it is not there, 75 for a folder or a device, 70 when it may not be read.
   std::unique_ptr<ByteSource> OpenRead(const std::string& path);
   // A whole new content for the file, which need not be there yet. A file that may not be written (70)
-  // or a folder (75) is refused here, before anything is made.
-  std::unique_ptr<Replacement> Replace(const std::string& path);
-  // Makes the file with these bytes where no file of that name is; false, touching nothing, when one is
-  // there. A file that could not be written whole is removed and throws.
+  // or a folder (75) is refused here, before anything is made. The file keeps the mode (and, where the
+  // process may, the owner) of the one it replaces.
+  std::unique_ptr<Replacement> Replace(const std::string& path, FileKind kind);
+  // Makes the file with these bytes where no file of that name is, as a person's file; false, touching
+  // nothing, when one is there. The bytes take the name only once they are all written, so a run cut short
+  // leaves no part of them under it, and never replace a file that came there meanwhile.
   bool CreateNew(const std::string& path, std::string_view bytes);
   void Rename(const std::string& from, const std::string& to);
+  // Waits for, then holds, the lock on a file: a lock file beside it, named after it with ".lock", which
+  // is left in place for the next run. Memory needs none: nothing else sees its files.
+  virtual std::unique_ptr<FileLock> Lock(const std::string& path) = 0;
   // Removes a file if it is there; nothing is reported.
   virtual void Remove(const std::string& path) noexcept = 0;
   virtual bool Exists(const std::string& path) const = 0;
@@ -86,8 +104,9 @@ class FileStore {
 
  protected:
   virtual std::unique_ptr<ByteSource> DoOpenRead(const std::string& path) = 0;
-  virtual std::unique_ptr<Replacement> DoReplace(const std::string& path) = 0;
-  // A new file's writer, whose Commit only closes it; null, touching nothing, when the name is taken.
+  virtual std::unique_ptr<Replacement> DoReplace(const std::string& path, FileKind kind) = 0;
+  // A new file's writer, whose Commit puts it in place only where no file has the name, else throws 58
+  // (file already exists); null, touching nothing, when the name is taken already.
   virtual std::unique_ptr<Replacement> DoCreateNew(const std::string& path) = 0;
   virtual void DoRename(const std::string& from, const std::string& to) = 0;
   // Checked by every read and write of what the store hands out.
@@ -98,6 +117,7 @@ class FileStore {
 // and ends in ".partial"; it is noted for the signals that end the process while it is there.
 class DiskStore final : public FileStore {
  public:
+  std::unique_ptr<FileLock> Lock(const std::string& path) override;
   void Remove(const std::string& path) noexcept override;
   bool Exists(const std::string& path) const override;
   std::int64_t Length(const std::string& path) const override;
@@ -105,9 +125,11 @@ class DiskStore final : public FileStore {
 
  private:
   std::unique_ptr<ByteSource> DoOpenRead(const std::string& path) override;
-  std::unique_ptr<Replacement> DoReplace(const std::string& path) override;
+  std::unique_ptr<Replacement> DoReplace(const std::string& path, FileKind kind) override;
   std::unique_ptr<Replacement> DoCreateNew(const std::string& path) override;
   void DoRename(const std::string& from, const std::string& to) override;
+  // A temporary beside the target, made exclusively.
+  std::unique_ptr<Replacement> MakeTemporary(const std::string& path, FileKind kind, bool replaces);
 
   // For the temporaries' names; seeded when the first is made.
   std::optional<std::mt19937> random_;
@@ -125,6 +147,7 @@ class MemoryStore final : public FileStore {
   // Forgets every file memory holds, and every removal: the files behind show through again.
   void Clear();
 
+  std::unique_ptr<FileLock> Lock(const std::string& path) override;
   void Remove(const std::string& path) noexcept override;
   bool Exists(const std::string& path) const override;
   std::int64_t Length(const std::string& path) const override;
@@ -133,7 +156,7 @@ class MemoryStore final : public FileStore {
  private:
   struct Files;
   std::unique_ptr<ByteSource> DoOpenRead(const std::string& path) override;
-  std::unique_ptr<Replacement> DoReplace(const std::string& path) override;
+  std::unique_ptr<Replacement> DoReplace(const std::string& path, FileKind kind) override;
   std::unique_ptr<Replacement> DoCreateNew(const std::string& path) override;
   void DoRename(const std::string& from, const std::string& to) override;
 

@@ -2,6 +2,7 @@
 #include "platform/files.h"
 
 #include <filesystem>
+#include <new>
 #include <optional>
 
 #include "platform/errors.h"
@@ -88,7 +89,7 @@ void TextFiles::Open(int n, const std::string& path, FileMode mode) {
   switch (mode) {
     case FileMode::Input: file->lines.emplace(Active().OpenRead(file->name), LineEnds::Program); break;
     case FileMode::Binary: Active().OpenRead(file->name); break;
-    case FileMode::Output: file->written = Active().Replace(file->name); break;
+    case FileMode::Output: file->written = Active().Replace(file->name, FileKind::Result); break;
   }
   files_[n] = std::move(file);
 }
@@ -111,14 +112,15 @@ TextFiles::Open_& TextFiles::Get(int n) {
 
 std::string TextFiles::LineInput(int n) {
   bool over = false;
-  return LineInput(n, SIZE_MAX, '\0', over);
+  return LineInput(n, SIZE_MAX, '\0', SIZE_MAX, over);
 }
 
-std::string TextFiles::LineInput(int n, std::size_t limit, char uncounted, bool& over) {
+std::string TextFiles::LineInput(int n, std::size_t limit, char uncounted, std::size_t longest, bool& over) {
   Open_& file = Get(n);
   if (!file.lines) throw RunTimeError(err::BadFileNameOrNumber);
   std::string line;
-  if (!file.lines->Next(line, limit, uncounted)) throw RunTimeError(err::InputPastEnd);
+  if (!file.lines->Next(line, limit, uncounted, longest)) throw RunTimeError(err::InputPastEnd);
+  if (file.lines->TooLong()) throw RunTimeError(err::PathFileAccess);
   over = file.lines->Over();
   return line;
 }
@@ -175,20 +177,42 @@ void TextFiles::ReadLines(const std::string& path, const std::function<bool(std:
   if (path.empty()) throw RunTimeError(err::FileNotFound);
   LineReader lines = OpenLines(path, LineEnds::Program);
   std::string line;
-  while (lines.Next(line, longest)) {
-    if (lines.Over()) throw RunTimeError(err::PathFileAccess);
-    if (!take(line)) return;
+  try {
+    while (lines.Next(line, longest)) {
+      if (lines.Over()) throw RunTimeError(err::PathFileAccess);
+      if (!take(line)) return;
+    }
+  } catch (const std::bad_alloc&) {
+    throw RunTimeError(err::OutOfMemory);
   }
 }
 
-std::vector<std::string> TextFiles::ReadLines(const std::string& path, std::size_t maxLines) const {
+std::vector<std::string> TextFiles::ReadLines(const std::string& path, std::size_t maxLines,
+                                              std::size_t longest) const {
   std::vector<std::string> lines;
   if (maxLines == 0) return lines;
-  ReadLines(path, [&](std::string& line) {
-    lines.push_back(std::move(line));
-    return lines.size() < maxLines;
-  });
+  ReadLines(
+      path,
+      [&](std::string& line) {
+        lines.push_back(std::move(line));
+        return lines.size() < maxLines;
+      },
+      longest);
   return lines;
+}
+
+bool TextFiles::HoldsExactly(const std::string& path, const std::vector<std::string>& lines) const {
+  const std::string wanted = Joined(lines);
+  if (FileLen(path) != static_cast<std::int64_t>(wanted.size())) return false;
+  std::unique_ptr<ByteSource> in = Active().OpenRead(StoreName(path));
+  std::string bytes(wanted.size() + 1, '\0');
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const std::size_t n = in->Read(bytes.data() + got, bytes.size() - got);
+    if (n == 0) break;
+    got += n;
+  }
+  return got == wanted.size() && std::string_view(bytes).substr(0, got) == wanted;
 }
 
 bool TextFiles::CreateNew(const std::string& path) const {
@@ -200,11 +224,16 @@ bool TextFiles::WriteNew(const std::string& path, const std::vector<std::string>
   return Active().CreateNew(StoreName(path), Joined(lines));
 }
 
-void TextFiles::ReplaceWhole(const std::string& path, const std::vector<std::string>& lines) const {
+void TextFiles::ReplaceWhole(const std::string& path, const std::vector<std::string>& lines,
+                             FileKind kind) const {
   if (path.empty()) throw RunTimeError(err::FileNotFound);
-  std::unique_ptr<Replacement> file = Active().Replace(StoreName(path));
+  std::unique_ptr<Replacement> file = Active().Replace(StoreName(path), kind);
   file->Write(Joined(lines));
   file->Commit();
+}
+
+std::unique_ptr<FileLock> TextFiles::Lock(const std::string& path) const {
+  return Active().Lock(StoreName(path));
 }
 
 void TextFiles::Rename(const std::string& from, const std::string& to) const {

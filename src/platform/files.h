@@ -31,8 +31,8 @@ class TextFiles {
 
   // Opens path as file number n. Input needs an existing readable file (53 when missing), read as the
   // program's lines; Binary an existing file, for its length. Output starts a file written whole: Close puts
-  // it in place of the file of its name at once, and until then that file stays as it was. Failures throw
-  // RunTimeError.
+  // it in place of the file of its name at once, and until then that file stays as it was; it is a result
+  // file, which a solve makes again. Failures throw RunTimeError.
   void Open(int n, const std::string& path, FileMode mode);
   bool IsOpen(int n) const;
   // The lowest file number not in use, so a handler's own file never collides with one another holds open.
@@ -41,8 +41,9 @@ class TextFiles {
   // 62.
   std::string LineInput(int n);
   // LineInput that reads no further than a reader needs: once `limit` characters other than `uncounted`
-  // are in the line, the next one is kept, `over` is set and the rest of the file is left unread.
-  std::string LineInput(int n, std::size_t limit, char uncounted, bool& over);
+  // are in the line, the next one is kept, `over` is set and the rest of the file is left unread. A line of
+  // more than `longest` bytes in all is more than the reader can use: error 75, having taken no more of it.
+  std::string LineInput(int n, std::size_t limit, char uncounted, std::size_t longest, bool& over);
   bool Eof(int n);
   std::int64_t Lof(int n);
   void Print(int n, std::string_view text, bool lineEnd = true);
@@ -61,21 +62,26 @@ class TextFiles {
   // returns false or the file ends. A line longer than `longest` is more than the reader can use: the
   // reading stops there with error 75, having taken no more of it. Failures throw RunTimeError.
   void ReadLines(const std::string& path, const std::function<bool(std::string& line)>& take,
-                 std::size_t longest = SIZE_MAX) const;
-  // The first maxLines lines of a file (all of them when it has fewer).
-  std::vector<std::string> ReadLines(const std::string& path, std::size_t maxLines) const;
+                 std::size_t longest) const;
+  // The first maxLines lines of a file (all of them when it has fewer), each of `longest` bytes at most.
+  std::vector<std::string> ReadLines(const std::string& path, std::size_t maxLines,
+                                     std::size_t longest) const;
+  // Whether the file holds exactly these lines, each followed by CR LF, as ReplaceWhole would write them.
+  bool HoldsExactly(const std::string& path, const std::vector<std::string>& lines) const;
   // The file's lines as they come, ended as `ends` says.
   LineReader OpenLines(const std::string& path, LineEnds ends) const;
   // Creates an empty file where none is; false when a file of that name is there already, which is left
   // untouched. Other failures throw RunTimeError.
   bool CreateNew(const std::string& path) const;
-  // CreateNew, writing the lines into the new file, each followed by CR LF. A file that could not be written
-  // whole is removed and throws RunTimeError.
+  // CreateNew, writing the lines into the new file, each followed by CR LF. The file takes its name whole or
+  // not at all, and is a person's file: on the disk for good when this returns.
   bool WriteNew(const std::string& path, const std::vector<std::string>& lines) const;
   // Puts the lines, each followed by CR LF, in place of the file, so that it holds either all of its old
-  // bytes or all of the new ones.
-  void ReplaceWhole(const std::string& path, const std::vector<std::string>& lines) const;
+  // bytes or all of the new ones; a person's file is on the disk for good when this returns.
+  void ReplaceWhole(const std::string& path, const std::vector<std::string>& lines, FileKind kind) const;
 
+  // Holds the lock of a file (beside it, on the disk) until the lock is destroyed.
+  std::unique_ptr<FileLock> Lock(const std::string& path) const;
   // Renames a file over another, which it replaces.
   void Rename(const std::string& from, const std::string& to) const;
   // Removes a file if it is there; nothing is reported.

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
+
+#include "platform/errors.h"
 
 namespace kvx {
 
@@ -88,41 +91,59 @@ const char* LineReader::FindEnd(const char* from, const char* to) const {
   return std::find_if(from, to, [](char c) { return c == '\r' || c == '\n'; });
 }
 
-bool LineReader::Next(std::string& line, std::size_t limit, char uncounted) {
+bool LineReader::Next(std::string& line, std::size_t limit) {
+  return Next(line, limit, '\0', limit);
+}
+
+bool LineReader::Next(std::string& line, std::size_t limit, char uncounted, std::size_t longest) {
   line.clear();
   over_ = false;
+  tooLong_ = false;
   DropLineFeedAfterCr();
   if (at_ == end_ && !Fill()) return false;
   ++count_;
+  // Every byte counts toward `longest`; toward `limit` all but `uncounted`, unless the two are one limit.
+  const bool countAll = limit == longest;
   std::size_t counted = 0;
-  for (;;) {
-    if (at_ == end_ && !Fill()) return true;
-    const char* const from = data_ + at_;
-    const char* const to = data_ + end_;
-    if (limit == SIZE_MAX) {
-      const char* const found = FindEnd(from, to);
-      line.append(from, found);
-      at_ = static_cast<std::size_t>(found - data_);
-      if (found == to) continue;
-    } else {
-      // No more is read than one past the limit: a span short enough that, counted whole, it reaches one
-      // past the limit at most, and only at its last character.
-      const std::size_t room = limit - counted + 1;
+  try {
+    for (;;) {
+      if (at_ == end_ && !Fill()) return true;
+      const char* const from = data_ + at_;
+      const char* const to = data_ + end_;
+      // No more is read than one past either limit: a span short enough that, counted whole, it reaches
+      // one past `longest` at most, and only at its last character.
+      const std::size_t room = longest == SIZE_MAX ? SIZE_MAX : longest - line.size() + 1;
       const char* const spanEnd = static_cast<std::size_t>(to - from) > room ? from + room : to;
       const char* const found = FindEnd(from, spanEnd);
-      line.append(from, found);
-      counted += static_cast<std::size_t>(found - from) -
-                 static_cast<std::size_t>(std::count(from, found, uncounted));
+      if (countAll || limit == SIZE_MAX) {
+        line.append(from, found);
+        counted = line.size();
+      } else {
+        // Counted a character at a time, so that the line stops one past `limit` counted ones.
+        const char* c = from;
+        for (; c != found && counted <= limit; ++c) counted += *c != uncounted;
+        line.append(from, c);
+        at_ = static_cast<std::size_t>(c - data_);
+        if (counted > limit) {
+          over_ = true;
+          return true;
+        }
+      }
       at_ = static_cast<std::size_t>(found - data_);
-      if (counted > limit) {
+      if (line.size() > longest || (countAll && counted > limit)) {
         over_ = true;
+        tooLong_ = !countAll;
         return true;
       }
       if (found == to || found == spanEnd) continue;
+      afterCr_ = data_[at_] == '\r';
+      ++at_;
+      return true;
     }
-    afterCr_ = data_[at_] == '\r';
-    ++at_;
-    return true;
+  } catch (const std::bad_alloc&) {
+    line.clear();
+    line.shrink_to_fit();
+    throw RunTimeError(err::OutOfMemory);
   }
 }
 

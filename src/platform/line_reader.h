@@ -31,11 +31,17 @@ class LineReader {
   LineReader(std::unique_ptr<ByteSource> source, LineEnds ends);
 
   // The next line into `line`, without its end; false at the end of the file. It reads no further than a
-  // reader can use: once `limit` characters other than `uncounted` are in the line, the next one is kept,
-  // Over() is true, and the rest of the line is left unread.
-  bool Next(std::string& line, std::size_t limit = SIZE_MAX, char uncounted = '\0');
+  // reader can use: once `limit` bytes are in the line (every byte counts, NUL as much as any), the next one
+  // is kept, Over() is true, and the rest of the line is left unread.
+  bool Next(std::string& line, std::size_t limit);
+  // Next for a reader that does not count one character, as the puzzle loader does not count the commas
+  // between boxes: the line stops one past `limit` other characters or one past `longest` bytes in all,
+  // whichever comes first, so a line of nothing but `uncounted` is bounded too.
+  bool Next(std::string& line, std::size_t limit, char uncounted, std::size_t longest);
   // The last line stopped at its limit.
   bool Over() const { return over_; }
+  // The last line stopped at its bytes in all, not at its counted characters.
+  bool TooLong() const { return tooLong_; }
   // Reads past the rest of a line that stopped at its limit, to the start of the next.
   void SkipRest();
   bool AtEnd();
@@ -62,6 +68,7 @@ class LineReader {
   bool crInFile_ = true;  // a carriage return may end one: false only for a file known to hold none
   bool afterCr_ = false;
   bool over_ = false;
+  bool tooLong_ = false;
   std::int64_t count_ = 0;
 };
 

@@ -2,6 +2,7 @@
 #include "platform/paths.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -92,6 +93,22 @@ std::string Lower(std::string text) {
 std::string CaseForHost(const std::string& path, bool upper) {
   if (!IgnoresCase()) return path;
   return upper ? Upper(path) : Lower(path);
+}
+
+std::string Shown(std::string_view name) {
+  std::string shown;
+  shown.reserve(name.size());
+  for (const char c : name) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code >= 0x20 && code != 0x7F) {
+      shown.push_back(c);
+      continue;
+    }
+    char byte[16];
+    std::snprintf(byte, sizeof byte, "<byte 0x%02X>", static_cast<unsigned>(code));
+    shown += byte;
+  }
+  return shown;
 }
 
 }  // namespace kvx::paths

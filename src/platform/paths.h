@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kvx::paths {
@@ -38,5 +39,8 @@ std::string CaseForHost(const std::string& path, bool upper);
 // The ASCII letters of a UTF-8 text in upper or lower case, whatever the locale; every other byte unchanged.
 std::string Upper(std::string text);
 std::string Lower(std::string text);
+// A name as a message can show it: each control character (a byte below 32, or 127) by its code, as
+// "<byte 0x1B>", so that no name can move, clear or retitle the terminal the message is shown in.
+std::string Shown(std::string_view name);
 
 }  // namespace kvx::paths

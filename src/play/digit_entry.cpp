@@ -19,6 +19,21 @@ void DigitEntry::H1_Click(int box) {
   main_.H1(box).SetBackColour(colour::Yellow);
 }
 
+void DigitEntry::MoveSelection(int rows, int columns) {
+  int row = topo::RowOf(board_.ActiveBox);
+  int column = topo::ColumnOf(board_.ActiveBox);
+  for (;;) {
+    row += rows;
+    column += columns;
+    if (row < 1 || row > 9 || column < 1 || column > 9) return;
+    const int box = topo::BoxAt(row, column);
+    if (board_.BoxGiven[box] == 0) {
+      H1_Click(box);
+      return;
+    }
+  }
+}
+
 void DigitEntry::H3_Click(int box) {
   main_.H3(board_.ActiveChoiceBox).SetBackColour(colour::Cyan);
   board_.ActiveChoiceBox = box;

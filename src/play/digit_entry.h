@@ -19,6 +19,9 @@ class DigitEntry {
 
   void H1_Click(int box);
   void H3_Click(int box);
+  // An arrow key: the selection moves one box that way, over the givens, which cannot be selected; at the
+  // edge of the grid it stays.
+  void MoveSelection(int rows, int columns);
   void Command1_KeyPress(int& keyAscii);
   void PlaceKeyDigit();
   void CountBlanks();

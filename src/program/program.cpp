@@ -1,6 +1,9 @@
 // program.cpp: building the subsystems and wiring the controls' events.
 #include "program/program.h"
 
+#include <new>
+
+#include "platform/errors.h"
 #include "platform/paths.h"
 
 namespace kvx {
@@ -15,6 +18,7 @@ Program::Program(Platform& p)
       answers(board, main, p, files, errors, errorWindow),
       games(board, main, p, ops, choices, files),
       digits(board, main, ops, choices, answers, files),
+      undo(board, main, files, choices),
       checking(board, main, p),
       search(board, main, p, choices, rules, files, errors),
       solver(board, main, p, ops, choices, rules, search, puzzles, answers, files, errors, errorWindow),
@@ -46,6 +50,7 @@ void Program::Reset() {
   puzzles.StartAfresh();
   search.StartAfresh();
   solver.solve = {};
+  undo.StartAfresh();
 }
 
 Program::~Program() {
@@ -60,6 +65,10 @@ std::function<void()> Program::Guard(std::function<void()> handler) {
     } catch (const RunTimeError& error) {
       platform.Files().CloseAll();
       errorWindow.Report(error);
+    } catch (const std::bad_alloc&) {
+      // What was being written is dropped with its files, so nothing half made is left in place.
+      platform.Files().CloseAll();
+      errorWindow.Report(RunTimeError(err::OutOfMemory));
     } catch (const ProgramEnded&) {
     } catch (const SolveAbandoned&) {
     }
@@ -73,22 +82,72 @@ std::function<void()> Program::Abandoning(std::function<void()> handler) {
   });
 }
 
+std::function<void()> Program::Recorded(std::function<void()> handler) {
+  return [this, handler = std::move(handler)] {
+    undo.BeginStep();
+    handler();
+    undo.EndStep();
+  };
+}
+
+bool Program::UndoKeys(int keyCode, int shift) {
+  if ((shift & (key::CtrlMask | key::AltMask)) != key::CtrlMask) return false;
+  const bool shifted = (shift & key::ShiftMask) != 0;
+  if (keyCode == 'Z' && !shifted) {
+    Guard([this] { undo.Undo(); })();
+  } else if (keyCode == 'Y' || (keyCode == 'Z' && shifted)) {
+    Guard([this] { undo.Redo(); })();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void Program::Main_KeyDown(int& keyCode, int shift) {
+  if (UndoKeys(keyCode, shift)) {
+    keyCode = 0;
+    return;
+  }
+  if (shift != 0) return;
+  switch (keyCode) {
+    case key::Left: Guard([this] { digits.MoveSelection(0, -1); })(); break;
+    case key::Right: Guard([this] { digits.MoveSelection(0, 1); })(); break;
+    case key::Up: Guard([this] { digits.MoveSelection(-1, 0); })(); break;
+    case key::Down: Guard([this] { digits.MoveSelection(1, 0); })(); break;
+    case key::Delete:
+    case key::Back: {
+      // As the key 0 does: the selected box emptied, with all that follows a digit.
+      int zero = '0';
+      main.Command1.RaiseKeyPress(zero);
+      break;
+    }
+    default: return;
+  }
+  keyCode = 0;
+}
+
 void Program::Wire() {
   main.Unload = [this] { Unload(); };
   for (int b = 1; b <= topo::kBoxes; ++b) {
     main.H1(b).Click = Guard([this, b] { digits.H1_Click(b); });
     main.H3(b).Click = Guard([this, b] { digits.H3_Click(b); });
   }
-  main.Command1.Click = Abandoning([this] { games.Command1_Click(); });
+  main.KeyDown = [this](int& keyCode, int shift) { Main_KeyDown(keyCode, shift); };
+  // A puzzle just loaded can be undone from the file selection window too; its lists keep their arrows.
+  dirForm.KeyDown = [this](int& keyCode, int shift) {
+    if (UndoKeys(keyCode, shift)) keyCode = 0;
+  };
+  main.Command1.Click = Recorded(Abandoning([this] { games.Command1_Click(); }));
   main.Command1.KeyPress = [this](int& key) {
     // A digit changes the board, so it ends a paused solve first; any other key only moves the focus.
-    auto handler = key >= '0' && key <= '9' ? Abandoning([this, &key] { digits.Command1_KeyPress(key); })
-                                            : Guard([this, &key] { digits.Command1_KeyPress(key); });
+    auto handler = key >= '0' && key <= '9'
+                       ? Recorded(Abandoning([this, &key] { digits.Command1_KeyPress(key); }))
+                       : Guard([this, &key] { digits.Command1_KeyPress(key); });
     handler();
   };
-  main.RndBlanks.Click = Abandoning([this] { games.RndBlanks_Click(); });
-  main.Check1.Click = Abandoning([this] { digits.Check1_Click(); });
-  main.Check1.MouseUp = Abandoning([this] { digits.Check1_MouseUp(); });
+  main.RndBlanks.Click = Recorded(Abandoning([this] { games.RndBlanks_Click(); }));
+  main.Check1.Click = Recorded(Abandoning([this] { digits.Check1_Click(); }));
+  main.Check1.MouseUp = Recorded(Abandoning([this] { digits.Check1_MouseUp(); }));
   main.CheckResults.Click = Guard([this] { checking.CheckResults_Click(); });
   main.Answers.Click = Guard([this] { checking.Answers_Click(); });
   main.ShowBoxNos.Click = Guard([this] { ops.ShowBoxNos_Click(); });
@@ -96,18 +155,19 @@ void Program::Wire() {
   main.ClearBoxCol.Click = Guard([this] { ops.ClearColours(); });
   main.Workings.Click = Guard([this] { choices.Workings_Click(); });
   main.HideChoices.Click = Guard([this] { choices.HideChoices_Click(); });
-  main.Solvit.Click = Abandoning([this] { solver.Solvit_Click(); });
+  main.Solvit.Click = Recorded(Abandoning([this] { solver.Solvit_Click(); }));
   main.StepMode.Click = Guard([this] { solver.StepMode_Click(); });
-  main.StepIt.Click = Guard([this] { solver.StepIt_Click(); });
+  // A Step before any pause starts a solve.
+  main.StepIt.Click = Recorded(Guard([this] { solver.StepIt_Click(); }));
   main.Text1.KeyPress = [this](int& key) {
-    auto handler = key == 13 ? Abandoning([this, &key] { solver.Text1_KeyPress(key); })
+    auto handler = key == 13 ? Recorded(Abandoning([this, &key] { solver.Text1_KeyPress(key); }))
                              : Guard([this, &key] { solver.Text1_KeyPress(key); });
     handler();
   };
   main.EditPuzzle.Click = Guard([this] { puzzles.EditPuzzle_Click(); });
   main.SelectedFile.Click = Guard([this] { puzzles.SelectedFile_Click(); });
 
-  main.SudokuDirectory.Click = Abandoning([this] { fileWindow.SudokuDirectory_Click(); });
+  main.SudokuDirectory.Click = Recorded(Abandoning([this] { fileWindow.SudokuDirectory_Click(); }));
   main.ShowRecords.Click = Guard([this] { viewers.ShowRecords_Click(); });
   main.PermsOption.Click = Guard([this] { viewers.PermsOption_Click(); });
   main.ViewIntAns.Click = Guard([this] { viewers.ViewIntAns_Click(); });
@@ -122,7 +182,7 @@ void Program::Wire() {
   dirForm.Dir1.Change = Guard([this] { fileWindow.Dir1_Change(); });
   dirForm.File1.Click = Guard([this] { fileWindow.File1_Click(); });
   // A double-click loads a puzzle, so it ends a paused solve first.
-  dirForm.File1.DblClick = Abandoning([this] { fileWindow.File1_DblClick(); });
+  dirForm.File1.DblClick = Recorded(Abandoning([this] { fileWindow.File1_DblClick(); }));
   dirForm.Text1.DblClick = Guard([this] { fileWindow.Text1_DblClick(); });
   dirForm.CreateNew.Click = Guard([this] { fileWindow.CreateNew_Click(); });
   dirForm.Quit.Click = Guard([this] { fileWindow.Quit_Click(); });

@@ -15,6 +15,7 @@
 #include "filewindow/sudoku_dir.h"
 #include "messages/error_window.h"
 #include "platform/platform.h"
+#include "play/board_undo.h"
 #include "play/checking.h"
 #include "play/digit_entry.h"
 #include "play/internal_game.h"
@@ -71,6 +72,7 @@ class Program {
   AnswersFiles answers;
   InternalGames games;
   DigitEntry digits;
+  BoardUndo undo;
   Checking checking;
   PermSearch search;
   Solver solver;
@@ -86,6 +88,12 @@ class Program {
   std::function<void()> Guard(std::function<void()> handler);
   // As Guard, for handlers that first end a paused solve because they change the board or start a solve.
   std::function<void()> Abandoning(std::function<void()> handler);
+  // Around a guarded handler that may change the board: what it changed is one step to undo.
+  std::function<void()> Recorded(std::function<void()> handler);
+  // The main window's keys beside the digits: the arrows, Delete and Backspace, undo and redo.
+  void Main_KeyDown(int& keyCode, int shift);
+  // Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo; true when the key was one of them.
+  bool UndoKeys(int keyCode, int shift);
 };
 
 }  // namespace kvx

@@ -3,6 +3,7 @@
 #include "puzzlefiles/answers_files.h"
 
 #include "board/text_number.h"
+#include "puzzlefiles/puzzle_files.h"
 
 namespace kvx {
 
@@ -51,7 +52,7 @@ std::vector<std::string> AnswersFiles::PuzzleFileAnswers() {
   std::vector<std::string> lines;
   {
     const ErrorContextScope reading(errors_, files_.SelectedPuzzlePath);
-    lines = platform_.Files().ReadLines(files_.SelectedPuzzlePath, kPuzzleLines);
+    lines = platform_.Files().ReadLines(files_.SelectedPuzzlePath, kPuzzleLines, kLongestPuzzleLine);
     if (lines.size() < kPuzzleLines) throw RunTimeError(err::InputPastEnd);
   }
 
@@ -82,7 +83,7 @@ std::vector<std::string> AnswersFiles::InternalAnswers(bool byHand) {
 void AnswersFiles::WriteWhole(const std::string& name, const std::vector<std::string>& lines) {
   TextFiles& io = platform_.Files();
   const ErrorContextScope writing(errors_, io.Resolve(name));
-  io.ReplaceWhole(name, lines);
+  io.ReplaceWhole(name, lines, FileKind::Result);
 }
 
 bool AnswersFiles::WriteAnswersFile(bool byHand) {

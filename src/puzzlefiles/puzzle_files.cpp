@@ -2,11 +2,13 @@
 #include "puzzlefiles/puzzle_files.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "board/text_number.h"
 #include "choices/assessment.h"
 #include "platform/errors.h"
+#include "puzzlefiles/givens_check.h"
 
 namespace kvx {
 
@@ -42,6 +44,7 @@ void PuzzleFiles::PutGiven(int box, int v) {
 
 bool PuzzleFiles::RefuseLoad(const std::string& path, const std::string& reason, bool boardTouched) {
   platform_.Files().CloseAll();
+  lastRefusal_ = reason;
   std::string text = "The puzzle file could not be loaded:\r\n" + path + "\r\n\r\n" + reason;
   if (boardTouched) text += "\r\n\r\nThe board holds only what was read before this point.";
   platform_.Beep();
@@ -51,6 +54,7 @@ bool PuzzleFiles::RefuseLoad(const std::string& path, const std::string& reason,
 
 bool PuzzleFiles::LoadIt_Click() {
   lastLoadComplete_ = false;
+  lastRefusal_.clear();
   // A copy: the path names this load's file even if a handler run from a message changes the selection.
   const std::string path = files_.SelectedPuzzlePath;
   if (path.empty()) {
@@ -66,6 +70,8 @@ bool PuzzleFiles::LoadIt_Click() {
     opened = true;
 
     board_.PuzzleFileLoaded = 1;
+    // The words of an unsolved finish belong to the board they were said of.
+    main_.Outcome.SetVisible(false);
     main_.Check1.SetVisible(false);
     main_.Solvit.SetVisible(true);
     const std::string& shownName =
@@ -85,7 +91,8 @@ bool PuzzleFiles::LoadIt_Click() {
       }
       // No more is read than one box character past the 81 a puzzle has room for, however long the line.
       bool over = false;
-      std::string text = io.LineInput(n, static_cast<std::size_t>(topo::kBoxes - count), ',', over);
+      std::string text =
+          io.LineInput(n, static_cast<std::size_t>(topo::kBoxes - count), ',', kLongestPuzzleLine, over);
       ++linesRead;
       // Short lines are made up with blank boxes, so an empty line is a row of nine blanks.
       if (text.size() < 9) text.resize(9, '0');
@@ -114,7 +121,8 @@ bool PuzzleFiles::LoadIt_Click() {
               true);
         }
         bool over = false;
-        const std::string text = io.LineInput(n, static_cast<std::size_t>(topo::kBoxes - count), ',', over);
+        const std::string text =
+            io.LineInput(n, static_cast<std::size_t>(topo::kBoxes - count), ',', kLongestPuzzleLine, over);
         ++linesRead;
         // An empty line ends the answers: before the first answer line it means the file gives none.
         if (text.empty()) {
@@ -142,6 +150,8 @@ bool PuzzleFiles::LoadIt_Click() {
     }
     io.Close(n);
     lastLoadComplete_ = true;
+    // Loaded all the same, so that the person can mend it with Edit Puzzle.
+    TellGivensProblem("The puzzle is loaded as the file has it. Edit Puzzle opens the file to mend it.");
     return true;
   } catch (const RunTimeError& error) {
     return RefuseLoad(path, ReasonFor(error), opened);
@@ -170,6 +180,17 @@ void PuzzleFiles::ValidateAnswers() {
   if (board_.ConflictCount == 0) return;
   platform_.ShowMessage(problems + "\rRecheck original file values\r\r\nData input invalid",
                         MessageKind::Error);
+}
+
+bool PuzzleFiles::TellGivensProblem(const std::string& then) {
+  BoxArray<int> givens{};
+  for (int b = 1; b <= topo::kBoxes; ++b) givens[b] = board_.BoxGiven[b] > 0 ? board_.BoxValue[b] : 0;
+  // The exact count is the dear part, and the same givens give the same answer.
+  if (!checked_ || checked_->givens != givens) checked_ = Checked{givens, GivensProblem(givens)};
+  if (!checked_->problem) return false;
+  platform_.Beep();
+  platform_.ShowMessage(*checked_->problem + "\r\n\r\n" + then, MessageKind::Warning);
+  return true;
 }
 
 void PuzzleFiles::EditPuzzle_Click() {

@@ -1,6 +1,8 @@
 // puzzle_files.h: loading a puzzle file into the board, validating its answers, and opening it in the editor.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 #include "board/board_state.h"
@@ -11,6 +13,11 @@
 namespace kvx {
 
 class Choices;
+
+// The bytes of a puzzle file's line that its loader can use, commas and all: a line of 81 boxes with commas
+// between them is far shorter. A longer line is refused (error 75) before more of it is read, by the loader
+// and by every reader of a puzzle file's lines.
+inline constexpr std::size_t kLongestPuzzleLine = 1 << 12;
 
 class PuzzleFiles {
  public:
@@ -23,12 +30,21 @@ class PuzzleFiles {
   bool LoadIt_Click();
   // Whether the last load ran to its end.
   bool LastLoadComplete() const { return lastLoadComplete_; }
+  // Why the last load was refused, in words that name no board: "" when it was not refused with a reason.
+  const std::string& LastRefusal() const { return lastRefusal_; }
   // As the program starts: nothing loaded.
-  void StartAfresh() { lastLoadComplete_ = false; }
+  void StartAfresh() {
+    lastLoadComplete_ = false;
+    checked_.reset();
+    lastRefusal_.clear();
+  }
   // Every digit missing from a row or a column of the answers is a problem; any problem shows one message.
   void ValidateAnswers();
   void EditPuzzle_Click();
   void SelectedFile_Click();
+  // When the board's givens repeat a digit in a unit or have no solution, says so in one message, with what
+  // follows for the person (`then`); true when it did.
+  bool TellGivensProblem(const std::string& then);
 
  private:
   // Puts box character value v (0 for a blank box) into box b as a given.
@@ -42,6 +58,13 @@ class PuzzleFiles {
   Choices& choices_;
   FileSelectionState& files_;
   bool lastLoadComplete_ = false;
+  std::string lastRefusal_;
+  // The givens checked last and what was wrong with them: Solve It asks again of the givens a load checked.
+  struct Checked {
+    BoxArray<int> givens;
+    std::optional<std::string> problem;
+  };
+  std::optional<Checked> checked_;
 };
 
 }  // namespace kvx

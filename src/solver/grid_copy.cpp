@@ -3,6 +3,7 @@
 
 #include "platform/errors.h"
 #include "platform/paths.h"
+#include "puzzlefiles/puzzle_files.h"
 
 namespace kvx {
 
@@ -22,7 +23,17 @@ std::string GridCopyPath(const std::string& puzzlePath) {
 }
 
 std::vector<std::string> ReadPuzzleForCopy(const TextFiles& files, const std::string& puzzlePath) {
-  std::vector<std::string> lines = files.ReadLines(puzzlePath, kPuzzleLines + kAnswerLines);
+  // As far as the loader reads: the nine puzzle lines, then the answer lines up to the empty line that ends
+  // them. What follows that line is no part of the puzzle, and the copy does not carry it.
+  std::vector<std::string> lines;
+  files.ReadLines(
+      puzzlePath,
+      [&lines](std::string& line) {
+        const bool answersEnd = lines.size() >= kPuzzleLines && line.empty();
+        lines.push_back(std::move(line));
+        return !answersEnd && lines.size() < kPuzzleLines + kAnswerLines;
+      },
+      kLongestPuzzleLine);
   if (lines.size() < kPuzzleLines) throw RunTimeError(err::InputPastEnd);
   return lines;
 }
@@ -32,7 +43,7 @@ void WriteGridCopy(const TextFiles& files, const std::string& copyPath, const Gr
   std::vector<std::string> lines;
   for (int r = 1; r <= 9; ++r) lines.push_back(grid.RowText(r, ' '));
   for (std::size_t i = kPuzzleLines; i < puzzleLines.size(); ++i) lines.push_back(puzzleLines[i]);
-  files.ReplaceWhole(copyPath, lines);
+  files.ReplaceWhole(copyPath, lines, FileKind::Result);
 }
 
 }  // namespace kvx

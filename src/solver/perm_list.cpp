@@ -6,6 +6,13 @@
 
 namespace kvx {
 
+namespace {
+
+// A box pair line is seven characters; one a person edited may carry a little more, which is not read.
+constexpr std::size_t kLongestBoxPairLine = 256;
+
+}  // namespace
+
 std::string PermListName(const std::string& puzzleFileName) {
   return "Perm" + puzzleFileName;
 }
@@ -30,12 +37,12 @@ void WritePermList(const TextFiles& files, const std::string& name, const std::v
   std::vector<std::string> lines;
   lines.reserve(pairs.size());
   for (const DualBox& pair : pairs) lines.push_back(BoxPairLine(pair));
-  files.ReplaceWhole(name, lines);
+  files.ReplaceWhole(name, lines, FileKind::Result);
 }
 
 std::vector<DualBox> ReadPermList(const TextFiles& files, const std::string& name) {
   std::vector<DualBox> pairs;
-  for (const std::string& line : files.ReadLines(name, PermState::kMaxDualBoxes)) {
+  for (const std::string& line : files.ReadLines(name, PermState::kMaxDualBoxes, kLongestBoxPairLine)) {
     pairs.push_back(ParseBoxPairLine(line));
   }
   return pairs;

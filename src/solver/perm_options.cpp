@@ -59,7 +59,7 @@ std::vector<std::string> PermOptionsLines(std::string_view message) {
 void WritePermOptions(const TextFiles& files, const std::string& puzzleFileName, std::string_view message) {
   std::vector<std::string> lines{std::string(kHeading) + puzzleFileName, ""};
   for (std::string& line : PermOptionsLines(message)) lines.push_back(std::move(line));
-  files.ReplaceWhole(kPermOptionsFileName, lines);
+  files.ReplaceWhole(kPermOptionsFileName, lines, FileKind::Result);
 }
 
 }  // namespace kvx

@@ -12,6 +12,9 @@ namespace kvx {
 
 struct SolveState {
   int StallCount = 0;
+  // The words of a finish with blank boxes and no possible solution, "" for any other: what the exact count
+  // of the puzzle's solutions says of it.
+  std::string Outcome;
 
   friend bool operator==(const SolveState&, const SolveState&) = default;
 };

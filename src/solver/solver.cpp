@@ -7,6 +7,7 @@
 #include "board/text_number.h"
 #include "choices/assessment.h"
 #include "choices/rules.h"
+#include "exact/solution_counter.h"
 #include "platform/paths.h"
 #include "puzzlefiles/answers_files.h"
 #include "puzzlefiles/puzzle_files.h"
@@ -23,6 +24,28 @@ long long LeadingNumber(std::string_view text) {
   const long long value = ReadAsNumber(text);
   if (value > std::numeric_limits<std::int32_t>::max()) throw RunTimeError(err::Overflow);
   return value;
+}
+
+// Said in the window, and by the tool, when a solve ends with blank boxes and no possible solution.
+std::string UnsolvedWords(int solutions) {
+  switch (solutions) {
+    case 0: return "No solution: this puzzle has none";
+    case 1:
+      return "Not solved: this puzzle has one solution, which the four rules and the two-choice search "
+             "cannot reach";
+    default:
+      return "Not solved: this puzzle has more than one solution, and the four rules and the two-choice "
+             "search reach none";
+  }
+}
+
+// The summary as the person is shown it: when no possible solution was found, the words of the finish stand
+// before its closing question.
+std::string WithOutcome(std::string message, const std::string& outcome) {
+  if (outcome.empty()) return message;
+  const std::size_t question = message.rfind("Do you wish");
+  if (question != std::string::npos) message.insert(question, outcome + "\n\r\r");
+  return message;
 }
 
 }  // namespace
@@ -43,7 +66,15 @@ Solver::Solver(BoardState& board, SudokuMain& main, Platform& platform, BoardOps
       errors_(errors),
       errorWindow_(errorWindow) {}
 
+bool Solver::GivensRefused() {
+  // The internal games come from the program's own patterns; only a puzzle file can be wrong.
+  if (files_.SelectedPuzzlePath.empty()) return false;
+  return puzzles_.TellGivensProblem(
+      "Solve It does not run on such a puzzle. Edit Puzzle opens its file to mend it; load it again after.");
+}
+
 void Solver::Solvit_Click() {
+  if (GivensRefused()) return;
   for (int b = 1; b <= topo::kBoxes; ++b) main_.H3(b).SetText("");
   main_.Label14.SetVisible(false);
   main_.ShowBoxNos.SetVisible(false);
@@ -55,6 +86,7 @@ void Solver::Solvit_Click() {
   main_.Label1.SetVisible(false);
   main_.Label4.SetVisible(false);
   main_.Label6.SetVisible(false);
+  main_.Outcome.SetVisible(false);
   main_.Label10.SetCaption("Start at " + platform_.TimeText());
   // An abandoned solve throws out of here: the action that abandoned it has already put these back, and
   // may since have hidden some of them again.
@@ -97,6 +129,7 @@ void Solver::StepIt_Click() {
   board_.StepReleased = true;
   main_.Label7.SetVisible(false);
   if (board_.StepCount != 0) return;
+  if (GivensRefused()) return;
   // A Step that starts a solve while another waits at a pause (step mode switched off and on during it)
   // ends that one first, as every other action that starts a solve does.
   AbandonPaused();
@@ -139,6 +172,8 @@ void Solver::AutoSolve() {
   try {
     board_.PermMode = 0;
     solve.StallCount = 0;
+    solve.Outcome.clear();
+    main_.Outcome.SetVisible(false);
     search_.Reset();
     ops_.PaintAllBoxes();
     for (;;) {
@@ -178,6 +213,7 @@ void Solver::Finish() {
   SetVisible({&main_.Label3, &main_.Label3A, &main_.Label3B, &main_.Label13, &main_.Label12, &main_.Label4},
              false);
   main_.Label6.SetVisible(true);
+  if (board_.PermGiven == 0 && board_.PermMode > 0 && search_.perm.SolutionsFound == 0) TellUnsolved();
   if (board_.PermGiven == 1 || board_.PermMode == 0) {
     for (int b = 1; b <= topo::kBoxes; ++b) main_.H1(b).SetCaption(board_.BoxValue.TextView(b));
   }
@@ -230,10 +266,22 @@ void Solver::WritePermLists(const std::string& copyPath) {
   }
 }
 
+void Solver::TellUnsolved() {
+  // The rules' placements are forced in every solution, so the grid the search started from has the
+  // puzzle's own.
+  solve.Outcome = UnsolvedWords(exact::CountSolutions(search_.perm.PermBaseGrid).solutions);
+  main_.Outcome.SetCaption(solve.Outcome);
+  main_.Outcome.SetVisible(true);
+}
+
 void Solver::OfferSummary() {
   const TextFiles& io = platform_.Files();
   const std::string message = search_.Records().Summary().Message();
-  if (platform_.Ask(Question::Summary, message, Buttons::YesNo, MessageKind::Warning) == Answer::No) return;
+  // PermOptions.txt keeps the summary's own lines; the words of the finish are the window's.
+  if (platform_.Ask(Question::Summary, WithOutcome(message, solve.Outcome), Buttons::YesNo,
+                    MessageKind::Warning) == Answer::No) {
+    return;
+  }
   const ErrorContextScope writing(errors_, io.Resolve(kPermOptionsFileName));
   WritePermOptions(io, files_.SelectedFileName, message);
 }

@@ -54,6 +54,11 @@ class Solver {
   void WriteGridCopy(const std::string& copyPath);
   void WritePermLists(const std::string& copyPath);
   void OfferSummary();
+  // The grid filled neither by the rules nor as a possible solution: says in the window why, by how many
+  // solutions the puzzle has.
+  void TellUnsolved();
+  // A puzzle file's givens repeat a digit or have no solution: told, and the rules do not run.
+  bool GivensRefused();
   void ReportFailure(const RunTimeError& error);
 
   BoardState& board_;

@@ -4,8 +4,8 @@
 
 # The set-up every end-to-end test begins with: the tools it needs besides Xvfb (without one it is skipped,
 # status 77), a scratch folder $work that goes at the end with the program ($app_pid, when started) and Xvfb
-# stopped, and Xvfb started on a display of its own. fail() says why a test failed, with the program's log; a
-# test may define its own after this.
+# stopped, the program's own settings folder ($XDG_CONFIG_HOME) inside it, and Xvfb started on a display of its
+# own. fail() says why a test failed, with the program's log; a test may define its own after this.
 e2e_begin() {
   local tool
   for tool in Xvfb "$@"; do
@@ -15,6 +15,8 @@ e2e_begin() {
     fi
   done
   work=$(mktemp -d)
+  # None of the zoom of the person running the tests is read, and none written.
+  export XDG_CONFIG_HOME="$work/config"
   xvfb_pid=""
   app_pid=""
   trap e2e_end EXIT

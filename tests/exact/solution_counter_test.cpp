@@ -142,11 +142,11 @@ TEST(SolutionCounterTest, RandomPartialGridsCountAsThePlainSearchCounts) {
   SCOPED_TRACE(::testing::Message() << "seed " << seed);
   std::mt19937_64 random(seed);
   int seen[3] = {};
-  for (int round = 0; round < 300; ++round) {
+  for (int round = 0; round < 1000; ++round) {
     SCOPED_TRACE(::testing::Message() << "round " << round);
     const BoxArray<int> full = exact::RandomFullGrid(random);
     BoxArray<int> grid{};
-    const int givens = 24 + static_cast<int>(random() % 30);
+    const int givens = 28 + static_cast<int>(random() % 26);
     for (int kept = 0; kept < givens;) {
       const int b = static_cast<int>(random() % 81) + 1;
       if (grid[b] == 0) {

@@ -1,5 +1,6 @@
 // file_window_test.cpp: the file selection window driven through its controls: DIR and EXIT with the history,
 // the file list's pattern, a click and a double-click on a file, MAKE FILE, and folders that have gone.
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/paths.h"
@@ -44,6 +45,23 @@ TEST_F(FileWindowTest, ExitWritesTheHistorySortedByCharacterCodesOnceEachAndAgai
   OpenDir();
   dir().Quit.RaiseClick();
   EXPECT_EQ(Read("SudokuHistory.sys"), written);
+  EXPECT_FALSE(program.errorForm.Visible());
+}
+
+// A folder whose name holds a carriage return would be written as one line and read back as two: it is not
+// remembered, and the run says so once, however often it is shown.
+TEST_F(FileWindowTest, AFolderWithACarriageReturnInItsNameIsNotRemembered) {
+  fs::create_directory(folder.Path() / "a\rb");
+  for (int round = 0; round < 2; ++round) {
+    OpenDir();
+    dir().Dir1.SetPath(PathOf("a\rb"));
+    dir().Quit.RaiseClick();
+  }
+  EXPECT_EQ(Read("SudokuHistory.sys").find('\r' + std::string("b")), std::string::npos);
+  const auto told = std::count_if(
+      platform.messages.begin(), platform.messages.end(),
+      [](const auto& message) { return message.text.find("carriage return") != std::string::npos; });
+  EXPECT_EQ(told, 1);
   EXPECT_FALSE(program.errorForm.Visible());
 }
 

@@ -1,4 +1,7 @@
 // error_window_test.cpp: the error window's texts, its advice, and what a report leaves behind.
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "messages/error_window.h"
@@ -20,6 +23,7 @@ TEST(AdviceTest, ChosenByNumberOrByAContextBeginningWithProblem) {
       {"Overflow", 6, "", "You appear to have found an excessively large number"},
       {"NotFound", 53, "C:\\X.TXT", "File not found at stated location"},
       {"DiskIO", 57, "", "There may be something wrong with your disk"},
+      {"DiskFull", 61, "", "The disk is full: free some space, or choose another folder"},
       {"Unavailable", 68, "", "Drive not ready"},
       {"NotReady", 71, "", "Drive not ready"},
       {"Denied", 70, "", "Are you trying to write to a Read-Only disk?"},
@@ -64,14 +68,46 @@ TEST_F(ErrorWindowTest, ReportFillsTheWindowAndLeavesNoContextAndNoOpenFile) {
   EXPECT_EQ(w.Label1.Caption(), kStandingAdvice);
 }
 
-TEST_F(ErrorWindowTest, DoubleClickOnTheContextShowsTheChosenFile) {
-  test::StartUpAsBefore(program, folder.Path());
-  program.errors.ErrorContext = "Problem Trying to Change Drive";
-  program.errorWindow.Report(RunTimeError(err::DiskNotReady));
-  program.errorForm.Label7.RaiseDblClick();
-  ASSERT_EQ(platform.messages.size(), 1u);
-  EXPECT_EQ(platform.messages[0].text, "Full path name = \r\rNo File Selected Yet");
-  EXPECT_EQ(platform.messages[0].kind, MessageKind::Information);
+// The double-click names the file chosen last, whatever the context says, unless the report is of a file
+// no editor could open: then that file, until the next report.
+TEST_F(ErrorWindowTest, DoubleClickOnTheContextShowsTheFileTheWindowNames) {
+  enum class Failure { DriveChange, Editor };
+  struct Case {
+    const char* name;
+    bool fileChosen;
+    std::vector<Failure> failures;
+    const char* shown;  // a name in the folder; none: the text of no file chosen
+  };
+  const Case cases[] = {
+      {"NothingChosen_DriveChangeFails", false, {Failure::DriveChange}, nullptr},
+      {"FileChosen_DriveChangeFails", true, {Failure::DriveChange}, "SudokuChosen.txt"},
+      {"NothingChosen_EditorFails", false, {Failure::Editor}, "NotesSudoku.txt"},
+      {"FileChosen_EditorFails", true, {Failure::Editor}, "NotesSudoku.txt"},
+      {"EditorFails_ThenDriveChangeFails", true, {Failure::Editor, Failure::DriveChange}, "SudokuChosen.txt"},
+      {"DriveChangeFails_ThenEditorFails", true, {Failure::DriveChange, Failure::Editor}, "NotesSudoku.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempFolder here;
+    HeadlessPlatform host(here.Text());
+    Program run(host);
+    run.Load();
+    test::StartUpAsBefore(run, here.Path());
+    if (c.fileChosen) run.files.ChosenFilePath = here / "SudokuChosen.txt";
+    for (Failure failure : c.failures) {
+      if (failure == Failure::Editor) {
+        host.EditorFailed(here / "NotesSudoku.txt");
+      } else {
+        run.errors.ErrorContext = "Problem Trying to Change Drive";
+        run.errorWindow.Report(RunTimeError(err::DiskNotReady));
+      }
+    }
+    const std::string shown = c.shown ? here / c.shown : "No File Selected Yet";
+    run.errorForm.Label7.RaiseDblClick();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "Full path name = \r\r" + shown);
+    EXPECT_EQ(host.messages[0].kind, MessageKind::Information);
+  }
 }
 
 TEST_F(ErrorWindowTest, OkBringsTheMainWindowToTheFrontAndLeavesItselfShown) {

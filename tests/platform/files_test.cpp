@@ -2,6 +2,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <new>
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -39,7 +45,7 @@ TEST_P(LineInputTest, ReadsLinesAsWritten) {
   while (!files.Eof(1)) lines.push_back(files.LineInput(1));
   EXPECT_EQ(lines, GetParam().lines);
   // The whole-file reader gives the same lines.
-  EXPECT_EQ(files.ReadLines("f.txt", SIZE_MAX), GetParam().lines);
+  EXPECT_EQ(files.ReadLines("f.txt", SIZE_MAX, SIZE_MAX), GetParam().lines);
   EXPECT_THROW(
       {
         try {
@@ -108,7 +114,7 @@ TEST(LineReaderTest, AnyLineEndCountsEachLineOnce) {
     LineReader reader = LinesOf(c.text, LineEnds::Any);
     std::vector<std::string> lines;
     std::string line;
-    while (reader.Next(line)) {
+    while (reader.Next(line, SIZE_MAX)) {
       lines.push_back(line);
       EXPECT_EQ(reader.Count(), static_cast<std::int64_t>(lines.size()));
     }
@@ -133,35 +139,85 @@ TEST(LineReaderTest, ALimitStopsTheLineAndSkipRestGoesOn) {
   EXPECT_TRUE(reader.AtEnd());
 }
 
-// Where a limited line stops: one counted character past the limit, whatever the uncounted ones around it.
+// Where a limited line stops: one counted character past the limit, whatever the uncounted ones around it,
+// or one byte past the longest line in all, so that a line of nothing but uncounted ones is bounded too.
 TEST(LineReaderTest, ALimitCountsOnlyTheCountedCharacters) {
   struct Case {
+    const char* name;
     std::string text;
-    std::size_t limit;
+    std::size_t limit, longest;
     std::string line;
-    bool over;
+    bool over, tooLong;
   };
   const Case cases[] = {
-      {"abcde\n", 5, "abcde", false},            // exactly at the limit
-      {"abcdef\n", 5, "abcdef", true},           // the one past it is kept
-      {"a.b..c.d.e\n", 5, "a.b..c.d.e", false},  // the dots are not counted
-      {"a.b..c.d.e.f.g\n", 5, "a.b..c.d.e.f", true},
-      {"....\n", 1, "....", false},
-      {"", 3, "", false},
+      {"AtTheLimit", "abcde\n", 5, 100, "abcde", false, false},
+      {"OnePastKept", "abcdef\n", 5, 100, "abcdef", true, false},
+      {"DotsNotCounted", "a.b..c.d.e\n", 5, 100, "a.b..c.d.e", false, false},
+      {"DotsThenPast", "a.b..c.d.e.f.g\n", 5, 100, "a.b..c.d.e.f", true, false},
+      {"OnlyDots", "....\n", 1, 100, "....", false, false},
+      {"DotsPastLongest", std::string(50, '.') + "\n", 1, 10, std::string(11, '.'), true, true},
+      {"NulsAreCountedAsAnyByte", std::string(50, '\0') + "a\n", 5, 100, std::string(6, '\0'), true, false},
+      {"Empty", "", 3, 100, "", false, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
+    SCOPED_TRACE(c.name);
     LineReader reader = LinesOf(c.text, LineEnds::Any);
     std::string line;
     if (c.text.empty()) {
-      EXPECT_FALSE(reader.Next(line, c.limit, '.'));
+      EXPECT_FALSE(reader.Next(line, c.limit, '.', c.longest));
       continue;
     }
-    ASSERT_TRUE(reader.Next(line, c.limit, '.'));
+    ASSERT_TRUE(reader.Next(line, c.limit, '.', c.longest));
     EXPECT_EQ(line, c.line);
     EXPECT_EQ(reader.Over(), c.over);
+    EXPECT_EQ(reader.TooLong(), c.tooLong);
     reader.SkipRest();
     EXPECT_TRUE(reader.AtEnd());
+  }
+}
+
+// Every byte counts toward a limit, NUL as much as any: a run of NULs, as a power cut can leave, stops at the
+// limit as any long line does, in a file on the disk as in memory.
+TEST(LineReaderTest, ARunOfNulsStopsAtTheLimit) {
+  TempFolder folder;
+  TextFiles files([&] { return folder.Text(); });
+  const std::string nuls(3 * LineReader::kBlock, '\0');
+  test::WriteBytes(folder.Path() / "zeros.txt", nuls + "\r\nnext\r\n");
+  LineReader reader = files.OpenLines("zeros.txt", LineEnds::Program);
+  std::string line;
+  ASSERT_TRUE(reader.Next(line, 100));
+  EXPECT_TRUE(reader.Over());
+  EXPECT_EQ(line.size(), 101u);
+  try {
+    files.ReadLines("zeros.txt", 5, 100);
+    ADD_FAILURE() << "a run of NULs past the limit was read";
+  } catch (const RunTimeError& error) {
+    EXPECT_EQ(error.number, err::PathFileAccess);
+  }
+}
+
+// A reader that runs out of memory says so as error 7, never ends the program.
+TEST(LineReaderTest, AnAllocationFailureIsOutOfMemory) {
+  class Failing final : public ByteSource {
+   public:
+    std::size_t Read(char* into, std::size_t size) override {
+      if (reads_++ > 0) throw std::bad_alloc();
+      std::fill(into, into + size, 'a');
+      return size;
+    }
+    void Rewind() override {}
+
+   private:
+    int reads_ = 0;
+  };
+  LineReader reader(std::make_unique<Failing>(), LineEnds::Any);
+  std::string line;
+  try {
+    reader.Next(line, SIZE_MAX);
+    ADD_FAILURE() << "no failure";
+  } catch (const RunTimeError& error) {
+    EXPECT_EQ(error.number, err::OutOfMemory);
+    EXPECT_EQ(error.description, "Out of memory");
   }
 }
 
@@ -228,19 +284,19 @@ TEST(TextFilesTest, FilesKeptInMemoryLeaveTheDiskAlone) {
   files.Print(1, "sec", false);
   EXPECT_EQ(files.Lof(1), 10);
   files.Close(1);
-  EXPECT_EQ(files.ReadLines("out.txt", SIZE_MAX), (std::vector<std::string>{"first", "sec"}));
+  EXPECT_EQ(files.ReadLines("out.txt", SIZE_MAX, SIZE_MAX), (std::vector<std::string>{"first", "sec"}));
   files.Open(2, "out.txt", FileMode::Binary);
   EXPECT_EQ(files.Lof(2), 10);
   files.CloseAll();
 
-  files.ReplaceWhole("whole.txt", {"a", "b"});
+  files.ReplaceWhole("whole.txt", {"a", "b"}, FileKind::Result);
   EXPECT_EQ(files.FileLen("whole.txt"), 6);
   EXPECT_FALSE(files.WriteNew("whole.txt", {"c"}));
   EXPECT_FALSE(files.CreateNew("disk.txt"));
   EXPECT_TRUE(files.WriteNew("new.txt", {"n"}));
   files.Rename("disk.txt", "moved.txt");
   EXPECT_FALSE(files.Exists("disk.txt"));
-  EXPECT_EQ(files.ReadLines("moved.txt", SIZE_MAX), std::vector<std::string>{"on disk"});
+  EXPECT_EQ(files.ReadLines("moved.txt", SIZE_MAX, SIZE_MAX), std::vector<std::string>{"on disk"});
   files.Remove("gone.txt");
   EXPECT_FALSE(files.Exists("gone.txt"));
   for (const char* name : {"gone.txt", "disk.txt"}) {
@@ -288,11 +344,12 @@ TEST(TextFilesTest, AFailedOpenReadWriteOrRenameLeavesEveryFileAsItWas) {
     std::function<void(TextFiles&)> action;
     bool makesNew;  // the action makes a new file, which a failure must not leave
   } cases[] = {
-      {"OpenToReplace", FileOp::Open, 1, [](TextFiles& f) { f.ReplaceWhole("old.txt", {"new"}); }, false},
-      {"WriteOfAReplacement", FileOp::Write, 1, [](TextFiles& f) { f.ReplaceWhole("old.txt", {"new"}); },
-       false},
-      {"RenameOverTheOldFile", FileOp::Rename, 1, [](TextFiles& f) { f.ReplaceWhole("old.txt", {"new"}); },
-       false},
+      {"OpenToReplace", FileOp::Open, 1,
+       [](TextFiles& f) { f.ReplaceWhole("old.txt", {"new"}, FileKind::Result); }, false},
+      {"WriteOfAReplacement", FileOp::Write, 1,
+       [](TextFiles& f) { f.ReplaceWhole("old.txt", {"new"}, FileKind::Result); }, false},
+      {"RenameOverTheOldFile", FileOp::Rename, 1,
+       [](TextFiles& f) { f.ReplaceWhole("old.txt", {"new"}, FileKind::Result); }, false},
       {"SecondWriteOfANumberedFile", FileOp::Write, 2,
        [](TextFiles& f) {
          f.Open(1, "old.txt", FileMode::Output);
@@ -302,7 +359,11 @@ TEST(TextFilesTest, AFailedOpenReadWriteOrRenameLeavesEveryFileAsItWas) {
        },
        false},
       {"WriteOfANewFile", FileOp::Write, 1, [](TextFiles& f) { f.WriteNew("new.txt", {"n"}); }, true},
-      {"ReadOfAFile", FileOp::Read, 1, [](TextFiles& f) { f.ReadLines("old.txt", SIZE_MAX); }, false},
+      // An import cut short as its file would take its name leaves no part of it there.
+      {"LinkOfANewFileIntoPlace", FileOp::Rename, 1, [](TextFiles& f) { f.WriteNew("new.txt", {"n"}); },
+       true},
+      {"ReadOfAFile", FileOp::Read, 1, [](TextFiles& f) { f.ReadLines("old.txt", SIZE_MAX, SIZE_MAX); },
+       false},
       {"OpenToRead", FileOp::Open, 1, [](TextFiles& f) { f.CheckReadable("old.txt"); }, false},
   };
   for (const bool inMemory : {false, true}) {
@@ -320,7 +381,7 @@ TEST(TextFilesTest, AFailedOpenReadWriteOrRenameLeavesEveryFileAsItWas) {
         EXPECT_EQ(error.number, err::DeviceIO);
       }
       files.CloseAll();
-      EXPECT_EQ(files.ReadLines("old.txt", SIZE_MAX), std::vector<std::string>{"old"});
+      EXPECT_EQ(files.ReadLines("old.txt", SIZE_MAX, SIZE_MAX), std::vector<std::string>{"old"});
       if (c.makesNew) {
         EXPECT_FALSE(files.Exists("new.txt"));
       }
@@ -329,7 +390,7 @@ TEST(TextFilesTest, AFailedOpenReadWriteOrRenameLeavesEveryFileAsItWas) {
       if (c.op != FileOp::Read && c.op != FileOp::Open) {
         c.action(files);
         if (!c.makesNew) {
-          EXPECT_NE(files.ReadLines("old.txt", 1), std::vector<std::string>{"old"});
+          EXPECT_NE(files.ReadLines("old.txt", 1, SIZE_MAX), std::vector<std::string>{"old"});
         }
       }
     }
@@ -363,7 +424,7 @@ TEST(TextFilesTest, LinksPlantedInTheFolderAreNeverWrittenThrough) {
     std::filesystem::create_symlink(outside.Path() / "precious.txt", folder.Path() / name);
   TextFiles files([&] { return folder.Text(); });
   EXPECT_FALSE(files.WriteNew("new.txt", {"through the link"}));
-  files.ReplaceWhole("SudokuStatus.txt", {"grid"});
+  files.ReplaceWhole("SudokuStatus.txt", {"grid"}, FileKind::Result);
   files.Open(1, "PermsSudoku.txt", FileMode::Output);
   files.Print(1, "records");
   files.Close(1);
@@ -372,7 +433,7 @@ TEST(TextFilesTest, LinksPlantedInTheFolderAreNeverWrittenThrough) {
   EXPECT_TRUE(std::filesystem::is_symlink(folder.Path() / "SudokuStatus.txt.partial"));
   // A link at the file's own name is replaced, its target left alone.
   std::filesystem::create_symlink(outside.Path() / "precious.txt", folder.Path() / "linked.txt");
-  files.ReplaceWhole("linked.txt", {"mine"});
+  files.ReplaceWhole("linked.txt", {"mine"}, FileKind::Result);
   EXPECT_FALSE(std::filesystem::is_symlink(folder.Path() / "linked.txt"));
   EXPECT_EQ(ReadBytes(outside.Path() / "precious.txt"), "precious\r\n");
 }
@@ -392,7 +453,7 @@ TEST(TextFilesTest, AReadOnlyFileIsRefusedWhoeverRunsTheProgram) {
       if (numbered)
         files.Open(1, "kept.txt", FileMode::Output);
       else
-        files.ReplaceWhole("kept.txt", {"new"});
+        files.ReplaceWhole("kept.txt", {"new"}, FileKind::Result);
       ADD_FAILURE() << "written";
     } catch (const RunTimeError& error) {
       EXPECT_EQ(error.number, err::PermissionDenied);
@@ -401,6 +462,51 @@ TEST(TextFilesTest, AReadOnlyFileIsRefusedWhoeverRunsTheProgram) {
   EXPECT_EQ(ReadBytes(folder.Path() / "kept.txt"), "kept\r\n");
   EXPECT_TRUE(test::TemporariesIn(folder.Path()).empty());
 }
+
+#ifndef _WIN32
+// A replaced file keeps who may read it: its mode, and its owner and group where the process may give them
+// (as root), whichever kind of file it is; a new file gets the mode the umask gives.
+TEST(TextFilesTest, AReplacedFileKeepsItsModeAndOwner) {
+  const struct {
+    const char* name;
+    mode_t mode;
+    FileKind kind;
+  } cases[] = {
+      {"OwnerOnlyHistory", 0600, FileKind::Personal},
+      {"GroupReadableRecords", 0640, FileKind::Result},
+      {"OthersWriteNothing", 0664, FileKind::Personal},
+  };
+  const bool root = ::geteuid() == 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    const std::filesystem::path path = folder.Path() / "f.txt";
+    WriteBytes(path, "old\r\n");
+    ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+    if (root) {
+      ASSERT_EQ(::chown(path.c_str(), 4321, 4322), 0);
+    }
+    TextFiles files([&] { return folder.Text(); });
+    files.ReplaceWhole("f.txt", {"new"}, c.kind);
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, c.mode);
+    if (root) {
+      EXPECT_EQ(after.st_uid, 4321u);
+      EXPECT_EQ(after.st_gid, 4322u);
+    }
+    EXPECT_EQ(ReadBytes(path), "new\r\n");
+  }
+  TempFolder folder;
+  TextFiles files([&] { return folder.Text(); });
+  const mode_t mask = ::umask(022);
+  files.ReplaceWhole("new.txt", {"n"}, FileKind::Personal);
+  ::umask(mask);
+  struct stat made {};
+  ASSERT_EQ(::stat((folder.Path() / "new.txt").c_str(), &made), 0);
+  EXPECT_EQ(made.st_mode & 07777, 0644u);
+}
+#endif
 
 TEST(DateTimeTextTest, TwoDigitFieldsWhateverTheLocale) {
   EXPECT_EQ(DateText({2006, 3, 29, 14, 5, 9}), "03-29-2006");

@@ -54,7 +54,7 @@ TEST(Utf8PathsTest, TextFilesReachNamesBeyondAsciiInAFolderBeyondAscii) {
   const std::string name = "Sudoku" + kE + "t" + ke + "-n20.txt", other = kEuro + ".txt";
   TextFiles files([&] { return folder; });
   EXPECT_EQ(files.Resolve(name), paths::Join(folder, name));
-  files.ReplaceWhole(name, {"one", "two"});
+  files.ReplaceWhole(name, {"one", "two"}, FileKind::Result);
   EXPECT_EQ(test::ReadBytes(Utf8Path(folder) / Utf8Path(name)), "one\r\ntwo\r\n");
   EXPECT_TRUE(files.Exists(name));
   EXPECT_EQ(files.FileLen(name), 10);
@@ -68,7 +68,8 @@ TEST(Utf8PathsTest, TextFilesReachNamesBeyondAsciiInAFolderBeyondAscii) {
   files.Remove(other);
   files.Rename(name, other);
   EXPECT_FALSE(files.Exists(name));
-  EXPECT_EQ(files.ReadLines(paths::Join(folder, other), 5), (std::vector<std::string>{"one", "two"}));
+  EXPECT_EQ(files.ReadLines(paths::Join(folder, other), 5, SIZE_MAX),
+            (std::vector<std::string>{"one", "two"}));
 }
 
 // The locale as it was, put back at the end.
@@ -103,6 +104,25 @@ TEST_F(LocaleTest, CaseFoldsAsciiLettersOnlyWhateverTheLocale) {
     EXPECT_EQ(paths::Lower(bytes), lower);
   }
   EXPECT_GE(tried, 1) << "\"C\" is always there";
+}
+
+// A name is shown with each control character by its code, and every other byte as it is, letters beyond
+// ASCII included.
+TEST(PathsTest, ControlCharactersInANameAreShownByTheirCode) {
+  const struct {
+    const char* name;
+    std::string text, shown;
+  } cases[] = {
+      {"Plain", "Sudoku1.txt", "Sudoku1.txt"},
+      {"TitleAndClear", "a\x1B]0;T\x07\x1B[2J", "a<byte 0x1B>]0;T<byte 0x07><byte 0x1B>[2J"},
+      {"CarriageReturnAndLineFeed", "a\rb\nc", "a<byte 0x0D>b<byte 0x0A>c"},
+      {"DeleteAndNul", std::string("x\x7Fy\0", 4), "x<byte 0x7F>y<byte 0x00>"},
+      {"BeyondAscii", "\xC3\x89t\xC3\xA9", "\xC3\x89t\xC3\xA9"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(paths::Shown(c.text), c.shown);
+  }
 }
 
 TEST(PathsTest, DriveRootsAreTheDrivesTheSystemLists) {

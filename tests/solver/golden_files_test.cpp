@@ -109,7 +109,9 @@ TEST_F(GoldenFilesTest, APuzzleAndAWorkingFolderNamedBeyondAsciiSolveAsAnyOther)
   // lower case where they ignore case, as the grid copy's are made.
   std::map<std::string, std::string> written, expected;
   for (const auto& [name, bytes] : FilesOf(Utf8Path(here), puzzle)) {
-    if (name != "SudokuHistory.sys") written[paths::CaseForHost(name, false)] = bytes;
+    // The history and the lock that runs at once take around its change are no result files.
+    if (name != "SudokuHistory.sys" && name != "SudokuHistory.sys.lock")
+      written[paths::CaseForHost(name, false)] = bytes;
   }
   const fs::path golden = fs::path(KVX_FIXTURES_DIR) / "golden" / "SudokuStall20";
   for (const auto& [name, bytes] : FilesOf(golden, "")) {

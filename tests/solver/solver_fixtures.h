@@ -111,18 +111,21 @@ inline RecordsParts ReadRecordsFile(const TextFiles& files) {
   RecordsParts parts;
   std::size_t line = 0, columnLines = 0;
   bool inPairs = true;
-  files.ReadLines(kRecordsFileName, [&](std::string& text) {
-    if (++line <= kRecordsHeaderLines) return true;
-    if (inPairs && ReadAsNumber(text) > 0) {
-      parts.pairs.push_back(ParseBoxPairLine(text));
-      return true;
-    }
-    inPairs = false;
-    // The empty line after the pairs, then the column heads and the counts before the perms.
-    if (columnLines++ <= kRecordsColumnLines) return true;
-    parts.records.push_back(std::move(text));
-    return true;
-  });
+  files.ReadLines(
+      kRecordsFileName,
+      [&](std::string& text) {
+        if (++line <= kRecordsHeaderLines) return true;
+        if (inPairs && ReadAsNumber(text) > 0) {
+          parts.pairs.push_back(ParseBoxPairLine(text));
+          return true;
+        }
+        inPairs = false;
+        // The empty line after the pairs, then the column heads and the counts before the perms.
+        if (columnLines++ <= kRecordsColumnLines) return true;
+        parts.records.push_back(std::move(text));
+        return true;
+      },
+      SIZE_MAX);
   return parts;
 }
 
@@ -135,22 +138,25 @@ inline PermOptions ReadPermOptions(const TextFiles& files) {
   constexpr std::string_view kHeading = "Perms possible options for ";
   PermOptions options;
   std::size_t n = 0;
-  files.ReadLines(kPermOptionsFileName, [&](std::string& line) {
-    ++n;
-    if (n == 1) {
-      options.puzzleFileName = line.starts_with(kHeading) ? line.substr(kHeading.size()) : std::string();
-    } else if (n > 2) {
-      options.lines.push_back(std::move(line));
-    }
-    return true;
-  });
+  files.ReadLines(
+      kPermOptionsFileName,
+      [&](std::string& line) {
+        ++n;
+        if (n == 1) {
+          options.puzzleFileName = line.starts_with(kHeading) ? line.substr(kHeading.size()) : std::string();
+        } else if (n > 2) {
+          options.lines.push_back(std::move(line));
+        }
+        return true;
+      },
+      SIZE_MAX);
   return options;
 }
 
 // The grid SudokuStatus.txt holds; a short file or a character that is not a digit gives blank boxes.
 inline Grid ReadStatusFile(const TextFiles& files) {
   Grid grid;
-  const std::vector<std::string> lines = files.ReadLines(kStatusFileName, 9);
+  const std::vector<std::string> lines = files.ReadLines(kStatusFileName, 9, SIZE_MAX);
   for (std::size_t r = 0; r < lines.size(); ++r) {
     for (std::size_t c = 0; c < 9 && c < lines[r].size(); ++c) {
       grid.Set(topo::BoxAt(static_cast<int>(r) + 1, static_cast<int>(c) + 1), DigitValue(lines[r][c]));

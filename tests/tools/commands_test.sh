@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # commands_test.sh: the run command and the README's Installing build need only what building and running
 # need: the run command configures its build folder once, with no tests or benchmarks, and later starts only
-# build the program; the Installing build configures with GoogleTest and Google Benchmark out of reach.
+# build the program and the solver tool; the Installing build configures with GoogleTest and Google Benchmark
+# out of reach.
 # Usage: commands_test.sh SOURCE_DIR
 set -euo pipefail
 root=$1
@@ -33,7 +34,9 @@ grep -- '^-S ' "$work/cmake-calls" | grep -q -- '-DKVX_BUILD_BENCH=OFF' || fail 
 : >"$work/cmake-calls"
 start >/dev/null || fail "the run command's second start ended with status $?"
 grep -q -- '^-S ' "$work/cmake-calls" && fail "a later start configured again: $(cat "$work/cmake-calls")"
-grep -q -- '--build .* --target kvx-sudoku' "$work/cmake-calls" || fail "a later start did not build the program"
+built() { grep -qE -- "--build .* --target (.* )?$1( |\$)" "$work/cmake-calls"; }
+built kvx-sudoku || fail "a later start did not build the program: $(cat "$work/cmake-calls")"
+built kvx-sudoku-solve || fail "a later start did not build the solver tool: $(cat "$work/cmake-calls")"
 
 # The Installing section's configure, as the README gives it, with GoogleTest and Google Benchmark not found.
 configure=$(grep -m1 '^cmake -S \. -B build' "$root/README.md" | sed 's/ &&.*//')

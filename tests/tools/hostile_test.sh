@@ -20,14 +20,15 @@ fail() {
 }
 mask() { sed -E 's/[0-9]{2}-[0-9]{2}-[0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2}/DATE TIME/g' "$1"; }
 
-# run NAME WANTED_STATUS MESSAGE COMMAND...: in a fresh folder $dir, with at most 10 s and 512 MB, the
-# command ends with the status and says MESSAGE (a grep pattern, "" for any) on its error stream.
+# run NAME WANTED_STATUS MESSAGE COMMAND...: in a fresh folder $dir, with at most 10 s and 512 MB (or
+# $memory KiB), the command ends with the status and says MESSAGE (a grep pattern, "" for any) on its error
+# stream.
 run() {
   local name=$1 wanted=$2 message=$3
   shift 3
   local status=0
   # A sanitizer's shadow memory needs more address space than the limit leaves, so its builds run without.
-  local limit=524288
+  local limit=${memory:-524288}
   [[ -n ${ASAN_OPTIONS:-} ]] && limit=unlimited
   (cd "$dir" && ulimit -v "$limit" && timeout 10 "$@" >"$dir.out" 2>"$dir.err") || status=$?
   if [[ $status == 124 ]]; then
@@ -48,6 +49,8 @@ valid_utf8() { iconv -f UTF-8 -t UTF-8 "$1" >/dev/null 2>&1; }
 puzzle=$fixtures/solver/SudokuRules39.txt
 fresh empty && : >"$dir/SudokuEmpty.txt"
 run "empty file" 2 "The file is empty" "$tool" SudokuEmpty.txt
+run "empty file under --rate" 2 "The file is empty" "$tool" --rate SudokuEmpty.txt
+! grep -q "board" "$dir.err" "$dir.out" || fail "empty file under --rate: a board is spoken of: $(cat "$dir.out")"
 fresh nul && { head -c 1000 /dev/zero; printf '\r\n'; } >"$dir/SudokuNul.txt"
 run "NUL bytes" 2 "greater than 81" "$tool" SudokuNul.txt
 fresh big && head -c 50000000 /dev/zero | tr '\0' '1' >"$dir/SudokuBig.txt"
@@ -84,11 +87,53 @@ for perm in 7.9 -5 abc; do
   run "keyed perm $perm" 1 "" "$tool" "--perm=$perm" SudokuStall20.txt
 done
 
+# Names that would drive a terminal reach neither stream raw, in any message; a folder whose name holds a
+# carriage return is not put in the history, and the run says so once.
+escape=$(printf 'Sudoku\e]0;T\a\e[2J.txt')
+fresh escape && : >"$dir/$escape"
+run "a name that drives the terminal" 2 "byte 0x1B" "$tool" "$escape"
+! grep -q $'[\e\a]' "$dir.err" "$dir.out" || fail "a name that drives the terminal: a raw escape byte was printed"
+run "a name that drives the terminal, rated" 2 "" "$tool" --rate "$escape"
+! grep -q $'[\e\a]' "$dir.err" "$dir.out" || fail "a name that drives the terminal, rated: a raw escape byte"
+fresh carriage && mkdir "$dir/$(printf 'a\rb')" && cp "$puzzle" "$dir/$(printf 'a\rb')/"
+run "a folder with a carriage return in its name" 0 "carriage return" "$tool" "$(printf 'a\rb')/SudokuRules39.txt"
+[[ $(grep -c 'carriage return' "$dir.err") == 1 ]] || fail "carriage return in a folder: not said once"
+! grep -q "^b"$'\r' "$dir/SudokuHistory.sys" 2>/dev/null || fail "carriage return in a folder: in the history"
+
+# Rating stopped by SIGTERM at chosen points, its output in a file: only whole result lines are there, and
+# every one finished before the signal. A closed pipe ends it quietly.
+for delay in 0.1 0.2 0.4 0.7; do
+  fresh "term$delay"
+  (cd "$dir" && timeout -s TERM "$delay" "$tool" --rate --jobs=1 "$fixtures/perf/rate/qqwing3000.txt" >rated.json 2>/dev/null)
+  if [[ -s $dir/rated.json ]]; then
+    [[ $(tail -c 1 "$dir/rated.json" | od -An -c | tr -d ' ') == '\n' ]] || fail "SIGTERM after $delay s: a cut last line"
+    ! grep -qv '^{"file": .*}$' "$dir/rated.json" || fail "SIGTERM after $delay s: a line that is not whole"
+  fi
+done
+fresh pipe
+(cd "$dir" && "$tool" --rate "$fixtures/perf/rate/qqwing3000.txt" 2>"$dir.err" | head -n 1 >/dev/null)
+[[ ! -s $dir.err ]] || fail "a closed pipe: $(head -c 300 "$dir.err")"
+
+# Memory bounds: files that take no room on the disk, their lines long runs of NULs, and a loadable puzzle
+# or a perm list with one huge line, each refused or solved within 150 MB of address space.
+fresh sparse-rate && truncate -s 1G "$dir/x.txt"
+memory=153600 run "sparse 1 GB file under --rate" 2 "longer than any puzzle line" "$tool" --rate x.txt
+fresh sparse-history && cp "$puzzle" "$dir/" && truncate -s 500M "$dir/SudokuHistory.sys"
+memory=153600 run "sparse 500 MB history" 3 "error 75" "$tool" SudokuRules39.txt
+[[ $(du -k "$dir" | cut -f1) -lt 1024 ]] || fail "sparse history: written out as a real file"
+fresh comment && { cat "$fixtures/solver/SudokuStall20.txt" && printf '\r\n'; } >"$dir/SudokuStall20.txt"
+truncate -s +300M "$dir/SudokuStall20.txt"
+memory=153600 run "a puzzle followed by a 300 MB comment line" 0 "" "$tool" SudokuStall20.txt
+[[ $(stat -c %s "$dir/SudokuStall20[2].txt") -lt 200 ]] || fail "comment line: carried into the grid copy"
+fresh permlist && cp "$fixtures/solver/SudokuStall20.txt" "$dir/" && truncate -s 300M "$dir/PermSudokuStall20.txt"
+memory=153600 run "a perm list of one 300 MB line" 3 "error 75" "$tool" --perm=1 SudokuStall20.txt
+
 # The environment: a folder that cannot be written and a full disk need mounts, which need root.
 fresh readonly && cp "$puzzle" "$dir/SudokuRules39.txt"
 if mount --bind "$dir" "$dir" 2>/dev/null && mounts+=("$dir") && mount -o remount,ro,bind "$dir" 2>/dev/null; then
   run "a working folder that cannot be written" 3 "" "$tool" --json SudokuRules39.txt
   grep -q '"error": {"number": 70' "$dir.out" || fail "read-only folder: $(cat "$dir.out")"
+  grep -q 'read-only' "$dir.err" || fail "read-only folder: not told as a read-only disk: $(cat "$dir.err")"
 else
   echo "SKIP a working folder that cannot be written: a read-only mount needs root"
 fi
@@ -97,8 +142,8 @@ if mount -t tmpfs -o size=64k tmpfs "$dir" 2>/dev/null; then
   mounts+=("$dir")
   cp "$fixtures/solver/SudokuStall20.txt" "$dir/"
   head -c 52000 /dev/zero >"$dir/filler" 2>/dev/null
-  run "a full disk" 3 "" "$tool" --json SudokuStall20.txt
-  grep -q '"error": {"number": 57' "$dir.out" || fail "full disk: $(cat "$dir.out")"
+  run "a full disk" 3 "Disk full (error 61).*free some space" "$tool" --json SudokuStall20.txt
+  grep -q '"error": {"number": 61' "$dir.out" || fail "full disk: $(cat "$dir.out")"
   for file in "$dir"/*; do
     case $file in *.partial) fail "full disk: $(basename "$file") left behind" ;; esac
   done
@@ -129,7 +174,7 @@ for delay in 0.005 0.01 0.02 0.04 0.06 0.08 0.1 0.13 0.16 0.2 0.25 0.3; do
   for file in "$dir"/*; do
     base=$(basename "$file")
     case $base in
-      SudokuSearch[0-9][0-9].txt | *.partial | SudokuHistory.sys) ;;
+      SudokuSearch[0-9][0-9].txt | *.partial | SudokuHistory.sys | SudokuHistory.sys.lock) ;;
       SudokuStatus.txt)
         found=0
         for want in "$reference"/*/SudokuStatus.txt; do cmp -s "$file" "$want" && found=1 && break; done
@@ -145,6 +190,26 @@ for delay in 0.005 0.01 0.02 0.04 0.06 0.08 0.1 0.13 0.16 0.2 0.25 0.3; do
         ;;
     esac
   done
+done
+
+# Imports killed at points along them: every puzzle file under its final name is whole, as an import that
+# ran to its end writes it, and a second import then fills in the rest.
+collection=$fixtures/perf/rate/simple300.txt
+mkdir -p "$reference/import"
+"$tool" --import="$reference/import" "$collection" >/dev/null 2>&1
+round=0
+for delay in 0.01 0.02 0.04 0.08 0.12 0.2; do
+  round=$((round + 1))
+  fresh "import$round" && mkdir -p "$dir/out"
+  (timeout --foreground -s KILL "$delay" "$tool" --import="$dir/out" "$collection" >/dev/null 2>&1)
+  for file in "$dir"/out/Sudoku*.txt; do
+    [[ -e $file ]] || continue
+    cmp -s "$file" "$reference/import/$(basename "$file")" ||
+      fail "import killed after $delay s: $(basename "$file") is not whole"
+  done
+  "$tool" --import="$dir/out" "$collection" >/dev/null 2>&1
+  diff -rq -x '*.partial' "$reference/import" "$dir/out" >/dev/null ||
+    fail "import killed after $delay s: the next import did not make every file whole"
 done
 
 [[ $failures == 0 ]] && echo "all passed"

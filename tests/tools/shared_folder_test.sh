@@ -80,6 +80,23 @@ cmp -s "$history/SudokuHistory.sys" "$work/history-wanted" ||
 rm "$history/SudokuHistory.sys"
 (cd "$history" && "$tool" puzzles/SudokuRules39.txt >/dev/null 2>&1) || fail "no history: exit $?"
 
+# Eight runs at once in one folder, each solving a puzzle of a folder of its own, round after round: the
+# history keeps all eight folders.
+eight=$work/eight
+for round in 1 2 3 4; do
+  rm -rf "$eight" && mkdir -p "$eight/run"
+  pids=()
+  for n in 1 2 3 4 5 6 7 8; do
+    mkdir "$eight/p$n" && cp "$fixtures/solver/SudokuRules39.txt" "$eight/p$n/"
+    (cd "$eight/run" && "$tool" "$eight/p$n/SudokuRules39.txt" >/dev/null 2>&1) &
+    pids+=($!)
+  done
+  for pid in "${pids[@]}"; do wait "$pid" || fail "eight at once, round $round: a run failed"; done
+  for n in 1 2 3 4 5 6 7 8; do
+    grep -qx "$eight/p$n"$'\r' "$eight/run/SudokuHistory.sys" || fail "eight at once, round $round: p$n lost"
+  done
+done
+
 # Links planted at the names temporaries once had: their target is never written.
 planted=$work/planted
 mkdir -p "$planted/folder" && cp "$fixtures/solver/SudokuStall20.txt" "$planted/folder/"
@@ -169,6 +186,9 @@ if [[ -z ${ASAN_OPTIONS:-} ]]; then
   [[ $(wc -l <"$memory/out") == 500000 ]] || fail "500,000 puzzles: $(wc -l <"$memory/out") results"
   limited "a history line of 300 MB" 3 "$tool" SudokuRules39.txt
   grep -q 'error 75' "$memory/err" || fail "history line: $(head -c 300 "$memory/err")"
+  aside=$(ls "$memory"/SudokuHistory.sys.unreadable-* 2>/dev/null | head -n1)
+  [[ -n $aside && $(stat -c %s "$aside") == 300000002 ]] || fail "history line: not kept aside whole"
+  grep -q "kept whole as $aside" "$memory/err" || fail "history line: not told where it went: $(tail -c 300 "$memory/err")"
 else
   echo "SKIP memory limits: a sanitizer's shadow memory needs more address space than the limit leaves"
 fi

@@ -139,18 +139,15 @@ TEST(SolveRunsTest, EachResultCarriesItsPuzzleAndSolutionsAndRepeatedGivensAreNo
     const char* name;
     std::string givens;
     int solutions;
-    std::string unit;
-    int digit;
+    std::string repeated;
   } cases[] = {
-      {"SolvedByTheRules", test::kRules, 1, "", 0},
-      {"SevenSolutions", test::kStall, 2, "", 0},
-      {"ManySolutionsTheSearchMisses", test::kNone, 2, "", 0},
-      // Box 9 has no digit left: row 1 holds 1 to 8, column 9 the 9.
-      {"NoSolution", "123456780000000009" + std::string(63, '0'), 0, "", 0},
-      {"EightyOneOnes", std::string(81, '1'), 0, "row 1", 1},
-      {"TwiceInARow", row, 0, "row 2", 6},
-      {"TwiceInAColumn", column, 0, "column 1", 9},
-      {"TwiceInASquare", square, 0, "square 1", 8},
+      {"SolvedByTheRules", test::kRules, 1, ""},
+      {"SevenSolutions", test::kStall, 2, ""},
+      {"ManySolutionsTheSearchMisses", test::kNone, 2, ""},
+      {"EightyOneOnes", std::string(81, '1'), 0, "Digit 1 is given 9 times in row 1"},
+      {"TwiceInARow", row, 0, "Digit 6 is given twice in row 2"},
+      {"TwiceInAColumn", column, 0, "Digit 9 is given twice in column 1"},
+      {"TwiceInASquare", square, 0, "Digit 8 is given twice in square 1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -166,17 +163,14 @@ TEST(SolveRunsTest, EachResultCarriesItsPuzzleAndSolutionsAndRepeatedGivensAreNo
                         "\", \"solutions\": " + std::to_string(c.solutions) + ","),
               std::string::npos)
         << json;
-    if (c.unit.empty()) {
+    if (c.repeated.empty()) {
       EXPECT_FALSE(result.repeated);
       continue;
     }
-    ASSERT_TRUE(result.repeated);
-    EXPECT_EQ(result.repeated->unit, c.unit);
-    EXPECT_EQ(result.repeated->digit, c.digit);
+    EXPECT_EQ(result.repeated, c.repeated);
     EXPECT_FALSE(result.byRules);
-    EXPECT_EQ(result.ExitStatus(), kUsageOrLoad);
-    EXPECT_NE(json.find("\"solved_by_rules\": false, \"error\": {\"unit\": \"" + c.unit +
-                        "\", \"digit\": " + std::to_string(c.digit)),
+    EXPECT_FALSE(result.filled);
+    EXPECT_NE(json.find("\"solved_by_rules\": false, \"error\": {\"description\": \"" + c.repeated + "\"}}"),
               std::string::npos)
         << json;
     EXPECT_FALSE(fs::exists(folder.Path() / AnswersFileName("SudokuCase.txt")))

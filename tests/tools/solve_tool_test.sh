@@ -43,6 +43,17 @@ done
 expect "json" 0 solve --json --copy=no SudokuStall20.txt
 grep -q '"two_choice_boxes": 20, "perms_tried": 321, "possible_solutions": 7' out.txt ||
   { echo "FAIL json: $(cat out.txt)"; failures=$((failures + 1)); }
+# A puzzle past the method: its one solution is named in the text, and the grid is not filled.
+cp "$fixtures/solver/SudokuBeyond.txt" .
+expect "beyond the method" 1 solve SudokuBeyond.txt
+tr -d '\r' <out.txt |
+  grep -qxF "  Not solved: this puzzle has one solution, which the four rules and the two-choice search cannot reach" ||
+  { echo "FAIL beyond the method: $(cat out.txt)"; failures=$((failures + 1)); }
+# Givens that repeat a digit are told, and the rules do not run.
+printf '110000000\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n' >SudokuTwoOnes.txt
+expect "repeated givens" 1 solve SudokuTwoOnes.txt
+grep -q "Digit 1 is given twice in row 1" out.txt err.txt ||
+  { echo "FAIL repeated givens: $(cat out.txt err.txt)"; failures=$((failures + 1)); }
 expect "search declined" 1 solve --search=no SudokuStall20.txt
 expect "keyed perm" 1 solve --perm=0 SudokuStall20.txt
 # A file that does not load says why, in text as in --json, with the same words.

@@ -29,6 +29,8 @@ namespace {
 
 // The default face's size where a control names none, as the window's designer saw it.
 constexpr double kDefaultPoints = 8.0;
+// A choices box's text keeps this far from its edges, in pixels at 100%.
+constexpr int kTextMargin = 1;
 
 // The windows were laid out for a narrow sans face, named by the controls or taken as the default. FreeSans
 // (Debian's fonts-freefont-ttf) has close to its widths and line height, so every caption fits its control at
@@ -36,7 +38,7 @@ constexpr double kDefaultPoints = 8.0;
 constexpr const char* kLayoutFace = "MS Sans Serif";
 constexpr const char* kHostFace = "FreeSans";
 
-QFont FontFor(const Font& f) {
+QFont FontFor(const Font& f, const Zoom& zoom) {
   QFont font = QApplication::font();
   // A host without FreeSans takes the face the control names, or else Qt's nearest match, and FitCaption
   // keeps the captions inside their controls.
@@ -45,7 +47,7 @@ QFont FontFor(const Font& f) {
   if (!f.face.empty()) families.push_back(ToQt(f.face));
   families.push_back(font.family());
   font.setFamilies(families);
-  font.setPointSizeF(f.points > 0 ? f.points : kDefaultPoints);
+  font.setPointSizeF(zoom.Points(f.points > 0 ? f.points : kDefaultPoints));
   font.setBold(f.bold);
   font.setItalic(f.italic);
   return font;
@@ -87,14 +89,15 @@ void SetTextColours(QWidget* widget, const Control& control) {
   widget->setPalette(palette);
 }
 
-QString ButtonStyle(std::optional<Colour> colour) {
+QString ButtonStyle(std::optional<Colour> colour, const Zoom& zoom) {
   if (!colour) return {};
   const QColor back = ToQt(*colour);
   return QString(
-             "QPushButton { background-color: %1; border: 1px solid #404040; border-radius: 2px; }"
+             "QPushButton { background-color: %1; border: %3px solid #404040; border-radius: %4px; }"
              "QPushButton:pressed { background-color: %2; }"
-             "QPushButton:focus { border: 2px solid #000000; }")
-      .arg(back.name(), back.darker(120).name());
+             "QPushButton:focus { border: %5px solid #000000; }")
+      .arg(back.name(), back.darker(120).name(), QString::number(zoom.Scaled(1)),
+           QString::number(zoom.Scaled(2)), QString::number(zoom.Scaled(2)));
 }
 
 // A view of a control of one kind, in a widget of one kind that the view makes.
@@ -123,11 +126,11 @@ class LabelView final : public View<Label, QLabel> {
     SetColours(widget_, label.BackColour(), label.ForeColour());
     widget_->setAlignment(AlignmentFor(label.Alignment()));
     widget_->setWordWrap(label.WordWrap());
-    const QFont font = FontFor(label.GetFont());
+    const QFont font = FontFor(label.GetFont(), WindowZoom());
     const QString caption = ToQt(label.Caption());
     const QString before = widget_->text();
     if (label.WordWrap()) {
-      FitCaption(widget_, font, caption, widget_->size());
+      FitCaption(widget_, font, caption, widget_->size(), WindowZoom());
     } else {
       widget_->setFont(font);
       if (before != caption) widget_->setText(caption);
@@ -154,7 +157,7 @@ class TextLineView final : public View<TextBox, QLineEdit> {
   }
   void PushState() override {
     SetTextColours(widget_, model_);
-    widget_->setFont(FontFor(model_.GetFont()));
+    widget_->setFont(FontFor(model_.GetFont(), WindowZoom()));
     widget_->setFrame(model_.Border());
     widget_->setReadOnly(model_.ReadOnly());
     widget_->setAlignment(model_.Alignment() == Align::Centre ? Qt::AlignCenter
@@ -171,7 +174,6 @@ class TextAreaView final : public View<TextBox, QTextEdit> {
     widget_->setAcceptRichText(false);
     widget_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     widget_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    widget_->document()->setDocumentMargin(1);
     QObject::connect(widget_, &QTextEdit::textChanged, widget_, [this] {
       Raise([this, typed = widget_->toPlainText().toStdString()] { model_.TypedText(typed); });
     });
@@ -187,11 +189,12 @@ class TextAreaView final : public View<TextBox, QTextEdit> {
   void PushState() override {
     // The choices grid's texts change thousands of times more often than its colours: only what changed is
     // set, as setting a palette or a font restyles the widget.
-    const Style style{model_.BackColour(), model_.ForeColour(), model_.GetFont(), model_.Border(),
-                      model_.ReadOnly()};
+    const Style style{model_.BackColour(), model_.ForeColour(), model_.GetFont(),
+                      model_.Border(),     model_.ReadOnly(),   WindowZoom().Percent()};
     if (!style_ || style != *style_) {
       SetTextColours(widget_, model_);
-      widget_->setFont(FontFor(model_.GetFont()));
+      widget_->setFont(FontFor(model_.GetFont(), WindowZoom()));
+      widget_->document()->setDocumentMargin(WindowZoom().Scaled(kTextMargin));
       widget_->setFrameShape(model_.Border() ? QFrame::StyledPanel : QFrame::NoFrame);
       widget_->setReadOnly(model_.ReadOnly());
       style_ = style;
@@ -212,6 +215,7 @@ class TextAreaView final : public View<TextBox, QTextEdit> {
     Colour fore;
     Font font;
     bool border, readOnly;
+    int zoom;
     friend bool operator==(const Style&, const Style&) = default;
   };
   std::optional<Style> style_;
@@ -232,11 +236,15 @@ class CommandButtonView final : public View<CommandButton, Button> {
   void PushState() override {
     const Control& button = model_;
     // Setting a style sheet restyles the button, even to the one it has.
-    const QString style = ButtonStyle(button.BackColour());
+    const Zoom& zoom = WindowZoom();
+    const QString style = ButtonStyle(button.BackColour(), zoom);
     if (widget_->styleSheet() != style) widget_->setStyleSheet(style);
+    widget_->Zoomed(zoom);
     SetColours(widget_->Text(), std::nullopt, button.ForeColour());
     const QString caption = ToQt(button.Caption());
-    FitCaption(widget_->Text(), FontFor(button.GetFont()), caption, widget_->size() - QSize(6, 6));
+    const int inset = zoom.Scaled(6);
+    FitCaption(widget_->Text(), FontFor(button.GetFont(), zoom), caption,
+               widget_->size() - QSize(inset, inset), zoom);
     widget_->setAccessibleName(caption);
   }
 };
@@ -252,9 +260,12 @@ class CheckBoxView final : public View<CheckBox, CheckWidget> {
 
  private:
   void PushState() override {
+    const Zoom& zoom = WindowZoom();
     SetColours(widget_, model_.BackColour(), model_.ForeColour());
-    FitCaption(widget_->Text(), FontFor(model_.GetFont()), ToQt(model_.Caption()),
-               widget_->size() - QSize(widget_->Tick()->sizeHint().width() + 6, 2));
+    widget_->Zoomed(zoom);
+    FitCaption(widget_->Text(), FontFor(model_.GetFont(), zoom), ToQt(model_.Caption()),
+               widget_->size() - QSize(widget_->Tick()->sizeHint().width() + zoom.Scaled(6), zoom.Scaled(2)),
+               zoom);
     widget_->setLayoutDirection(model_.TextOnLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     widget_->Tick()->setChecked(model_.Value() != 0);
     // The box itself has no text of its own: the caption beside it is its name.
@@ -279,7 +290,7 @@ class ComboBoxView final : public View<ComboBox, QComboBox> {
 
  private:
   void PushState() override {
-    widget_->setFont(FontFor(model_.GetFont()));
+    widget_->setFont(FontFor(model_.GetFont(), WindowZoom()));
     if (!ShowsItems()) {
       widget_->clear();
       for (const std::string& item : model_.Items()) widget_->addItem(ToQt(item));
@@ -310,7 +321,7 @@ class DriveListView final : public View<DriveList, QComboBox> {
 
  private:
   void PushState() override {
-    widget_->setFont(FontFor(model_.GetFont()));
+    widget_->setFont(FontFor(model_.GetFont(), WindowZoom()));
     const QString drive = ToQt(model_.Drive());
     if (widget_->findText(drive) < 0 && !drive.isEmpty()) widget_->addItem(drive);
     widget_->setCurrentText(drive);
@@ -331,7 +342,7 @@ class FolderListView final : public View<FolderList, QListWidget> {
 
  private:
   void PushState() override {
-    widget_->setFont(FontFor(model_.GetFont()));
+    widget_->setFont(FontFor(model_.GetFont(), WindowZoom()));
     if (shown_ == model_.Entries()) return;
     shown_ = model_.Entries();
     widget_->clear();
@@ -360,7 +371,7 @@ class FileListView final : public View<FileList, QListWidget> {
 
  private:
   void PushState() override {
-    widget_->setFont(FontFor(model_.GetFont()));
+    widget_->setFont(FontFor(model_.GetFont(), WindowZoom()));
     // Each item keeps its name's bytes, which a name that is not UTF-8 cannot get back from its text.
     if (shown_ != model_.Files()) {
       shown_ = model_.Files();
@@ -387,7 +398,7 @@ class ShapeView final : public View<Shape, ShapeWidget> {
  private:
   void PushState() override {
     widget_->colour = ToQt(model_.BorderColour());
-    widget_->width = std::max(1, model_.BorderWidth());
+    widget_->width = WindowZoom().Scaled(std::max(1, model_.BorderWidth()));
     widget_->rounded = model_.Form() == ShapeKind::RoundedRectangle;
   }
 };
@@ -402,12 +413,13 @@ class LineView final : public View<Line, LineWidget> {
  private:
   void PushGeometry() override {
     // The widget reaches a pen's width beyond the line's ends so that its square caps close the corners.
-    const int pen = std::max(1, model_.BorderWidth());
-    const QPoint origin(Pixels(model_.Left()) - pen, Pixels(model_.Top()) - pen);
-    widget_->setGeometry(origin.x(), origin.y(), Pixels(model_.Width()) + 2 * pen + 1,
-                         Pixels(model_.Height()) + 2 * pen + 1);
-    widget_->from = QPoint(Pixels(model_.X1()), Pixels(model_.Y1())) - origin;
-    widget_->to = QPoint(Pixels(model_.X2()), Pixels(model_.Y2())) - origin;
+    const Zoom& zoom = WindowZoom();
+    const int pen = zoom.Scaled(std::max(1, model_.BorderWidth()));
+    const QPoint origin(zoom.Pixels(model_.Left()) - pen, zoom.Pixels(model_.Top()) - pen);
+    widget_->setGeometry(origin.x(), origin.y(), zoom.Pixels(model_.Width()) + 2 * pen + 1,
+                         zoom.Pixels(model_.Height()) + 2 * pen + 1);
+    widget_->from = QPoint(zoom.Pixels(model_.X1()), zoom.Pixels(model_.Y1())) - origin;
+    widget_->to = QPoint(zoom.Pixels(model_.X2()), zoom.Pixels(model_.Y2())) - origin;
     widget_->width = pen;
   }
   void PushState() override { widget_->colour = ToQt(model_.ForeColour()); }
@@ -447,8 +459,9 @@ void ControlView::RaiseKeyPresses(QWidget* widget) {
 }
 
 void ControlView::PushGeometry() {
-  placed_->setGeometry(Pixels(control_.Left()), Pixels(control_.Top()), Pixels(control_.Width()),
-                       Pixels(control_.Height()));
+  const Zoom& zoom = WindowZoom();
+  placed_->setGeometry(zoom.Pixels(control_.Left()), zoom.Pixels(control_.Top()),
+                       zoom.Pixels(control_.Width()), zoom.Pixels(control_.Height()));
 }
 
 void ControlView::Push() {
@@ -457,7 +470,8 @@ void ControlView::Push() {
   const std::optional<std::uint64_t> own = OwnState();
   Look look{control_.BackColour(), control_.ForeColour(), control_.GetFont(), control_.Alignment(),
             control_.WordWrap(),   control_.Visible(),    control_.Left(),    control_.Top(),
-            control_.Width(),      control_.Height(),     control_.Caption(), own.value_or(0)};
+            control_.Width(),      control_.Height(),     control_.Caption(), own.value_or(0),
+            zoom_->Percent()};
   if (!own || !pushed_ || look != *pushed_) {
     PushGeometry();
     PushState();
@@ -473,7 +487,9 @@ void ControlView::Push() {
   control_.ClearDirty();
 }
 
-std::unique_ptr<ControlView> MakeView(Control& control, QWidget* parent, EventRaiser& binding) {
+namespace {
+
+std::unique_ptr<ControlView> ViewOfKind(Control& control, QWidget* parent, EventRaiser& binding) {
   switch (control.Kind()) {
     case ControlKind::Label:
       return std::make_unique<LabelView>(static_cast<Label&>(control), parent, binding);
@@ -499,6 +515,15 @@ std::unique_ptr<ControlView> MakeView(Control& control, QWidget* parent, EventRa
     case ControlKind::Line: return std::make_unique<LineView>(static_cast<Line&>(control), parent, binding);
   }
   return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<ControlView> MakeView(Control& control, QWidget* parent, EventRaiser& raiser,
+                                      const Zoom& zoom) {
+  std::unique_ptr<ControlView> view = ViewOfKind(control, parent, raiser);
+  if (view) view->zoom_ = &zoom;
+  return view;
 }
 
 }  // namespace kvx::qt

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "platform/controls.h"
+#include "platform/qt/zoom.h"
 
 namespace kvx::qt {
 
@@ -53,6 +54,8 @@ class ControlView {
   void RaiseClicks(QWidget* widget);
   // Raises the control's KeyPress for the keys pressed in widget; a handler that sets the key to 0 eats it.
   void RaiseKeyPresses(QWidget* widget);
+  // The windows' zoom, which every place, size, font and border of the widget follows.
+  const Zoom& WindowZoom() const { return *zoom_; }
 
   virtual void PushGeometry();
   virtual void PushState() = 0;
@@ -74,18 +77,23 @@ class ControlView {
     int left, top, width, height;
     std::string caption;
     std::uint64_t own;
+    int zoom;
     friend bool operator==(const Look&, const Look&) = default;
   };
 
+  friend std::unique_ptr<ControlView> MakeView(Control&, QWidget*, EventRaiser&, const Zoom&);
+
   Control& control_;
   EventRaiser& raiser_;
+  const Zoom* zoom_ = nullptr;
   QWidget* placed_ = nullptr;
   QWidget* focusable_ = nullptr;
   std::optional<Look> pushed_;
   std::string pushedTip_;
 };
 
-// The view of the control's kind, its widget a child of parent.
-std::unique_ptr<ControlView> MakeView(Control& control, QWidget* parent, EventRaiser& raiser);
+// The view of the control's kind, its widget a child of parent, placed and sized at the zoom.
+std::unique_ptr<ControlView> MakeView(Control& control, QWidget* parent, EventRaiser& raiser,
+                                      const Zoom& zoom);
 
 }  // namespace kvx::qt

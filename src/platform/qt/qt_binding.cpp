@@ -2,10 +2,18 @@
 // the coalescing of Refresh(), the focus, and the window's showing, centring and raising.
 #include "platform/qt/qt_binding.h"
 
+#include <algorithm>
+
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QTextEdit>
 
 #include "platform/errors.h"
 #include "platform/qt/qt_platform.h"
@@ -25,6 +33,76 @@ class TopLevel : public QWidget {
   }
 };
 
+// Whether the widget, or one it lies in, is a box a person types text into: the arrows, Delete, Backspace and
+// Ctrl+Z there are the box's own.
+bool EditsText(const QWidget* widget) {
+  for (; widget != nullptr && !widget->isWindow(); widget = widget->parentWidget()) {
+    if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget) ||
+        qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget)) {
+      return true;
+    }
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget); combo && combo->isEditable()) return true;
+  }
+  return false;
+}
+
+// The code a window's KeyDown is told of: the arrows, Delete and Backspace, and a letter held with Ctrl; 0
+// for every other key, which goes to the widget as it comes.
+int KeyCode(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Left: return key::Left;
+    case Qt::Key_Right: return key::Right;
+    case Qt::Key_Up: return key::Up;
+    case Qt::Key_Down: return key::Down;
+    case Qt::Key_Delete: return key::Delete;
+    case Qt::Key_Backspace: return key::Back;
+    default: break;
+  }
+  if ((event.modifiers() & Qt::ControlModifier) && event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z)
+    return event.key() - Qt::Key_A + 'A';
+  return 0;
+}
+
+int ShiftBits(Qt::KeyboardModifiers modifiers) {
+  return ((modifiers & Qt::ShiftModifier) ? key::ShiftMask : 0) |
+         ((modifiers & Qt::ControlModifier) ? key::CtrlMask : 0) |
+         ((modifiers & Qt::AltModifier) ? key::AltMask : 0);
+}
+
+// Sees every key pressed in one window before the widget with the focus does, as a window that previews its
+// keys, and eats those its KeyDown consumed.
+class WindowKeys : public QObject {
+ public:
+  WindowKeys(QWidget& top, Window& window, EventRaiser& raiser)
+      : top_(top), window_(window), raiser_(raiser) {
+    qApp->installEventFilter(this);
+  }
+  ~WindowKeys() override { qApp->removeEventFilter(this); }
+  WindowKeys(const WindowKeys&) = delete;
+  WindowKeys& operator=(const WindowKeys&) = delete;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || !window_.KeyDown || !watched->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    // A key goes first to the widget with the focus, then up its parents while none takes it: only its first
+    // stop is seen here.
+    QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : widget->window();
+    if (widget != first || widget->window() != &top_ || EditsText(widget)) return false;
+    const auto& press = *static_cast<QKeyEvent*>(event);
+    const int code = KeyCode(press);
+    if (code == 0) return false;
+    int left = code;
+    raiser_.Raise([this, &left, &press] { left = window_.RaiseKeyDown(left, ShiftBits(press.modifiers())); });
+    return left == 0;
+  }
+
+ private:
+  QWidget& top_;
+  Window& window_;
+  EventRaiser& raiser_;
+};
+
 }  // namespace
 
 QtBinding::QtBinding(QtPlatform& platform, Window& window)
@@ -36,7 +114,9 @@ QtBinding::QtBinding(QtPlatform& platform, Window& window)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
   if (window_.Unload) flags |= Qt::WindowMinimizeButtonHint;
   top->setWindowFlags(flags);
-  top->setFixedSize(Pixels(window_.Width()), Pixels(window_.Height()));
+  const Zoom& zoom = platform_.WindowZoom();
+  top->setFixedSize(zoom.Pixels(window_.Width()), zoom.Pixels(window_.Height()));
+  AddZoomKeys(top, [this](ZoomStep step) { platform_.ZoomWindows(step); });
   top->onClose = [this] {
     if (window_.Unload) {
       Raise(window_.Unload);
@@ -46,6 +126,7 @@ QtBinding::QtBinding(QtPlatform& platform, Window& window)
   };
   // A window that starts hidden gets its widgets when it is first shown: a start-up shows only the main one.
   if (window_.Visible()) Build();
+  keys_ = std::make_unique<WindowKeys>(*top_, window_, *this);
   window_.SetObserver(this);
   platform_.Register(this);
   paintTimer_.setSingleShot(true);
@@ -63,6 +144,7 @@ QtBinding::~QtBinding() {
   window_.SetObserver(nullptr);
   // The widgets go first, while everything their signals reach is still alive, and with those signals quiet.
   QObject::disconnect(qApp, nullptr, this, nullptr);
+  keys_.reset();
   for (const Bound& bound : bound_) {
     bound.view->Widget()->blockSignals(true);
     if (QWidget* focusable = bound.view->Focusable()) focusable->blockSignals(true);
@@ -97,7 +179,8 @@ void QtBinding::Build() {
   queue_.clear();
   bound_.reserve(window_.Controls().size());
   for (Control* control : window_.Controls()) {
-    ControlView& view = *bound_.emplace_back(Bound{MakeView(*control, top_.get(), *this)}).view;
+    ControlView& view =
+        *bound_.emplace_back(Bound{MakeView(*control, top_.get(), *this, platform_.WindowZoom())}).view;
     byWidget_[view.Widget()] = control;
     if (view.Focusable()) byWidget_[view.Focusable()] = control;
     view.Push();
@@ -121,6 +204,26 @@ void QtBinding::Sync() {
 
 void QtBinding::HideWidget() {
   top_->hide();
+}
+
+void QtBinding::Rescale() {
+  const Zoom& zoom = platform_.WindowZoom();
+  const QSize frame = top_->frameGeometry().size() - top_->size();
+  top_->setFixedSize(zoom.Pixels(window_.Width()), zoom.Pixels(window_.Height()));
+  if (!built_) return;
+  // Each view's look includes the zoom, so every one of them is pushed whole.
+  for (const Bound& bound : bound_) bound.view->Push();
+  if (top_->isVisible()) KeepOnScreen(top_->size() + frame);
+}
+
+void QtBinding::KeepOnScreen(QSize frame) {
+  const QScreen* screen = top_->screen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  const QPoint at = top_->pos();
+  const QPoint inside(std::max(area.left(), std::min(at.x(), area.left() + area.width() - frame.width())),
+                      std::max(area.top(), std::min(at.y(), area.top() + area.height() - frame.height())));
+  if (inside != at) top_->move(inside);
 }
 
 void QtBinding::PostSync() {

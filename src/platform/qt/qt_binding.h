@@ -45,6 +45,8 @@ class QtBinding : public QObject, public ControlObserver, public EventRaiser {
   // Pushes every queued change to the widgets.
   void Sync();
   void HideWidget();
+  // Brings the window's size and every widget to the windows' zoom, as it now is.
+  void Rescale();
 
   void Changed(Control& control) override;
   void Repaint(Control& control) override;
@@ -70,10 +72,14 @@ class QtBinding : public QObject, public ControlObserver, public EventRaiser {
   // Gives the focus to the control the model focused last, when a move is owed.
   void MoveFocus();
   void ShowWindow();
+  // Moves a window that has grown back inside the screen, as far as it fits there.
+  void KeepOnScreen(QSize frame);
 
   QtPlatform& platform_;
   Window& window_;
   std::unique_ptr<QWidget> top_;
+  // Raises the window's KeyDown for the keys pressed in it.
+  std::unique_ptr<QObject> keys_;
   std::vector<Bound> bound_;
   std::unordered_map<const QWidget*, Control*> byWidget_;
   const Control* lastControl_ = nullptr;

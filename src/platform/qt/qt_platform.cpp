@@ -77,9 +77,11 @@ QPixmap StandardPixmap(QMessageBox::Icon icon, QWidget* widget) {
 
 // The message in a read-only text area that scrolls, with the icon and the buttons of a message box.
 std::unique_ptr<QDialog> MakeScrollingDialog(const QString& text, QMessageBox::Icon icon,
-                                             QMessageBox::StandardButtons buttons, QWidget* parent) {
+                                             QMessageBox::StandardButtons buttons, QWidget* parent,
+                                             const Zoom& zoom) {
   auto dialog = std::make_unique<QDialog>(parent);
   dialog->setWindowTitle(kTitle);
+  if (zoom.Percent() != 100) dialog->setFont(zoom.Font(dialog->font()));
   auto* layout = new QVBoxLayout(dialog.get());
   auto* row = new QHBoxLayout;
   layout->addLayout(row);
@@ -111,7 +113,7 @@ std::unique_ptr<QDialog> MakeScrollingDialog(const QString& text, QMessageBox::I
   const QFontMetrics metrics(area->font());
   int widest = 0;
   for (const QString& line : text.split('\n')) widest = std::max(widest, metrics.horizontalAdvance(line));
-  const int width = std::clamp(widest + 80, 360, screen.width() * 8 / 10);
+  const int width = std::clamp(widest + zoom.Scaled(80), zoom.Scaled(360), screen.width() * 8 / 10);
   const int height = screen.height() * 7 / 10;
   dialog->resize(width, height);
   dialog->setMaximumSize(screen.width() * 9 / 10, screen.height() * 9 / 10);
@@ -160,18 +162,21 @@ class KeysOnRelease : public QObject {
 }  // namespace
 
 std::unique_ptr<QDialog> MakeMessageDialog(std::string_view text, QMessageBox::Icon icon,
-                                           QMessageBox::StandardButtons buttons, QWidget* parent) {
+                                           QMessageBox::StandardButtons buttons, QWidget* parent,
+                                           const Zoom& zoom) {
   const QString shown = DisplayText(text);
   const QRect screen = ScreenArea(parent);
-  const QFontMetrics metrics(QApplication::font("QMessageBox"));
+  const QFont font = zoom.Font(QApplication::font("QMessageBox"));
+  const QFontMetrics metrics(font);
   // A message box wraps its text at about this width; a summary may be one line of thousands of numbers.
-  constexpr int kBoxTextWidth = 500;
-  const QRect needed = metrics.boundingRect(QRect(0, 0, kBoxTextWidth, 1 << 20), Qt::TextWordWrap, shown);
+  const int boxTextWidth = zoom.Scaled(500);
+  const QRect needed = metrics.boundingRect(QRect(0, 0, boxTextWidth, 1 << 20), Qt::TextWordWrap, shown);
   if (needed.height() > screen.height() * kTallShare || needed.width() > screen.width() * kTallShare) {
-    return MakeScrollingDialog(shown, icon, buttons, parent);
+    return MakeScrollingDialog(shown, icon, buttons, parent, zoom);
   }
   auto box = std::make_unique<QMessageBox>(icon, kTitle, shown, buttons, parent);
   box->setTextFormat(Qt::PlainText);
+  if (zoom.Percent() != 100) box->setFont(font);
   return box;
 }
 
@@ -188,7 +193,7 @@ int QtPlatform::Exec(std::string_view text, QMessageBox::Icon icon, QMessageBox:
     }
   }
   SyncAll();
-  auto dialog = MakeMessageDialog(text, icon, buttons, QApplication::activeWindow());
+  auto dialog = MakeMessageDialog(text, icon, buttons, QApplication::activeWindow(), zoom_);
   const KeysOnRelease keys(*dialog);
   return dialog->exec();
 }
@@ -342,6 +347,11 @@ void QtPlatform::Unregister(QtBinding* binding) {
 
 void QtPlatform::SyncAll() {
   for (QtBinding* binding : bindings_) binding->Sync();
+}
+
+void QtPlatform::ZoomWindows(ZoomStep step) {
+  if (!zoom_.Take(step)) return;
+  for (QtBinding* binding : bindings_) binding->Rescale();
 }
 
 }  // namespace kvx::qt

@@ -17,6 +17,7 @@
 
 #include "platform/platform.h"
 #include "platform/qt/frame_throttle.h"
+#include "platform/qt/zoom.h"
 
 namespace kvx::qt {
 
@@ -24,9 +25,11 @@ class QtBinding;
 
 // The box a message or question is shown in: a standard message box, or, for a text too tall for the
 // screen, a dialog of the same buttons whose text scrolls. exec() returns the QMessageBox::StandardButton
-// pressed (0 when it was closed from its title bar).
+// pressed (0 when it was closed from its title bar). Its text is in the message box font at the zoom; its
+// icon stays the style's size.
 std::unique_ptr<QDialog> MakeMessageDialog(std::string_view text, QMessageBox::Icon icon,
-                                           QMessageBox::StandardButtons buttons, QWidget* parent = nullptr);
+                                           QMessageBox::StandardButtons buttons, QWidget* parent = nullptr,
+                                           const Zoom& zoom = Zoom());
 
 class QtPlatform : public Platform {
  public:
@@ -67,6 +70,11 @@ class QtPlatform : public Platform {
   // Pushes every queued control change of every bound window to its widgets.
   void SyncAll();
 
+  // The zoom of every window; the program restores the kept one before it binds its windows.
+  Zoom& WindowZoom() { return zoom_; }
+  // The zoom a step on, kept for the next start, and every window brought to it.
+  void ZoomWindows(ZoomStep step);
+
  private:
   // Shows the box and returns the button pressed; `inAdvance`, when given, is pressed instead of showing it.
   int Exec(std::string_view text, QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
@@ -80,6 +88,7 @@ class QtPlatform : public Platform {
   int acknowledgements_ = 0;
   std::vector<std::string> answered_;
   std::vector<QtBinding*> bindings_;
+  Zoom zoom_;
   // The editors started and not yet ended, each watched for an end in failure.
   std::vector<std::unique_ptr<QProcess>> editors_;
 };

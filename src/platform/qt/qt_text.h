@@ -13,9 +13,10 @@
 
 namespace kvx::qt {
 
-// Twips to pixels at 96 dots per inch; Qt scales pixels further on high-dpi screens.
-constexpr int Pixels(int twips) {
-  return (twips + 7) / 15;
+// Twips to the nearest pixel at 96 dots per inch (15 twips a pixel), at the person's zoom in percent; Qt
+// scales pixels further on high-dpi screens.
+constexpr int Pixels(int twips, int percent = 100) {
+  return (twips * percent + 750) / 1500;
 }
 
 inline QColor ToQt(Colour c) {

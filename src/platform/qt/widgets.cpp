@@ -9,8 +9,17 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRect>
+#include <QStyleOptionButton>
 
 namespace kvx::qt {
+
+namespace {
+
+// The gaps inside a button and around a check box's box, in pixels at 100%.
+constexpr int kButtonInset = 2;
+constexpr int kTickGap = 2;
+
+}  // namespace
 
 Hook::Hook(QObject* watched, std::function<bool(QEvent*)> filter)
     : QObject(watched), filter_(std::move(filter)) {
@@ -38,11 +47,48 @@ bool Clicks::eventFilter(QObject*, QEvent* event) {
 
 Button::Button(QWidget* parent) : QPushButton(parent), text_(new QLabel(this)) {
   auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(2, 2, 2, 2);
+  layout->setContentsMargins(kButtonInset, kButtonInset, kButtonInset, kButtonInset);
   layout->addWidget(text_);
   text_->setAlignment(Qt::AlignCenter);
   text_->setWordWrap(true);
   text_->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Button::Zoomed(const Zoom& zoom) {
+  const int inset = zoom.Scaled(kButtonInset);
+  layout()->setContentsMargins(inset, inset, inset, inset);
+}
+
+void TickBox::Zoomed(const Zoom& zoom) {
+  if (zoom.Percent() == percent_) return;
+  percent_ = zoom.Percent();
+  updateGeometry();
+  update();
+}
+
+QSize TickBox::sizeHint() const {
+  const QSize size = QCheckBox::sizeHint();
+  return percent_ == 100 ? size : size * percent_ / 100;
+}
+
+void TickBox::paintEvent(QPaintEvent* event) {
+  if (percent_ == 100) {
+    QCheckBox::paintEvent(event);
+    return;
+  }
+  // The style draws the box at its own size into a painter that scales it.
+  const double scale = percent_ / 100.0;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(scale, scale);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  option.rect = QRect(QPoint(0, 0), QSizeF(size() / scale).toSize());
+  style()->drawControl(QStyle::CE_CheckBox, &option, &painter, this);
+}
+
+bool TickBox::hitButton(const QPoint& pos) const {
+  return percent_ == 100 ? QCheckBox::hitButton(pos) : rect().contains(pos);
 }
 
 void TickBox::mouseReleaseEvent(QMouseEvent* event) {
@@ -53,8 +99,8 @@ void TickBox::mouseReleaseEvent(QMouseEvent* event) {
 CheckWidget::CheckWidget(QWidget* parent)
     : QWidget(parent), tick_(new TickBox(this)), text_(new ClickLabel(this)) {
   auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(2, 0, 2, 0);
-  layout->setSpacing(2);
+  layout->setContentsMargins(kTickGap, 0, kTickGap, 0);
+  layout->setSpacing(kTickGap);
   layout->addWidget(tick_);
   layout->addWidget(text_, 1);
   text_->setWordWrap(true);
@@ -63,6 +109,13 @@ CheckWidget::CheckWidget(QWidget* parent)
     tick_->click();
     if (tick_->onRelease) tick_->onRelease();
   };
+}
+
+void CheckWidget::Zoomed(const Zoom& zoom) {
+  const int gap = zoom.Scaled(kTickGap);
+  layout()->setContentsMargins(gap, 0, gap, 0);
+  layout()->setSpacing(gap);
+  tick_->Zoomed(zoom);
 }
 
 void ShapeWidget::paintEvent(QPaintEvent*) {
@@ -85,9 +138,10 @@ void LineWidget::paintEvent(QPaintEvent*) {
   painter.drawLine(from, to);
 }
 
-void FitCaption(QLabel* label, QFont font, const QString& caption, QSize area) {
-  constexpr double kSmallest = 6.0;
-  while (font.pointSizeF() > kSmallest) {
+void FitCaption(QLabel* label, QFont font, const QString& caption, QSize area, const Zoom& zoom) {
+  const double smallest = zoom.Points(6.0);
+  const double step = zoom.Points(0.5);
+  while (font.pointSizeF() > smallest) {
     const QFontMetrics metrics(font);
     // One line that fits needs no wrapping to measure: the common case, and the cheap one.
     if (!caption.contains('\n') && metrics.horizontalAdvance(caption) <= area.width() &&
@@ -97,7 +151,7 @@ void FitCaption(QLabel* label, QFont font, const QString& caption, QSize area) {
     const QRect needed =
         metrics.boundingRect(QRect(0, 0, area.width(), 10000), Qt::AlignCenter | Qt::TextWordWrap, caption);
     if (needed.width() <= area.width() && needed.height() <= area.height()) break;
-    font.setPointSizeF(font.pointSizeF() - 0.5);
+    font.setPointSizeF(font.pointSizeF() - step);
   }
   label->setFont(font);
   label->setText(caption);

@@ -17,6 +17,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "platform/qt/zoom.h"
+
 namespace kvx::qt {
 
 // An event filter that runs a function.
@@ -58,19 +60,30 @@ class Button : public QPushButton {
  public:
   explicit Button(QWidget* parent);
   QLabel* Text() const { return text_; }
+  // The caption's inset at the zoom.
+  void Zoomed(const Zoom& zoom);
 
  private:
   QLabel* text_;
 };
 
-// The box of a check box: a person's click toggles it, then its release is reported.
+// The box of a check box: a person's click toggles it, then its release is reported. At a zoom it is the
+// style's box drawn that much bigger.
 class TickBox : public QCheckBox {
  public:
   using QCheckBox::QCheckBox;
   std::function<void()> onRelease;
+  void Zoomed(const Zoom& zoom);
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  bool hitButton(const QPoint& pos) const override;
+
+ private:
+  int percent_ = 100;
 };
 
 // A check box with a caption that wraps; a click on the caption toggles the box as a click on it does.
@@ -79,6 +92,8 @@ class CheckWidget : public QWidget {
   explicit CheckWidget(QWidget* parent);
   TickBox* Tick() const { return tick_; }
   QLabel* Text() const { return text_; }
+  // The box's size and the gaps around it at the zoom.
+  void Zoomed(const Zoom& zoom);
 
  private:
   TickBox* tick_;
@@ -110,7 +125,7 @@ class LineWidget : public QWidget {
 };
 
 // The caption's font, made smaller where the host's face is wider than the designer's and a wrapped caption
-// would not fit its control; never below a readable size.
-void FitCaption(QLabel* label, QFont font, const QString& caption, QSize area);
+// would not fit its control; never below a readable size, at the zoom.
+void FitCaption(QLabel* label, QFont font, const QString& caption, QSize area, const Zoom& zoom);
 
 }  // namespace kvx::qt

@@ -1,0 +1,45 @@
+// givens_check.cpp: repeated givens by unit, and the exact count for givens that repeat nothing.
+#include "puzzlefiles/givens_check.h"
+
+#include <array>
+
+#include "exact/solution_counter.h"
+
+namespace kvx {
+
+namespace {
+
+std::string UnitName(int unit) {
+  if (unit < topo::kColumnUnit) return "row " + std::to_string(unit - topo::kRowUnit + 1);
+  if (unit < topo::kSquareUnit) return "column " + std::to_string(unit - topo::kColumnUnit + 1);
+  return "square " + std::to_string(unit - topo::kSquareUnit + 1);
+}
+
+std::string Times(int count) {
+  return count == 2 ? "twice" : std::to_string(count) + " times";
+}
+
+}  // namespace
+
+std::optional<std::string> RepeatedGiven(const BoxArray<int>& givens) {
+  for (int unit = 0; unit < topo::kUnits; ++unit) {
+    std::array<int, 10> count{};
+    for (const int box : topo::kUnitTable.boxes[static_cast<std::size_t>(unit)]) {
+      const int d = givens[box];
+      if (d >= 1 && d <= 9) ++count[static_cast<std::size_t>(d)];
+    }
+    for (int d = 1; d <= 9; ++d) {
+      const int n = count[static_cast<std::size_t>(d)];
+      if (n > 1) return "Digit " + std::to_string(d) + " is given " + Times(n) + " in " + UnitName(unit);
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> GivensProblem(const BoxArray<int>& givens) {
+  if (std::optional<std::string> repeated = RepeatedGiven(givens)) return repeated;
+  if (exact::CountSolutions(givens).solutions == 0) return "This puzzle has no solution";
+  return std::nullopt;
+}
+
+}  // namespace kvx

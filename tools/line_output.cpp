@@ -1,0 +1,88 @@
+// line_output.cpp: whole lines to a file descriptor.
+#include "line_output.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+#include "platform/paths.h"
+
+namespace kvx::tool {
+
+namespace {
+
+long WriteSome(int fd, const char* bytes, std::size_t size) {
+#ifdef _WIN32
+  return ::_write(fd, bytes, static_cast<unsigned>(size));
+#else
+  return static_cast<long>(::write(fd, bytes, size));
+#endif
+}
+
+// Whoever read the output has gone (a closed pipe, as `| head` leaves): the run ends quietly, as it does
+// where the system's own signal for it is not ignored.
+[[noreturn]] void EndQuietly() {
+#ifndef _WIN32
+  std::signal(SIGPIPE, SIG_DFL);
+  std::raise(SIGPIPE);
+#endif
+  std::_Exit(128 + 13);
+}
+
+}  // namespace
+
+LineOutput::LineOutput(int fd, bool showControls) : fd_(fd), showControls_(showControls) {}
+
+LineOutput::~LineOutput() {
+  WriteOut();
+}
+
+void LineOutput::Put(char c) {
+  const auto code = static_cast<unsigned char>(c);
+  if (showControls_ && (code < 0x20 || code == 0x7F) && c != '\n' && c != '\t') {
+    pending_ += paths::Shown(std::string_view(&c, 1));
+    return;
+  }
+  pending_.push_back(c);
+  if (c == '\n') WriteOut();
+}
+
+LineOutput::int_type LineOutput::overflow(int_type c) {
+  if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+  Put(traits_type::to_char_type(c));
+  return c;
+}
+
+std::streamsize LineOutput::xsputn(const char* text, std::streamsize size) {
+  for (std::streamsize k = 0; k < size; ++k) Put(text[k]);
+  return size;
+}
+
+int LineOutput::sync() {
+  return WriteOut() ? 0 : -1;
+}
+
+bool LineOutput::WriteOut() {
+  std::size_t done = 0;
+  while (done < pending_.size()) {
+    const long wrote = WriteSome(fd_, pending_.data() + done, pending_.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote < 0 && errno == EPIPE) EndQuietly();
+    if (wrote <= 0) {
+      // Nowhere to write (a full disk, a closed descriptor): what the line held is dropped, not kept to
+      // grow.
+      pending_.clear();
+      return false;
+    }
+    done += static_cast<std::size_t>(wrote);
+  }
+  pending_.clear();
+  return true;
+}
+
+}  // namespace kvx::tool
