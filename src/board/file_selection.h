@@ -24,6 +24,8 @@ struct FileSelectionState {
   std::optional<long long> ChosenFileSize;  // none until a file has been double-clicked
   std::vector<std::string> FolderHistory;   // entries 1..HistoryCount at [0..HistoryCount-1]
   int HistoryCount = 0;
+  // The history file's folders as this run last read or wrote them: what another run added since is theirs.
+  std::vector<std::string> HistoryKnown;
   bool DirWindowPrepared = false;
   // The name selected in the window's file list ("" when none), as the records file's first line names it.
   std::string ListSelectedFileName;

@@ -282,9 +282,10 @@ void FileWindow::Exit() {
   HistoryWritten written;
   {
     const ErrorContextScope writing(errors_, platform_.Files().Resolve(kHistoryFileName));
-    written = UpdateHistory(platform_.Files(), files_.FolderHistory,
+    written = UpdateHistory(platform_.Files(), files_.FolderHistory, files_.HistoryKnown,
                             static_cast<std::size_t>(FileSelectionState::kHistoryLimit));
   }
+  files_.HistoryKnown = written.folders;
   if (!written.keptAside.empty()) {
     platform_.ShowMessage(std::string(kHistoryFileName) + " could not be read, so it is kept whole as " +
                               paths::Shown(platform_.Files().Resolve(written.keptAside)) +

@@ -60,7 +60,7 @@ std::string AsideName(const TextFiles& files) {
 }  // namespace
 
 HistoryWritten UpdateHistory(const TextFiles& files, const std::vector<std::string>& folders,
-                             std::size_t limit) {
+                             const std::vector<std::string>& known, std::size_t limit) {
   const std::unique_ptr<FileLock> lock = files.Lock(kHistoryFileName);
   HistoryWritten written;
   std::vector<std::string> merged;
@@ -82,12 +82,14 @@ HistoryWritten UpdateHistory(const TextFiles& files, const std::vector<std::stri
       }
     }
   }
+  const auto among = [](const std::vector<std::string>& list, const std::string& folder) {
+    return std::any_of(list.begin(), list.end(),
+                       [&folder](const std::string& other) { return paths::SameName(other, folder); });
+  };
   for (const std::string& folder : onDisk) {
     if (merged.size() == limit) break;
-    const bool known = std::any_of(merged.begin(), merged.end(), [&folder](const std::string& ours) {
-      return paths::SameName(ours, folder);
-    });
-    if (!known) merged.push_back(folder);
+    // A folder this run knew of and no longer holds was dropped by it, not added by another run.
+    if (!among(merged, folder) && !among(known, folder)) merged.push_back(folder);
   }
   written.folders = SortedHistory(std::move(merged));
   // Written again only where its bytes would change: most runs add nothing, and then take no time to sync.

@@ -36,12 +36,13 @@ struct HistoryWritten {
   std::string keptAside;
 };
 // EXIT's write of the history, shared with every run in the folder: under the history's lock, the file is
-// read afresh and this run's folders merged into it, as many as the history holds (`limit`) with this run's
-// first, then sorted and written, so that runs at once lose none of each other's folders. A file that holds
-// the same bytes already is left as it is. A history that cannot be read is kept aside whole under a name
-// that says so, never written over.
+// read afresh, and the folders another run added to it since this run read or wrote it (those not in
+// `known`) are merged into this run's, as many as the history holds (`limit`) with this run's first, then
+// sorted and written, so that runs at once lose none of each other's folders while a run alone writes just
+// its own, as it always has. A file that holds the same bytes already is left as it is. A history that
+// cannot be read is kept aside whole under a name that says so, never written over.
 HistoryWritten UpdateHistory(const TextFiles& files, const std::vector<std::string>& folders,
-                             std::size_t limit);
+                             const std::vector<std::string>& known, std::size_t limit);
 void WriteSettings(const TextFiles& files, const std::string& drive, const std::string& historyText);
 void WriteFirstRunMarker(const TextFiles& files, const std::string& date, const std::string& time);
 

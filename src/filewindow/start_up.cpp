@@ -66,6 +66,7 @@ void StartUp::AfterTheMarker(bool firstRun) {
     } else {
       errors_.ErrorContext = io.Resolve(kHistoryFileName);
       WriteHistory(io, {paths::DefaultDriveRoot()});
+      files_.HistoryKnown = {paths::DefaultDriveRoot()};
       errors_.ErrorContext = io.Resolve(kSettingsFileName);
       fileWindow_.SaveDefaults();
     }
@@ -99,12 +100,14 @@ void StartUp::ReadHistoryIfThere() {
 
 void StartUp::ReadHistory() {
   errors_.ErrorContext = "Cannot find SudokuHistory.sys file, or its data is corrupted";
+  files_.HistoryKnown.clear();
   kvx::ReadHistory(platform_.Files(), [this](const std::string& folder) {
     // The history has room for 20 folders; a longer file ends the reading.
     if (files_.HistoryCount == FileSelectionState::kHistoryLimit)
       throw RunTimeError(err::SubscriptOutOfRange);
     ++files_.HistoryCount;
     files_.FolderHistory.push_back(folder);
+    files_.HistoryKnown.push_back(folder);
     window_.Combo1.AddItem(folder);
   });
 }

@@ -36,9 +36,12 @@ TEST(UpdateHistoryTest, MergesUnderTheLockAndKeepsWhatCannotBeRead) {
     std::vector<std::string> ours;
     std::vector<std::string> written;
     bool keptAside;
+    std::vector<std::string> known = {};  // the history as this run read it
   } cases[] = {
       {"NoHistoryYet", "", {"/b", "/a"}, {"/a", "/b"}, false},
-      {"AnotherRunsFolderIsKept", CrLfLines({"/a", "/c"}), {"/a", "/b"}, {"/a", "/b", "/c"}, false},
+      {"AnotherRunsFolderIsKept", CrLfLines({"/a", "/c"}), {"/a", "/b"}, {"/a", "/b", "/c"}, false, {"/a"}},
+      // A first run writes the root alone at start-up, and its EXIT keeps only the folders it holds.
+      {"AFolderThisRunDroppedStaysDropped", CrLfLines({"/"}), {"/a"}, {"/a"}, false, {"/"}},
       {"ALinePastTheLongestPath", "/home/a\r\n" + longLine + "\r\n/home/c\r\n", {"/b"}, {"/b"}, true},
       {"ARunOfNuls", std::string(paths::kLongestPath + 70000, '\0'), {"/b"}, {"/b"}, true},
       {"MoreFoldersThanTheHistoryHolds", twentyOthersFile + "/other99\r\n", {"/b"}, {"/b"}, true},
@@ -60,7 +63,7 @@ TEST(UpdateHistoryTest, MergesUnderTheLockAndKeepsWhatCannotBeRead) {
     const fs::path history = folder.Path() / kHistoryFileName;
     if (!c.onDisk.empty()) test::WriteBytes(history, c.onDisk);
     TextFiles files([&] { return folder.Text(); });
-    const HistoryWritten written = UpdateHistory(files, c.ours, 20);
+    const HistoryWritten written = UpdateHistory(files, c.ours, c.known, 20);
     EXPECT_EQ(written.folders, c.written);
     std::string wanted;
     for (const std::string& line : c.written) wanted += line + "\r\n";
@@ -84,11 +87,11 @@ TEST(UpdateHistoryTest, AHistoryThatWouldNotChangeIsNotWritten) {
   test::WriteBytes(folder.Path() / kHistoryFileName, CrLfLines({"/a", "/b"}));
   TextFiles files([&] { return folder.Text(); });
   files.Faults().FailAt(FileOp::Write, 1, err::DeviceIO);
-  EXPECT_EQ(UpdateHistory(files, {"/b"}, 20).folders, (std::vector<std::string>{"/a", "/b"}));
+  EXPECT_EQ(UpdateHistory(files, {"/b"}, {}, 20).folders, (std::vector<std::string>{"/a", "/b"}));
   // The same lines in another layout are written anew, as EXIT writes them.
   test::WriteBytes(folder.Path() / kHistoryFileName, "/a\r\n\r\n/b\r\n");
   files.Faults().Clear();
-  UpdateHistory(files, {"/b"}, 20);
+  UpdateHistory(files, {"/b"}, {}, 20);
   EXPECT_EQ(test::ReadBytes(folder.Path() / kHistoryFileName), CrLfLines({"/a", "/b"}));
 }
 
