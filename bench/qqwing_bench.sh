@@ -3,10 +3,11 @@
 # in one run: the puzzles a second of --rate --jobs=1 as a multiple of qqwing's, on 2000 qqwing puzzles of
 # every difficulty and on 300 simple ones that the four rules solve alone; the tool's own "seconds" for the
 # worst search of the 2000 (the puzzle with the most perms reaching the rules), solved as a puzzle file;
-# and --rate on 2 jobs against 1, pinned to two cores, with the CPU time the second job adds. Each figure is
-# the median of its rounds, the runs of each round taken in turn, so a machine that slows for a while slows
-# them alike. With a second tool (the same program built from another commit) every figure is given for it
-# too, beside the first, and the figures of every puzzle must agree between the two.
+# --rate on 2 jobs against 1, pinned to two cores, with the CPU time the second job adds; and new
+# collections, --generate=1000 --jobs=1 against qqwing --generate 1000 --one-line. Each figure is the median
+# of its rounds, the runs of each round taken in turn, so a machine that slows for a while slows them alike.
+# With a second tool (the same program built from another commit) every figure is given for it too, beside
+# the first, and the figures of every puzzle must agree between the two.
 # Usage: qqwing_bench.sh SOLVE_TOOL [OTHER_SOLVE_TOOL] [ROUNDS]
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -82,6 +83,23 @@ for ((round = 0; round < rounds; round++)); do
   done
 done
 
+# New collections: 1000 puzzles of one solution each, on one job, against qqwing's generator; a tool built
+# before --generate gives no figure.
+for ((round = 0; round < rounds; round++)); do
+  timed "qq-generate" qqwing --generate 1000 --one-line
+  for k in "${!tools[@]}"; do
+    if "${tools[$k]}" --generate=1 --seed=1 >/dev/null 2>&1; then
+      timed "generate$k" "${tools[$k]}" --generate=1000 --jobs=1 --seed=$((round + 1))
+    fi
+  done
+done
+for k in "${!tools[@]}"; do
+  if [[ -s "generate$k" ]] && [[ $("${tools[$k]}" --generate=1000 --jobs=1 --seed=1 | sort -u | grep -c .) -ne 1000 ]]; then
+    echo "qqwing_bench: ${tools[$k]} --generate=1000 gave fewer than 1000 distinct puzzles" >&2
+    exit 1
+  fi
+done
+
 printf 'median of %d rounds; qqwing %s\n' "$rounds" "$(qqwing --version 2>&1 | head -1)"
 printf '%-44s' "figure"
 for k in "${!tools[@]}"; do printf ' %14s' "$(basename "${tools[$k]}")$([[ $k -gt 0 ]] && echo " ($k)")"; done
@@ -110,3 +128,12 @@ for k in "${!tools[@]}"; do
 done
 row "2 jobs against 1, mixed2000${pin:+ (cores $cores)}" "${values[@]}"
 row "CPU time 2 jobs add" "${cpu[@]}"
+values=()
+for k in "${!tools[@]}"; do
+  if [[ -s "generate$k" ]]; then
+    values+=("$(awk -v q="$(median qq-generate 1)" -v t="$(median "generate$k" 1)" 'BEGIN { printf "%.2fx", q / t }')")
+  else
+    values+=("-")
+  fi
+done
+row "--generate=1000 --jobs=1 against qqwing" "${values[@]}"

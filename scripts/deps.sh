@@ -12,13 +12,14 @@ build_and_run=(
   libcli11-dev nlohmann-json3-dev xdg-utils
 )
 # Testing: the format check, GoogleTest, Google Benchmark and qqwing (the solver --rate is timed against),
+# GNU parallel (the README's runs over machines and seeds),
 # clang's libFuzzer and sanitizers, Xlib for the end-to-end tests' window closer, the virtual display and what
 # drives and reads it, the desktop entry's check; the manual pages' renderer, the metainfo's validator, and
 # what makes and checks the Debian package.
 testing=(
   clang-format libgtest-dev libgmock-dev libbenchmark-dev qqwing clang-14 libclang-rt-14-dev
   libx11-dev xvfb xauth xdotool imagemagick x11-utils desktop-file-utils
-  groff-base appstream dpkg-dev file lintian
+  groff-base appstream dpkg-dev file lintian parallel
 )
 
 case "${1:-}" in

@@ -7,6 +7,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <random>
 #include <string>
 #include <thread>
 #include <variant>
@@ -14,12 +15,14 @@
 
 #include <CLI/CLI.hpp>
 #ifdef _WIN32
+#include <fcntl.h>
 #include <io.h>
 #else
 #include <unistd.h>
 #endif
 
 #include "filewindow/history_files.h"
+#include "generate.h"
 #include "line_output.h"
 #include "platform/errors.h"
 #include "platform/paths.h"
@@ -55,14 +58,17 @@ constexpr const char* kUsage =
     "                        [--explain] [--json] [--] FILE...\n"
     "       kvx-sudoku-solve --rate [--jobs=N] [--search=yes|no] [--copy=yes|no] [--summary=yes|no]\n"
     "                        [--] FILE...\n"
-    "       kvx-sudoku-solve --import=FOLDER [--] FILE...\n";
+    "       kvx-sudoku-solve --import=FOLDER [--] FILE...\n"
+    "       kvx-sudoku-solve --generate=N [--kind=rules|search|beyond] [--seed=S] [--jobs=J]\n";
 
 constexpr const char* kStatuses =
-    "Exit status: 0 every grid filled, 1 a grid left with blanks (with --rate also a line of a file\n"
-    "skipped as no puzzle), 2 a usage error or a file that does not load or holds no puzzle (or that the\n"
-    "solve would overwrite), 3 an error reported during a solve (a file that could not be written or\n"
-    "read); with several files, the highest of theirs. --import: 0 every puzzle written, 1 a line or a\n"
-    "puzzle skipped, 2 a folder or a file that cannot be used.";
+    "Exit status: 0 every grid filled, 1 a grid left with blanks or givens that repeat a digit (with\n"
+    "--rate also a line of a file skipped as no puzzle), 2 a usage error, a file that does not load or\n"
+    "holds no puzzle, or that the solve would overwrite, or a collection without --rate, 3 an error\n"
+    "reported during a solve (a file that could not be written or read); with several files, the highest\n"
+    "of theirs. --import: 0 every puzzle written, 1 a line or a puzzle skipped, 2 a folder or a file that\n"
+    "cannot be used. --generate: 0 every puzzle written, 3 none of the kind asked for found, or output\n"
+    "lost.";
 
 // The help as a person reads it on a terminal of 100 columns: each option as it is typed, with its value's
 // form, and none of the parser's notes on which options go together, which the usage lines show; one empty
@@ -83,6 +89,9 @@ struct Options {
   SolveOptions solve;
   bool json = false, rate = false;
   unsigned jobs = 0;
+  std::optional<std::size_t> generate;
+  std::optional<PuzzleKind> kind;
+  std::optional<std::uint64_t> seed;
   std::optional<std::string> importFolder;
   std::vector<std::string> files;
 };
@@ -112,7 +121,8 @@ std::variant<Options, int> ParseArguments(const std::vector<std::string>& argume
   app.footer(kStatuses);
   std::string search = "yes", copy = "yes", summary = "yes", perm, folder;
   const auto yesNo = CLI::IsMember({"yes", "no"});
-  const std::string solving = "Solving", rating = "Rating", importing = "Importing", output = "Output";
+  const std::string solving = "Solving", rating = "Rating", importing = "Importing",
+                    generating = "Generating", output = "Output";
   CLI::Option* searchOption =
       app.add_option("--search", search, "go on when the search has more than 16 perms (default yes)")
           ->check(yesNo)
@@ -142,7 +152,8 @@ std::variant<Options, int> ParseArguments(const std::vector<std::string>& argume
                                    "writing no file: one JSON line each, in order")
                           ->group(rating);
   CLI::Option* jobs = app.add_option("--jobs", options.jobs,
-                                     "with --rate, puzzles solved side by side (default: one per core)")
+                                     "with --rate and --generate, puzzles solved side by side (default: one\n"
+                                     "per core)")
                           ->check(CLI::Range(1u, 1024u))
                           ->option_text("=N")
                           ->group(rating);
@@ -152,15 +163,43 @@ std::variant<Options, int> ParseArguments(const std::vector<std::string>& argume
                      "puzzle file into FOLDER, never over a file that is there")
           ->option_text("=FOLDER")
           ->group(importing);
+  std::size_t count = 0;
+  std::string kind;
+  std::uint64_t seed = 0;
+  CLI::Option* generate =
+      app.add_option("--generate", count,
+                     "write N new puzzles to standard output, one line of 81 each (\".\" a blank),\n"
+                     "each with one solution and none the same")
+          ->check(CLI::Range(std::size_t{1}, std::size_t{1} << 40))
+          ->option_text("=N")
+          ->group(generating);
+  CLI::Option* kindOption =
+      app.add_option("--kind", kind,
+                     "with --generate, what the method makes of each: the four rules solve it,\n"
+                     "the two-choice search is needed and solves it, or it stays unsolved\n"
+                     "(default: any)")
+          ->check(CLI::IsMember({"rules", "search", "beyond"}))
+          ->option_text("=rules|search|beyond")
+          ->group(generating);
+  CLI::Option* seedOption =
+      app.add_option("--seed", seed,
+                     "with --generate, the seed the puzzles are drawn from: the same seed\n"
+                     "gives the same puzzles (default: a fresh one, told on standard error)")
+          ->option_text("=S")
+          ->group(generating);
   CLI::Option* json = app.add_flag("--json", options.json, "one JSON object per file")->group(output);
   app.set_help_flag("-h,--help", "print this help and exit")->group(output);
   app.set_version_flag("--version", std::string("kvx-sudoku-solve ") + KVX_VERSION,
                        "print the program's name and version and exit")
       ->group(output);
-  app.add_option("FILE", options.files, "puzzle files; with --rate and --import also collections and grids")
-      ->required()
-      ->option_text("...");
-  jobs->needs(rate);
+  CLI::Option* files = app.add_option("FILE", options.files,
+                                      "puzzle files; with --rate and --import also collections and grids")
+                           ->option_text("...");
+  kindOption->needs(generate);
+  seedOption->needs(generate);
+  generate->excludes(rate)->excludes(import)->excludes(keyed)->excludes(explain)->excludes(json)->excludes(
+      files);
+  generate->excludes(searchOption)->excludes(copyOption)->excludes(summaryOption);
   rate->excludes(keyed)->excludes(explain)->excludes(import);
   import->excludes(keyed)->excludes(explain)->excludes(json)->excludes(searchOption);
   import->excludes(copyOption)->excludes(summaryOption);
@@ -168,6 +207,9 @@ std::variant<Options, int> ParseArguments(const std::vector<std::string>& argume
     std::vector<const char*> argv;
     for (const std::string& argument : arguments) argv.push_back(argument.c_str());
     app.parse(static_cast<int>(argv.size()), argv.data());
+    if (generate->count() == 0 && files->count() == 0) throw CLI::RequiredError("FILE");
+    if (jobs->count() > 0 && rate->count() == 0 && generate->count() == 0)
+      throw CLI::ValidationError("--jobs", "needs --rate or --generate");
   } catch (const CLI::CallForHelp&) {
     std::cout << app.help();
     return kFilled;
@@ -184,6 +226,9 @@ std::variant<Options, int> ParseArguments(const std::vector<std::string>& argume
   options.solve.summary = summary == "yes";
   if (app.count("--perm") > 0) options.solve.perm = perm;
   if (app.count("--import") > 0) options.importFolder = folder;
+  if (generate->count() > 0) options.generate = count;
+  if (kindOption->count() > 0) options.kind = KindNamed(kind);
+  if (seedOption->count() > 0) options.seed = seed;
   if (options.jobs == 0) options.jobs = std::max(1u, std::thread::hardware_concurrency());
   return options;
 }
@@ -251,6 +296,39 @@ Status Report(const Options& options, const SolveResult& result) {
   return result.ExitStatus();
 }
 
+bool StandardErrorIsTerminal();
+
+// --generate: the puzzles to standard output as they come, in order.
+int Generated(const Options& options) {
+  GenerateOptions generating{*options.generate, options.kind, 0, options.jobs};
+  if (options.seed) {
+    generating.seed = *options.seed;
+  } else {
+    std::random_device fresh;
+    generating.seed = (std::uint64_t{fresh()} << 32) ^ fresh();
+    std::cerr << "kvx-sudoku-solve: --seed=" << generating.seed << " draws these puzzles again\n";
+  }
+  // The progress line goes back over itself with a carriage return, which the error stream would show.
+  LineOutput progressLine(2, false);
+  std::ostream progress(&progressLine);
+  try {
+    std::string line;
+    Generate(
+        generating,
+        [&line](const std::string& puzzle) {
+          line.assign(puzzle).push_back('\n');
+          std::cout.write(line.data(), static_cast<std::streamsize>(line.size()));
+        },
+        StandardErrorIsTerminal() ? &progress : nullptr);
+  } catch (const std::exception& failure) {
+    std::cout.flush();
+    std::cerr << "kvx-sudoku-solve: " << failure.what() << "\n";
+    return kErrorReported;
+  }
+  std::cout.flush();
+  return std::cout ? kFilled : kErrorReported;
+}
+
 bool StandardErrorIsTerminal() {
 #ifdef _WIN32
   return _isatty(_fileno(stderr)) != 0;
@@ -265,11 +343,16 @@ int Run(int argc, char** argv) {
   const std::variant<Options, int> parsed = ParseArguments(Utf8Arguments(argc, argv));
   if (const int* status = std::get_if<int>(&parsed)) return *status;
   const Options& options = std::get<Options>(parsed);
+  if (options.generate) return Generated(options);
   if (options.importFolder)
     return static_cast<int>(kvx::Import(*options.importFolder, options.files, std::cout, std::cerr));
 
   Status status = kFilled;
   if (options.rate) {
+#ifdef _WIN32
+    // A collection on standard input is read as its bytes, as a file is: line ends and ^Z are the reader's.
+    _setmode(_fileno(stdin), _O_BINARY);
+#endif
     // The progress line goes back over itself with a carriage return, which the error stream would show.
     LineOutput progressLine(2, false);
     std::ostream progress(&progressLine);
@@ -292,8 +375,18 @@ int Run(int argc, char** argv) {
               << ", which the solve writes; rename it or run in another folder. Nothing was solved.\n";
     return kUsageOrLoad;
   }
-  for (const std::string& file : options.files)
+  const kvx::TextFiles disk({});
+  for (const std::string& file : options.files) {
+    // The loader would take a collection's first lines for a puzzle file's, and refuse it.
+    if (const kvx::PuzzleSource source(disk, file); source.Holds() == kvx::FileHolds::Puzzles) {
+      std::cerr << "kvx-sudoku-solve: " << file
+                << " holds a collection or grid of puzzles, not a puzzle file: "
+                << "rate them with --rate, or make puzzle files of them with --import=FOLDER\n";
+      status = std::max(status, kUsageOrLoad);
+      continue;
+    }
     status = std::max(status, Report(options, SolveOnDisk(options.solve, file, &std::cerr)));
+  }
   return status;
 }
 

@@ -7,10 +7,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "exact/solution_counter.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/paths.h"
 #include "platform/utf8_paths.h"
 #include "program/program.h"
+#include "puzzlefiles/givens_check.h"
 
 namespace kvx::tool {
 
@@ -97,6 +99,16 @@ void SolveLoaded(Program& program, HeadlessPlatform& platform, const SolveOption
                  SolveResult& result) {
   result.loaded = true;
   result.reportedBefore = program.errorWindow.LastReport().has_value();
+  const Grid& givens = program.board.BoxValue;
+  BoxArray<int> digits{};
+  result.puzzle.reserve(topo::kBoxes);
+  for (int b = 1; b <= topo::kBoxes; ++b) {
+    digits[b] = givens[b];
+    result.puzzle += givens.Blank(b) ? '.' : static_cast<char>('0' + givens[b]);
+  }
+  // Givens that repeat a digit have no solution, and Solve It does not run on them.
+  result.repeated = RepeatedGiven(digits);
+  result.exactSolutions = result.repeated ? 0 : exact::CountSolutions(digits).solutions;
   if (options.explain) {
     program.main.StepMode.RaiseClick();
     // Each pause is a placement the window explains in its track line; Step goes on to the next.
@@ -131,6 +143,8 @@ void SolveLoaded(Program& program, HeadlessPlatform& platform, const SolveOption
   }
   result.byRules =
       !options.perm && program.board.PermMode == 0 && program.board.BlankCount == 0 && result.filled;
+  // A grid full from the start with a digit repeated is no solution, by the rules or any other way.
+  if (result.repeated) result.byRules = result.filled = false;
 }
 
 // Appends a name as JSON text: bytes that are not UTF-8 are replaced, so the line stays valid. Most need
@@ -334,6 +348,10 @@ std::optional<PuzzleInput> PuzzleInputs::Next() {
     if (!source.Failure().empty()) {
       problems_ << input.file << ": " << source.Failure() << "\n";
       failed_ = true;
+    } else if (input.file == kStandardInput && source.Count() == 0) {
+      // Not read ahead, it is found to hold no puzzle only at its end.
+      problems_ << "kvx-sudoku-solve: standard input holds no puzzle\n";
+      failed_ = true;
     }
     input.source.reset();
   }
@@ -349,6 +367,13 @@ std::string ResultJson(const SolveResult& result, const SolveOptions& options) {
   json.AddText("file", result.file);
   if (result.line != 0) json.Add("line", std::to_string(result.line));
   if (!result.loaded) return json.Add("loaded", "false").AddText("message", result.loadMessage).Done();
+  json.AddText("puzzle", result.puzzle).Add("solutions", std::to_string(result.exactSolutions));
+  if (result.repeated) {
+    // Not solved, so none of the solve's figures: the error names the unit and the digit.
+    return json.Add("solved_by_rules", "false")
+        .Add("error", JsonLine().AddText("description", *result.repeated).Done())
+        .Done();
+  }
   json.Add("solved_by_rules", JsonBool(result.byRules))
       .Add("blanks_at_stall", std::to_string(result.blanksAtStall))
       .Add("two_choice_boxes", std::to_string(result.twoChoiceBoxes))
@@ -386,7 +411,7 @@ void PrintResult(std::ostream& out, const SolveResult& result, const SolveOption
   } else {
     out << "rules stalled with " << result.blanksAtStall << " blanks, " << result.twoChoiceBoxes
         << " two-choice boxes; " << result.permsTried << " perms tried, " << result.solutions
-        << " possible solutions";
+        << (result.solutions == 1 ? " possible solution" : " possible solutions");
   }
   out << " (" << result.seconds << " s)\n";
   if (!result.outcome.empty()) out << "  " << result.outcome << "\n";

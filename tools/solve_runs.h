@@ -43,6 +43,11 @@ struct SolveResult {
   std::int64_t line = 0;
   bool loaded = false;
   std::string loadMessage;  // what the program said when the file did not load
+  // The loaded puzzle: 81 characters, "." for a blank; its solutions by the exact count (2 for two or more);
+  // and, when its givens repeat a digit, which and where ("Digit 1 is given twice in row 1").
+  std::string puzzle;
+  int exactSolutions = 0;
+  std::optional<std::string> repeated;
   bool byRules = false, filled = false;
   int blanksAtStall = 0, twoChoiceBoxes = 0;
   long long permsTried = 0, solutions = 0;

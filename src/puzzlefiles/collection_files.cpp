@@ -2,6 +2,7 @@
 #include "puzzlefiles/collection_files.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 
 #include "platform/errors.h"
@@ -33,9 +34,25 @@ std::string Where(const std::string& file, std::int64_t line) {
   return line == 0 ? file : file + ":" + std::to_string(line);
 }
 
+// Standard input, read as it comes; it cannot be read again.
+class StandardInput final : public ByteSource {
+ public:
+  std::size_t Read(char* into, std::size_t size) override {
+    const std::size_t n = std::fread(into, 1, size, stdin);
+    if (n == 0 && std::ferror(stdin)) throw RunTimeError(err::DeviceIO);
+    return n;
+  }
+  void Rewind() override {}
+};
+
 }  // namespace
 
 PuzzleSource::PuzzleSource(const TextFiles& files, std::string file) : files_(files), file_(std::move(file)) {
+  if (file_ == kStandardInput) {
+    standardInput_ = true;
+    holds_ = FileHolds::Puzzles;
+    return;
+  }
   Read();
 }
 
@@ -60,7 +77,8 @@ void PuzzleSource::Read() {
     if (!foreign) {
       // Its loader ends lines as the program's files end them.
       LineReader own = files_.OpenLines(file_, LineEnds::Program);
-      if (std::optional<PuzzleFileShape> shape = ReadPuzzleFileShape(own)) {
+      // Puzzles found where a puzzle file has its own: it is one to its loader, whatever stands for a blank.
+      if (std::optional<PuzzleFileShape> shape = ReadPuzzleFileShape(own, found > 0)) {
         holds_ = FileHolds::PuzzleFile;
         count_ = 1;
         ownLines_ = std::move(shape->lines);
@@ -90,9 +108,15 @@ bool PuzzleSource::Next(CollectedPuzzle& puzzle, const ProblemSink& problem) {
   try {
     if (!started_) {
       started_ = true;
-      reader_.emplace(files_.OpenLines(file_, LineEnds::Any));
+      if (standardInput_)
+        reader_.emplace(std::make_unique<StandardInput>(), LineEnds::Any);
+      else
+        reader_.emplace(files_.OpenLines(file_, LineEnds::Any));
     }
-    if (reader_ && ReadPuzzle(*reader_, lines_, puzzle, problem)) return true;
+    if (reader_ && ReadPuzzle(*reader_, lines_, puzzle, problem)) {
+      if (standardInput_) ++count_;
+      return true;
+    }
   } catch (const RunTimeError& error) {
     failure_ = reader_ ? "it cannot be read" : OpenFailure(error);
   }
@@ -124,6 +148,12 @@ ImportStatus Import(const std::string& folder, const std::vector<std::string>& f
   ImportStatus status = ImportStatus::AllWritten;
   const auto worsen = [&status](ImportStatus to) { status = std::max(status, to); };
   for (const std::string& file : files) {
+    if (file == kStandardInput) {
+      // Its puzzles' names are numbered to their count, which standard input does not tell ahead.
+      problems << "kvx-sudoku-solve: standard input cannot be imported; save it as a file first\n";
+      worsen(ImportStatus::Unusable);
+      continue;
+    }
     // Read through first, for what it holds and the width of the numbers in the names; a file that fails
     // in this reading is refused before anything of it is written.
     PuzzleSource source(disk, file);

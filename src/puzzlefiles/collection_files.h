@@ -26,10 +26,15 @@ enum class FileHolds {
   NoPuzzle,
 };
 
+// The name that stands for standard input: a collection read as it comes, once through.
+inline constexpr const char* kStandardInput = "-";
+
 // A file read as puzzles.
 class PuzzleSource {
  public:
   // Reads the file once through, saying nothing of its problems: what it holds, and how many puzzles.
+  // Standard input is not read ahead: it holds puzzles, of a count not known (0) until they are read, and
+  // its lines are numbered from the first it gives.
   PuzzleSource(const TextFiles& files, std::string file);
   PuzzleSource(const PuzzleSource&) = delete;
   PuzzleSource& operator=(const PuzzleSource&) = delete;
@@ -65,6 +70,7 @@ class PuzzleSource {
   std::optional<LineReader> reader_;
   PuzzleLines lines_;
   bool started_ = false;
+  bool standardInput_ = false;
 };
 
 // The name an import gives a collection's puzzle: "Sudoku", the collection's name, "-" and the puzzle's

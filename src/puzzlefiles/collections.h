@@ -3,10 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "platform/line_reader.h"
@@ -33,10 +36,19 @@ struct Collection {
 using ProblemSink = std::function<void(const CollectionProblem&)>;
 
 // The puzzles of a text's lines, whatever mix of these layouts it holds:
-// - a puzzle a line: 81 boxes, then nothing or other fields after a space, a tab, ":", ";", "," or "|";
+// - a puzzle a line: 81 boxes, then nothing or other fields after a space, a tab, ":", ";", "," or "|"; or
+//   the 81 as any one of such fields (after an id or a hash), the first with a blank when two are there;
+//   or 81 fields of one box each, blanks empty, between "," or ";" (a row of a spreadsheet);
 // - grids of nine rows, each row nine boxes written together or apart (spaces, commas or "|" between
-//   them, "|" around each cell), rule rows of "-", "+", "=" and spaces between the bands, empty lines
-//   anywhere; one grid after another with or without a heading line between them.
+//   them, "|" around each cell), nine fields between "," or ";" with empty ones blank, or the boxes of
+//   ASCII art ("| 5 3   |   7   |       |") with spaces blank; rule rows of "-", "+", "=" and spaces
+//   between the bands, empty lines anywhere; one grid after another with or without a heading line
+//   between them;
+// - in a file of sections ("[Puzzle]", "[State]"), only the sections of the puzzle or its givens;
+// - JSON (the text starts with "{" or "["): each string of an array, and each string member named as a
+//   puzzle ("puzzle", "input", "quiz", "question", "grid" and the like), that is a puzzle line;
+// - XML (the text starts with "<"): each attribute, and the text of each element, named as a puzzle
+//   ("data", "puzzle", "givens" and the like) that is a puzzle line.
 // A box is a digit "1" to "9", or a blank: "0", ".", "X", "x", "_", "-", "*" or "?". Empty lines and
 // comments ("#" or "//" first) are skipped, and so is the file's first line when a puzzle follows it (a
 // title or a count) and a line just before a grid's first row (its heading), unless it is a puzzle line
@@ -62,6 +74,23 @@ class PuzzleLines {
   // What follows decides what the lines held were: problems, or a title and a heading.
   void Release(After after, const ProblemSink& problem);
 
+  friend bool ReadPuzzle(LineReader&, PuzzleLines&, CollectedPuzzle&, const ProblemSink&);
+  struct Markup;
+  enum class Layout { Undecided, Lines, Json, Xml };
+  // What the first line that is not empty says the text is.
+  static Layout LayoutOf(std::string_view line);
+  // Hands out what a JSON or XML text has found so far: its problems to `problem`, up to its next puzzle.
+  bool TakeFound(CollectedPuzzle& puzzle, const ProblemSink& problem);
+
+  Layout layout_ = Layout::Undecided;
+  // The puzzles and problems of a JSON or XML text, found ahead of their handing out.
+  std::deque<std::variant<CollectedPuzzle, CollectionProblem>> found_;
+  std::shared_ptr<Markup> markup_;
+  // The line being read and whether the last piece read ended it, for the texts read a piece at a time.
+  std::int64_t line_ = 0;
+  bool lineOpen_ = false;
+  // In a file of sections, the section is one of the puzzle's.
+  bool sections_ = false, puzzleSection_ = false;
   bool seenLine_ = false;    // a line other than an empty one or a comment has been read
   bool collection_ = false;  // the last puzzle was a line of its own
   std::optional<CollectionProblem> title_, held_;
@@ -83,13 +112,15 @@ Collection ReadPuzzles(std::string_view text);
 
 // The lines that the loader of the program's puzzle files reads from a file whose lines have the shape of
 // one: nine rows of at most nine box characters (digits, blanks, spaces; commas aside), then the end, an
-// empty line, or rows of nine answer digits up to nine of them or an empty line. Nothing when they have
-// another shape. A file cut short of that is one still, with why its loader would not load it.
+// empty line, or rows of nine answer digits up to nine of them or an empty line. With `anyBlank`, as for a
+// file whose puzzles stand where a puzzle file has its own, a row's characters may be any the loader takes
+// for a blank, as it takes every one but a digit and a comma. Nothing when they have another shape. A file
+// cut short of that is one still, with why its loader would not load it.
 struct PuzzleFileShape {
   std::vector<std::string> lines;
   std::string fault;
 };
-std::optional<PuzzleFileShape> ReadPuzzleFileShape(LineReader& reader);
+std::optional<PuzzleFileShape> ReadPuzzleFileShape(LineReader& reader, bool anyBlank = false);
 
 // The puzzle as the program's puzzle file: nine lines of nine, "0" for a blank.
 std::vector<std::string> PuzzleFileLines(const std::string& givens);

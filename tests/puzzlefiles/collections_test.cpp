@@ -96,6 +96,13 @@ TEST(CollectionsTest, ALineThatIsNoPuzzleIsSaidWhatItIs) {
        "the character \"a\" is no box"},
       {"GridShortOfNineRows", "Grid\n" + kRules.substr(0, 9) + "\n" + kRules.substr(9, 9) + "\nthe end\n",
        "a grid of 2 rows, not 9"},
+      {"JsonStringShort", "[\"" + kRules + "\", \"123\"]", "it has 3 characters, not 81"},
+      {"JsonPuzzleMemberWithNoBox", "[{\"puzzle\": \"" + withA + "\"}]",
+       "character 41 (\"a\") is neither a digit nor a blank"},
+      {"JsonBrokenOff", "[\"" + kRules + "\", \"" + kStall, "the JSON breaks off here"},
+      {"JsonTooDeep", std::string(300, '['), "the JSON nests deeper than any collection"},
+      {"XmlAttributeTooLong", "<game data=\"" + std::string(5000, '1') + "\"/>",
+       "it has 5000 characters, not 81"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -157,6 +164,9 @@ TEST(CollectionsTest, APuzzleFileOfTheProgramsOwnIsToldByItsContent) {
        rows(kRules, "\n") + rows(kRulesSolved, "\n") + "\n" + rows(kStall, "\n"), FileHolds::Puzzles},
       {"ALineBeforeTheRows", "1\n" + rows(kRules, "\n"), FileHolds::Puzzles},
       {"TextForAnswers", rows(kRules, "\n") + "by hand\n", FileHolds::Puzzles},
+      // Its answers are a grid where a puzzle file has them: any other byte is a blank to its loader.
+      {"OtherBytesForBlanksBeforeAnswers",
+       rows(test::Blanked(kRules, '\xE9'), "\r\n") + rows(kRulesSolved, "\r\n"), FileHolds::PuzzleFile},
       {"LinesOf81", kRules + "\n", FileHolds::Puzzles},
       // A lone line feed in a file with carriage returns is part of its line to the loader.
       {"LineFeedsInAFileOfCarriageReturns", rows(kRules, "\n") + "\r\n", FileHolds::Puzzles},

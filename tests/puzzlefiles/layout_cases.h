@@ -14,7 +14,7 @@
 namespace kvx::test {
 
 // Puzzles of the project's fixtures: the rules solve the first; the second has seven solutions; the third
-// none. The last is the first one's solution.
+// has many, which the search does not reach. The last is the first one's solution.
 inline const std::string kRules =
     "972156384658070000103902756325010098006008500709540160060000900807400000530000000";
 inline const std::string kStall =
@@ -84,6 +84,30 @@ inline std::vector<LayoutCase> LayoutCases() {
     return cells.substr(0, 3) + "|" + cells.substr(3, 3) + "|" + cells.substr(6, 3);
   };
   const std::string boxRule = "+---+---+---++---+---+---++---+---+---+";
+  // "8,,,,,,6,,2": a spreadsheet's row, its blanks empty.
+  const auto emptyFields = [](char mark) {
+    return [mark](const std::string& cells) {
+      std::string row;
+      for (std::size_t k = 0; k < cells.size(); ++k) {
+        if (k > 0) row += mark;
+        if (cells[k] != '0') row += cells[k];
+      }
+      return row;
+    };
+  };
+  // "| 5 3   |   7   |       |", under and over "+-------+-------+-------+".
+  const auto art = [](const std::string& cells) {
+    std::string row = "|";
+    for (std::size_t k = 0; k < 9; ++k) {
+      row += std::string(" ") + (cells[k] == '0' ? ' ' : cells[k]);
+      if (k % 3 == 2) row += " |";
+    }
+    return row;
+  };
+  const std::string artRule = "+-------+-------+-------+";
+  std::string cellNames = "id";
+  for (int k = 1; k <= 81; ++k) cellNames += ",c" + std::to_string(k);
+  const std::string hash = "9f86d081884c7d659a2feaa0c55ad015";
   std::string bad80 = kRules.substr(0, 80), badChar = kRules;
   badChar[40] = 'a';
   std::string shortRows;
@@ -219,6 +243,92 @@ inline std::vector<LayoutCase> LayoutCases() {
        FileHolds::Puzzles,
        {{11, kStall}},
        {2}},
+      // Never the program's own puzzle file, whose loader would drop the empty fields.
+      {"CommaGridWithEmptyFields",
+       "SudokuCommaGrid.txt",
+       Rows(kRules, emptyFields(','), "\r\n"),
+       FileHolds::Puzzles,
+       {{1, kRules}},
+       {}},
+      {"SemicolonGridsWithEmptyFields",
+       "semicolons.csv",
+       Rows(kStall, emptyFields(';')) + "\n" + Rows(kNone, emptyFields(';')),
+       FileHolds::Puzzles,
+       {{1, kStall}, {11, kNone}},
+       {}},
+      {"SpreadsheetOf81CellsWithAHeader",
+       "cells.csv",
+       cellNames + ",level\n" + "p1," + emptyFields(',')(kRules) + ",easy\n" + "p2," +
+           emptyFields(',')(kStall) + ",hard\n" + "p3,1,2,3,hard\n",
+       FileHolds::Puzzles,
+       {{2, kRules}, {3, kStall}},
+       {4}},
+      {"AFieldBeforeThePuzzle",
+       "hashed.txt",
+       hash + " " + Blanked(kRules, '.') + " 1.2\n" + hash + "\t" + kStall + "\t9.9\n" + "7 " + kRulesSolved +
+           " " + kRules + "\n" + hash + " " + kRules.substr(0, 80) + " 1.0\n",
+       FileHolds::Puzzles,
+       {{1, kRules}, {2, kStall}, {3, kRules}},
+       {4}},
+      {"JsonArrayOfStrings",
+       "strings.json",
+       "[\n  \"" + Blanked(kRules, '.') + "\",\n  \"" + kStall + "\",\n  \"12345\"\n]\n",
+       FileHolds::Puzzles,
+       {{2, kRules}, {3, kStall}},
+       {4}},
+      {"JsonArrayOfObjects",
+       "objects.json",
+       "[\n{\"id\": 1, \"puzzle\": \"" + kRules + "\", \"solution\": \"" + kRulesSolved +
+           "\"},\n{\"id\": 2, \"Quiz\": \"" + kStall + "\", \"level\": \"hard\"},\n{\"question\": \"" +
+           kNone + "\"}, {\"input\": \"" + kRules + "\"}, {\"grid\": \"" + kStall + "\"}\n]\n",
+       FileHolds::Puzzles,
+       {{2, kRules}, {3, kStall}, {4, kNone}, {4, kRules}, {4, kStall}},
+       {}},
+      // On one line, as a program writes it; the solutions beside the puzzles are none of them.
+      {"JsonObjectHoldingAnArray",
+       "set.json",
+       "{\"name\": \"tests\", \"puzzles\": [\"" + kRules + "\", {\"puzzle\": \"" + kStall +
+           "\"}], \"solutions\": [\"" + kRulesSolved + "\"], \"tags\": [\"easy\"]}",
+       FileHolds::Puzzles,
+       {{1, kRules}, {1, kStall}},
+       {}},
+      {"JsonBrokenOff",
+       "broken.json",
+       "[\"" + kRules + "\",\n\"" + kStall + "\",\n\"" + kNone,
+       FileHolds::Puzzles,
+       {{1, kRules}, {2, kStall}},
+       {3}},
+      {"XmlAttributesOfAnAndroidCollection",
+       "android.opensudoku",
+       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- made for the tests -->\n<opensudoku>\n"
+       "  <name>Tests</name>\n  <game data=\"" +
+           kRules + "\" created=\"0\" />\n  <game created='1' data='" + kStall +
+           "'/>\n  <game data=\"123\"/>\n</opensudoku>\n",
+       FileHolds::Puzzles,
+       {{5, kRules}, {6, kStall}},
+       {7}},
+      {"XmlElementText",
+       "elements.xml",
+       "<puzzles><puzzle level=\"easy\">" + Blanked(kRules, '.') + "</puzzle><solution>" + kRulesSolved +
+           "</solution>\n<puzzle><![CDATA[" + kNone + "]]></puzzle>\n<givens>\n" + Rows(kStall, Together) +
+           "</givens></puzzles>\n",
+       FileHolds::Puzzles,
+       {{1, kRules}, {2, kNone}, {4, kStall}},
+       {}},
+      {"AsciiArtWithSpacesForBlanks",
+       "art.txt",
+       artRule + "\n" + Rows(kRules, art, "\n", artRule) + artRule + "\n",
+       FileHolds::Puzzles,
+       {{2, kRules}},
+       {}},
+      // The state and the pencil marks are grids too, and none of them the puzzle.
+      {"SectionsOfWhichOneIsThePuzzle",
+       "saved.sav",
+       "[Puzzle]\n" + Rows(Blanked(kRules, '.'), Together) + "\n[State]\n" + Rows(kRulesSolved, Together) +
+           "[PencilMarks]\n" + Rows(kStall, Together) + "[Colours]\n" + Rows(kNone, Together),
+       FileHolds::Puzzles,
+       {{2, kRules}},
+       {}},
       {"PuzzleFileOfNineLines",
        "SudokuNine.txt",
        Rows(kRules, Together, "\r\n"),

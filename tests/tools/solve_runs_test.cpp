@@ -13,6 +13,7 @@
 #include <unistd.h>
 #endif
 
+#include "puzzlefiles/answers_files.h"
 #include "puzzlefiles/collection_files.h"
 #include "puzzlefiles/layout_cases.h"
 #include "rate.h"
@@ -30,8 +31,8 @@ using test::WriteBytes;
 // Everything a run reports but its time.
 auto Figures(const SolveResult& r) {
   return std::tuple(r.file, r.line, r.loaded, r.loadMessage, r.byRules, r.filled, r.blanksAtStall,
-                    r.twoChoiceBoxes, r.permsTried, r.solutions, r.grid, r.report.has_value(),
-                    r.explanations);
+                    r.twoChoiceBoxes, r.permsTried, r.solutions, r.grid, r.report.has_value(), r.explanations,
+                    r.puzzle, r.exactSolutions, r.repeated.has_value());
 }
 
 // Runs with the process in a folder, as the tool runs in the folder it is started in.
@@ -125,6 +126,71 @@ TEST(SolveRunsTest, RatingGivesEachPuzzleTheFiguresOfItsOwnRunAndWritesNothing) 
     for (std::size_t k = 0; k < alone.size(); ++k) EXPECT_EQ(Figures(results[k]), Figures(alone[k])) << k;
   }
   EXPECT_EQ(Contents(folder.Path()), before);
+}
+
+// Each result names its puzzle as read and its solutions by the exact count; givens that repeat a digit are
+// not solved, and said to be so with the unit and the digit, and nothing is written for them.
+TEST(SolveRunsTest, EachResultCarriesItsPuzzleAndSolutionsAndRepeatedGivensAreNotSolved) {
+  std::string row = test::kRules, column = test::kRules, square = test::kRules;
+  row[13] = '6';     // box 14, beside the 6 of box 10 in row 2
+  column[36] = '9';  // box 37, under the 9 of box 1 in column 1
+  square[19] = '8';  // box 20, in square 1 with the 8 of box 12
+  const struct {
+    const char* name;
+    std::string givens;
+    int solutions;
+    std::string repeated;
+  } cases[] = {
+      {"SolvedByTheRules", test::kRules, 1, ""},
+      {"SevenSolutions", test::kStall, 2, ""},
+      {"ManySolutionsTheSearchMisses", test::kNone, 2, ""},
+      {"EightyOneOnes", std::string(81, '1'), 0, "Digit 1 is given 9 times in row 1"},
+      {"TwiceInARow", row, 0, "Digit 6 is given twice in row 2"},
+      {"TwiceInAColumn", column, 0, "Digit 9 is given twice in column 1"},
+      {"TwiceInASquare", square, 0, "Digit 8 is given twice in square 1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    WriteBytes(folder.Path() / "SudokuCase.txt", test::Rows(c.givens, test::Together, "\r\n"));
+    InFolder here(folder.Path());
+    const SolveResult result = SolveOnDisk({}, "SudokuCase.txt", nullptr);
+    ASSERT_TRUE(result.loaded) << result.loadMessage;
+    EXPECT_EQ(result.puzzle, test::Blanked(c.givens, '.'));
+    EXPECT_EQ(result.exactSolutions, c.solutions);
+    const std::string json = ResultJson(result, {});
+    EXPECT_NE(json.find("\"puzzle\": \"" + test::Blanked(c.givens, '.') +
+                        "\", \"solutions\": " + std::to_string(c.solutions) + ","),
+              std::string::npos)
+        << json;
+    if (c.repeated.empty()) {
+      EXPECT_FALSE(result.repeated);
+      continue;
+    }
+    EXPECT_EQ(result.repeated, c.repeated);
+    EXPECT_FALSE(result.byRules);
+    EXPECT_FALSE(result.filled);
+    EXPECT_NE(json.find("\"solved_by_rules\": false, \"error\": {\"description\": \"" + c.repeated + "\"}}"),
+              std::string::npos)
+        << json;
+    EXPECT_FALSE(fs::exists(folder.Path() / AnswersFileName("SudokuCase.txt")))
+        << "an answers file was written";
+  }
+}
+
+// The text of a search's result says "solution" for one and "solutions" for more.
+TEST(SolveRunsTest, TheTextSaysOnePossibleSolutionInTheSingular) {
+  for (const auto& [solutions, said] :
+       {std::pair{1LL, "1 possible solution ("}, {7LL, "7 possible solutions ("}}) {
+    SolveResult result;
+    result.file = "SudokuCase.txt";
+    result.loaded = true;
+    result.solutions = solutions;
+    result.grid = std::string(81, '.');
+    std::ostringstream text;
+    PrintResult(text, result, {});
+    EXPECT_NE(text.str().find(said), std::string::npos) << text.str();
+  }
 }
 
 // A collection with comments, an empty line and lines that are no puzzle, and the same puzzles as .sdk and

@@ -81,7 +81,7 @@ done
 expect "help" 0 solve --help
 tr -d '\r' <out.txt >help.txt
 [ "$(awk 'length($0) > 100' help.txt)" = "" ] && [ ! -s err.txt ] &&
-  [ "$(grep -E '^(Solving|Rating|Importing|Output):$' help.txt | tr '\n' ' ')" = "Solving: Rating: Importing: Output: " ] ||
+  [ "$(grep -E '^(Solving|Rating|Importing|Generating|Output):$' help.txt | tr '\n' ' ')" = "Solving: Rating: Importing: Generating: Output: " ] ||
   { echo "FAIL help:"; awk '{ print length($0) ": " $0 }' help.txt; failures=$((failures + 1)); }
 for option in --search --copy --summary --perm --explain --rate --jobs --import --json --help --version; do
   grep -q -- "^  [-a-z,]*$option\b" help.txt || { echo "FAIL help: $option is not listed"; failures=$((failures + 1)); }
@@ -122,9 +122,42 @@ mkdir rate && cd rate || exit 1
 row=$(head -n 9 "$fixtures/solver/SudokuRules39.txt" | tr -d '\r\n')
 printf '# two puzzles\n%s\n12345\n%s a comment\n' "$row" "$row" >top.txt
 expect "rate a collection" 1 solve --rate --jobs=2 top.txt
-[ "$(grep -c '"file": "top.txt", "line": [24], "solved_by_rules": true' out.txt)" -eq 2 ] &&
+[ "$(grep -c '"file": "top.txt", "line": [24], "puzzle": "[.0-9]*", "solutions": 1, "solved_by_rules": true' out.txt)" -eq 2 ] &&
   grep -q '^top.txt:3: not a puzzle' err.txt && [ "$(ls | grep -v -e '^out.txt$' -e '^err.txt$')" = "top.txt" ] ||
   { echo "FAIL rate a collection: $(ls; cat out.txt err.txt)"; failures=$((failures + 1)); }
+# New puzzles: lines of 81 that --rate takes as they are, each with one solution; a fresh seed told on
+# standard error draws them again; the options of generating go with --generate alone.
+mkdir generated
+cd generated
+expect "generate" 0 solve --generate=5 --kind=search --jobs=2
+seed=$(sed -n 's/.*--seed=\([0-9]*\).*/\1/p' err.txt)
+cp out.txt first.txt
+[ "$(grep -cE '^[.1-9]{81}$' first.txt)" -eq 5 ] && [ -n "$seed" ] ||
+  { echo "FAIL generate: $(cat out.txt err.txt)"; failures=$((failures + 1)); }
+expect "generate again" 0 solve --generate=5 --kind=search --seed="$seed" --jobs=1
+cmp -s out.txt first.txt && [ ! -s err.txt ] ||
+  { echo "FAIL generate again: $(cat out.txt err.txt)"; failures=$((failures + 1)); }
+expect "rate generated" 0 solve --rate first.txt
+[ "$(grep -c '"solutions": 1, "solved_by_rules": false, .*"grid": "[1-9]*"' out.txt)" -eq 5 ] ||
+  { echo "FAIL rate generated: $(cat out.txt err.txt)"; failures=$((failures + 1)); }
+if command -v qqwing >/dev/null; then
+  [ "$(qqwing --solve --count-solutions <first.txt | grep -c 'The solution to the puzzle is unique')" -eq 5 ] ||
+    { echo "FAIL generate: qqwing finds a generated puzzle not unique"; failures=$((failures + 1)); }
+fi
+expect "kind without generate" 2 solve --kind=rules first.txt
+expect "generate with a file" 2 solve --generate=2 first.txt
+expect "generate with rate" 2 solve --generate=2 --rate
+expect "no such kind" 2 solve --generate=2 --kind=hard
+[ "$(ls | grep -v -e '^out.txt$' -e '^err.txt$')" = "first.txt" ] ||
+  { echo "FAIL generate wrote files: $(ls)"; failures=$((failures + 1)); }
+cd ..
+rm -r generated
+
+# Solved plainly, a collection is pointed to --rate and --import in one line, and nothing is written.
+expect "solve a collection" 2 solve top.txt
+[ "$(wc -l <err.txt)" -eq 1 ] && grep -q -e '--rate.*--import' err.txt &&
+  [ "$(ls | grep -v -e '^out.txt$' -e '^err.txt$')" = "top.txt" ] ||
+  { echo "FAIL solve a collection: $(ls; cat out.txt err.txt)"; failures=$((failures + 1)); }
 expect "rate and perm" 2 solve --rate --perm=0 top.txt
 expect "jobs without rate" 2 solve --jobs=2 top.txt
 expect "import and json" 2 solve --import=. --json top.txt
@@ -146,7 +179,7 @@ mkdir counted
 expect "import a count and an end mark" 0 solve --import=counted counted.txt
 { echo "Grid 01"; echo "$row" | fold -w 9; echo "Grid 02"; echo "$row" | fold -w 9; } >grids.txt
 expect "rate headed grids" 0 solve --rate grids.txt
-[ "$(grep -c '"line": [0-9]*, "solved_by_rules": true' out.txt)" -eq 2 ] ||
+[ "$(grep -c '"line": [0-9]*, "puzzle": "[.0-9]*", "solutions": 1, "solved_by_rules": true' out.txt)" -eq 2 ] ||
   { echo "FAIL rate headed grids: $(cat out.txt err.txt)"; failures=$((failures + 1)); }
 printf 'no puzzle\nat all\n' >notes.txt
 expect "rate no puzzle" 2 solve --rate notes.txt
