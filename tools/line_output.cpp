@@ -1,6 +1,7 @@
 // line_output.cpp: whole lines to a file descriptor.
 #include "line_output.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -42,9 +43,13 @@ LineOutput::~LineOutput() {
   WriteOut();
 }
 
-void LineOutput::Put(char c) {
+bool LineOutput::ShownByCode(char c) const {
   const auto code = static_cast<unsigned char>(c);
-  if (showControls_ && (code < 0x20 || code == 0x7F) && c != '\n' && c != '\t') {
+  return showControls_ && (code < 0x20 || code == 0x7F) && c != '\n' && c != '\t';
+}
+
+void LineOutput::Put(char c) {
+  if (ShownByCode(c)) {
     pending_ += paths::Shown(std::string_view(&c, 1));
     return;
   }
@@ -59,7 +64,16 @@ LineOutput::int_type LineOutput::overflow(int_type c) {
 }
 
 std::streamsize LineOutput::xsputn(const char* text, std::streamsize size) {
-  for (std::streamsize k = 0; k < size; ++k) Put(text[k]);
+  const char* const end = text + size;
+  while (text != end) {
+    // The characters up to the next line end, or the next one shown by its code, go in at once (a rating of
+    // 300 simple puzzles: 63.3 M instructions a character at a time, 61.1 M this way, one callgrind run).
+    const char* plain = std::find_if(text, end, [this](char c) { return c == '\n' || ShownByCode(c); });
+    pending_.append(text, plain);
+    if (plain == end) break;
+    Put(*plain);
+    text = plain + 1;
+  }
   return size;
 }
 

@@ -24,6 +24,8 @@ class LineOutput final : public std::streambuf {
   int sync() override;
 
  private:
+  // A control character other than a line end or a tab, where they are shown by their code.
+  bool ShownByCode(char c) const;
   void Put(char c);
   bool WriteOut();
 

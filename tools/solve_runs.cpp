@@ -7,7 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "exact/solution_counter.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/paths.h"
 #include "platform/utf8_paths.h"
@@ -108,7 +107,8 @@ void SolveLoaded(Program& program, HeadlessPlatform& platform, const SolveOption
   }
   // Givens that repeat a digit have no solution, and Solve It does not run on them.
   result.repeated = RepeatedGiven(digits);
-  result.exactSolutions = result.repeated ? 0 : exact::CountSolutions(digits).solutions;
+  // Counted once, by the load's own check of the givens.
+  result.exactSolutions = program.puzzles.CheckedGivens().solutions;
   if (options.explain) {
     program.main.StepMode.RaiseClick();
     // Each pause is a placement the window explains in its track line; Step goes on to the next.

@@ -2,6 +2,7 @@
 #include "puzzlefiles/givens_check.h"
 
 #include <array>
+#include <utility>
 
 #include "exact/solution_counter.h"
 
@@ -36,10 +37,11 @@ std::optional<std::string> RepeatedGiven(const BoxArray<int>& givens) {
   return std::nullopt;
 }
 
-std::optional<std::string> GivensProblem(const BoxArray<int>& givens) {
-  if (std::optional<std::string> repeated = RepeatedGiven(givens)) return repeated;
-  if (exact::CountSolutions(givens).solutions == 0) return "This puzzle has no solution";
-  return std::nullopt;
+GivensCheck CheckGivens(const BoxArray<int>& givens) {
+  if (std::optional<std::string> repeated = RepeatedGiven(givens)) return {std::move(repeated), 0};
+  const int solutions = exact::CountSolutions(givens).solutions;
+  if (solutions == 0) return {"This puzzle has no solution", 0};
+  return {std::nullopt, solutions};
 }
 
 }  // namespace kvx

@@ -12,8 +12,13 @@ namespace kvx {
 // The first unit, rows before columns before squares, that holds a given digit more than once: "Digit 1 is
 // given twice in row 1". Nothing when no digit repeats.
 std::optional<std::string> RepeatedGiven(const BoxArray<int>& givens);
-// A repeated digit, or else "This puzzle has no solution" when the givens have none; nothing when they can
-// be solved (once or more).
-std::optional<std::string> GivensProblem(const BoxArray<int>& givens);
+struct GivensCheck {
+  // A repeated digit, or else "This puzzle has no solution" when the givens have none; nothing when they can
+  // be solved (once or more).
+  std::optional<std::string> problem;
+  // How many solutions the givens have: 0, 1, or 2 for two or more.
+  int solutions = 0;
+};
+GivensCheck CheckGivens(const BoxArray<int>& givens);
 
 }  // namespace kvx

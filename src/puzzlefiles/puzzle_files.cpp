@@ -8,7 +8,6 @@
 #include "board/text_number.h"
 #include "choices/assessment.h"
 #include "platform/errors.h"
-#include "puzzlefiles/givens_check.h"
 
 namespace kvx {
 
@@ -182,14 +181,19 @@ void PuzzleFiles::ValidateAnswers() {
                         MessageKind::Error);
 }
 
-bool PuzzleFiles::TellGivensProblem(const std::string& then) {
+const GivensCheck& PuzzleFiles::CheckedGivens() {
   BoxArray<int> givens{};
   for (int b = 1; b <= topo::kBoxes; ++b) givens[b] = board_.BoxGiven[b] > 0 ? board_.BoxValue[b] : 0;
   // The exact count is the dear part, and the same givens give the same answer.
-  if (!checked_ || checked_->givens != givens) checked_ = Checked{givens, GivensProblem(givens)};
-  if (!checked_->problem) return false;
+  if (!checked_ || checked_->givens != givens) checked_ = Checked{givens, CheckGivens(givens)};
+  return checked_->check;
+}
+
+bool PuzzleFiles::TellGivensProblem(const std::string& then) {
+  const GivensCheck& check = CheckedGivens();
+  if (!check.problem) return false;
   platform_.Beep();
-  platform_.ShowMessage(*checked_->problem + "\r\n\r\n" + then, MessageKind::Warning);
+  platform_.ShowMessage(*check.problem + "\r\n\r\n" + then, MessageKind::Warning);
   return true;
 }
 

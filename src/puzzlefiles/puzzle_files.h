@@ -9,6 +9,7 @@
 #include "board/file_selection.h"
 #include "board/sudoku_main.h"
 #include "platform/platform.h"
+#include "puzzlefiles/givens_check.h"
 
 namespace kvx {
 
@@ -45,6 +46,9 @@ class PuzzleFiles {
   // When the board's givens repeat a digit in a unit or have no solution, says so in one message, with what
   // follows for the person (`then`); true when it did.
   bool TellGivensProblem(const std::string& then);
+  // The board's givens checked: what is wrong with them, and their count of solutions. The count is made
+  // once for the same givens.
+  const GivensCheck& CheckedGivens();
 
  private:
   // Puts box character value v (0 for a blank box) into box b as a given.
@@ -62,7 +66,7 @@ class PuzzleFiles {
   // The givens checked last and what was wrong with them: Solve It asks again of the givens a load checked.
   struct Checked {
     BoxArray<int> givens;
-    std::optional<std::string> problem;
+    GivensCheck check;
   };
   std::optional<Checked> checked_;
 };

@@ -18,6 +18,7 @@ struct Case {
   const char* name;
   std::string board;
   std::optional<std::string> problem;
+  int solutions = 0;
 };
 
 // Rows are checked before columns, columns before squares.
@@ -38,15 +39,17 @@ const std::vector<Case> kCases{
      "1........" +
          std::string(63, '.'),
      "This puzzle has no solution"},
-    {"TwoSolutions", test::kRectangle, std::nullopt},
-    {"Empty", std::string(81, '.'), std::nullopt},
-    {"Full", test::kSolved, std::nullopt},
+    {"TwoSolutions", test::kRectangle, std::nullopt, 2},
+    {"Empty", std::string(81, '.'), std::nullopt, 2},
+    {"Full", test::kSolved, std::nullopt, 1},
 };
 
 class GivensCheckTest : public ProgramTest, public ::testing::WithParamInterface<Case> {};
 
-TEST_P(GivensCheckTest, TheProblemIsNamed) {
-  EXPECT_EQ(GivensProblem(test::DecodeBoard(GetParam().board)), GetParam().problem);
+TEST_P(GivensCheckTest, TheProblemIsNamedAndTheSolutionsCounted) {
+  const GivensCheck check = CheckGivens(test::DecodeBoard(GetParam().board));
+  EXPECT_EQ(check.problem, GetParam().problem);
+  EXPECT_EQ(check.solutions, GetParam().solutions);
 }
 
 TEST_P(GivensCheckTest, ALoadSaysItOnceAndLoadsAllTheSame) {
