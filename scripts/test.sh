@@ -2,13 +2,14 @@
 # test.sh: installs what is missing, builds everything and runs every test, stage by stage: the format check,
 # the build, the core tests, the widget tests offscreen, the end-to-end tests under Xvfb, the install tests,
 # each benchmark briefly and a timed --rate of the tool, the core tests and the solver tool again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, each fuzz target of the readers for a short time, and the
-# core tests and the solver tool built for Windows under Wine. Each build is one of CMakePresets.json's. Each
-# stage prints one line (what, passed or failed, how long); its output goes to a log in the build folder's
-# logs/, and a stage that fails prints the end of its log and ends the command with status 1. Where the
-# machine has the cores, stages that do not depend on each other run side by side: the sanitizer, fuzz and
-# Windows builds, then the sanitizer tests and the fuzz runs; the tests of the window and the benchmarks run
-# alone, as what they measure or wait for is time.
+# AddressSanitizer and UndefinedBehaviorSanitizer, the core tests with the rules' box-at-a-time loops, each
+# fuzz target of the readers for a short time, and the core tests and the solver tool built for Windows under
+# Wine. Each build is one of CMakePresets.json's. Each stage prints one line (what, passed or failed, how
+# long); its output goes to a log in the build folder's logs/, and a stage that fails prints the end of its
+# log and ends the command with status 1. Where the machine has the cores, stages that do not depend on each
+# other run side by side: the sanitizer, portable, fuzz and Windows builds, then the sanitizer and portable
+# tests and the fuzz runs; the tests of the window and the benchmarks run alone, as what they measure or wait
+# for is time.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -92,13 +93,19 @@ stage "end-to-end tests" ctest_in "$build" -L e2e
 stage "install tests" ctest_in "$build" -L install
 
 # The sanitizer build (the core, its tests and the solver tool under AddressSanitizer and
-# UndefinedBehaviorSanitizer), the fuzz targets of the readers, and the Windows build with its tests under Wine
-# (skipped where Wine cannot run).
+# UndefinedBehaviorSanitizer), the portable build (the same with the rules' box-at-a-time loops, which a
+# compiler without GCC's vector extensions builds), the fuzz targets of the readers, and the Windows build with
+# its tests under Wine (skipped where Wine cannot run).
 asan="$build-asan"
+portable="$build-portable"
 fuzz="$build-fuzz"
 sanitizer_build() {
   stage "sanitizer configure" configure asan "$asan"
   stage "sanitizer build" cmake --build "$asan"
+}
+portable_build() {
+  stage "portable configure" configure portable "$portable"
+  stage "portable build" cmake --build "$portable"
 }
 fuzz_build() {
   stage "fuzz configure" configure fuzz "$fuzz"
@@ -107,7 +114,7 @@ fuzz_build() {
 windows() {
   stage "windows" env KVX_WINDOWS_BUILD_DIR="$build-windows" "$root/scripts/windows_test.sh"
 }
-side_by_side sanitizer_build fuzz_build windows
+side_by_side sanitizer_build portable_build fuzz_build windows
 
 # Any sanitizer report fails the test that made it. Each fuzz target runs for a bounded time from the seed
 # corpus kept in the tree; what it finds new goes to a scratch folder, and a crash leaves its input in the
@@ -117,6 +124,9 @@ sanitized_tests() {
 }
 sanitizer_tests() {
   stage "sanitizer tests" sanitized_tests
+}
+portable_tests() {
+  stage "portable tests" ctest_in "$portable" -LE slow
 }
 fuzz_run() {
   local target=$1 scratch status=0
@@ -130,7 +140,7 @@ fuzz_run() {
 fuzz_target() {
   stage "fuzz $1" fuzz_run "$1"
 }
-side_by_side sanitizer_tests "fuzz_target loader" "fuzz_target solve" "fuzz_target perm_list" \
+side_by_side sanitizer_tests portable_tests "fuzz_target loader" "fuzz_target solve" "fuzz_target perm_list" \
   "fuzz_target history" "fuzz_target collection"
 
 # Each benchmark briefly, and the solver tool's --rate over a qqwing collection on 1, 2 and every core, on a

@@ -31,9 +31,6 @@ class Grid {
   std::string RowText(int row, char blank) const;
   // Puts digit 0..9 into box b (0 empties it).
   void Set(int box, int digit);
-  // Puts digit 1..9 into blank box b, as the rule loop does many times a perm: the counts of each unit's
-  // digits are worked out again only when next asked for.
-  void Fill(int box, int digit);
   void Clear() { *this = Grid{}; }
   // The digits standing in a unit, or in any unit of box b.
   std::uint16_t UnitDigits(int unit) const { return mask_[static_cast<std::size_t>(unit)]; }
@@ -43,7 +40,6 @@ class Grid {
   }
   // How many boxes of a unit hold digit d.
   int Count(int unit, int digit) const {
-    Recount();
     return count_[static_cast<std::size_t>(unit)][static_cast<std::size_t>(digit)];
   }
   int BlankCount() const { return blankCount_; }
@@ -55,27 +51,17 @@ class Grid {
   // The digits of the nine columns, then those of the squares: sixteen entries can be read from the first.
   const std::uint16_t* ColumnDigits() const { return mask_.data() + topo::kColumnUnit; }
   // How many digits a unit holds more than once.
-  int Repeats(int unit) const {
-    Recount();
-    return repeats_[static_cast<std::size_t>(unit)];
-  }
+  int Repeats(int unit) const { return repeats_[static_cast<std::size_t>(unit)]; }
 
   friend bool operator==(const Grid& a, const Grid& b) { return a.value_ == b.value_; }
 
  private:
-  // The counts and repeats from the digits, if boxes were filled since they were last kept.
-  void Recount() const {
-    if (countsStale_) CountAgain();
-  }
-  void CountAgain() const;
-
   std::array<std::uint8_t, topo::kBoxes + 1 + 16> value_{};
-  mutable std::array<std::array<std::uint8_t, 10>, topo::kUnits> count_{};
+  std::array<std::array<std::uint8_t, 10>, topo::kUnits> count_{};
   std::array<std::uint16_t, topo::kUnits> mask_{};
   int blankCount_ = topo::kBoxes;
   std::array<std::uint64_t, 2> blankBits_{~std::uint64_t{0}, (std::uint64_t{1} << (topo::kBoxes - 64)) - 1};
-  mutable std::array<std::uint8_t, topo::kUnits> repeats_{};
-  mutable bool countsStale_ = false;
+  std::array<std::uint8_t, topo::kUnits> repeats_{};
 };
 
 inline std::string Grid::RowText(int row, char blank) const {
@@ -87,51 +73,10 @@ inline std::string Grid::RowText(int row, char blank) const {
   return text;
 }
 
-inline void Grid::Fill(int box, int digit) {
-  const auto b = static_cast<std::size_t>(box);
-  const std::uint16_t bit = topo::Bit(digit);
-  for (const std::uint8_t unit : topo::kUnitTable.unitsOf[b]) mask_[unit] |= bit;
-  value_[b] = static_cast<std::uint8_t>(digit);
-  const topo::BoxPlace& at = topo::kUnitTable.place[b];
-  blankBits_[at.word] ^= std::uint64_t{1} << at.bit;
-  --blankCount_;
-  countsStale_ = true;
-}
-
-inline void Grid::CountAgain() const {
-  count_ = {};
-  repeats_ = {};
-  for (std::size_t b = 1; b <= topo::kBoxes; ++b) {
-    const int digit = value_[b];
-    if (digit == 0) continue;
-    for (const std::uint8_t unit : topo::kUnitTable.unitsOf[b]) {
-      if (++count_[unit][static_cast<std::size_t>(digit)] == 2) ++repeats_[unit];
-    }
-  }
-  countsStale_ = false;
-}
-
 inline void Grid::Set(int box, int digit) {
   const auto b = static_cast<std::size_t>(box);
   const int old = value_[b];
   if (old == digit) return;
-  if (countsStale_) {
-    // The counts wait for the next ask; the box's three units take their digits from their boxes.
-    value_[b] = static_cast<std::uint8_t>(digit);
-    if ((old == 0) != (digit == 0)) {
-      const topo::BoxPlace& at = topo::kUnitTable.place[b];
-      blankBits_[at.word] ^= std::uint64_t{1} << at.bit;
-      blankCount_ += digit == 0 ? 1 : -1;
-    }
-    for (const std::uint8_t unit : topo::kUnitTable.unitsOf[b]) {
-      std::uint16_t held = 0;
-      for (const std::uint8_t other : topo::kUnitTable.boxes[unit]) {
-        if (value_[other] != 0) held = static_cast<std::uint16_t>(held | topo::Bit(value_[other]));
-      }
-      mask_[unit] = held;
-    }
-    return;
-  }
   const auto& units = topo::kUnitTable.unitsOf[b];
   const topo::BoxPlace& at = topo::kUnitTable.place[b];
   if (old == 0) {

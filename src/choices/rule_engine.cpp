@@ -47,7 +47,7 @@ RulePlacements AllOf(const BoxArray<std::uint16_t>& choices, int unit, std::uint
   return found;
 }
 
-#if defined(__GNUC__)
+#if defined(KVX_VECTOR_LANES)
 // Eight boxes of a row side by side, the first eight columns; the ninth is taken on its own.
 using Lanes = std::uint16_t __attribute__((vector_size(16)));
 
@@ -207,7 +207,7 @@ std::string_view RuleText(Rule rule) {
 void AssessChoices(const Grid& grid, BoxArray<std::uint16_t>& choiceSets) {
   std::uint16_t* const choices = choiceSets.data();
   const std::uint8_t* const digits = grid.Digits();
-#if defined(__GNUC__)
+#if defined(KVX_VECTOR_LANES)
   // A row at a time: its first eight boxes in the lanes of one vector, the ninth on its own. What the row,
   // each column and each square hold is not a choice, and a filled box has none.
   using Bytes = std::uint8_t __attribute__((vector_size(8)));
@@ -238,34 +238,15 @@ void AssessChoices(const Grid& grid, BoxArray<std::uint16_t>& choiceSets) {
 #endif
 }
 
-namespace {
-
-#if defined(KVX_LANES_AVX2)
-// Whether the processor has AVX2, asked once as the program starts.
-const bool kHostHasAvx2 = [] {
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2") != 0;
-}();
-#endif
-
-int FirstSingleOf(const std::uint16_t* digits) {
-#if defined(KVX_LANES_AVX2)
-  if (kHostHasAvx2) return lanes::FirstSingleAvx2(digits);
-#endif
-  return lanes::FirstSingle(digits);
-}
-
-}  // namespace
-
 int FirstSingleBox(const BoxArray<std::uint16_t>& choices) {
-  return FirstSingleOf(choices.data());
+  return lanes::FirstSingle(choices.data());
 }
 
 RulePlacements FindPlacements(Rule rule, const BoxArray<std::uint16_t>& choices) {
   switch (rule) {
     case Rule::SingleAvailable: {
       RulePlacements found;
-      if (const int b = FirstSingleOf(choices.data()); b != 0) {
+      if (const int b = FirstSingleBox(choices); b != 0) {
         found.at[0] = {LowestDigit(choices[b]), b};
         found.count = 1;
       }
@@ -296,7 +277,7 @@ void RuleEngine::Reassess() {
   for (int i = 0; i < pendingCount_; ++i) {
     const Placement& placed = pending_[static_cast<std::size_t>(i)];
     const std::uint16_t bit = topo::Bit(placed.digit);
-#if defined(__GNUC__)
+#if defined(KVX_VECTOR_LANES)
     // The band's three rows lose the digit a vector at a time, each in the lanes of its peers; the rows
     // outside the band lose it in the box's column only.
     const PeerPlan& plan = kPeerPlans[static_cast<std::size_t>(placed.box)];

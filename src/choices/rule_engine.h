@@ -110,11 +110,10 @@ inline void RuleEngine::Place(int box, int digit) {
   // grid assessed again.
   if (digit == 0 || !grid_.Blank(box) || pendingCount_ == kMaxPending) {
     settled_ = false;
-    grid_.Set(box, digit);
   } else {
     pending_[static_cast<std::size_t>(pendingCount_++)] = {digit, box};
-    grid_.Fill(box, digit);
   }
+  grid_.Set(box, digit);
 }
 
 template <class Show>

@@ -35,8 +35,8 @@ void ExpectKeptAsCounted(const Grid& grid) {
   }
 }
 
-// Digits filled into blank boxes, as the rules fill them, mixed with digits set over others and boxes
-// emptied, as a person's keys and the square rule's contradictions do; the grid read now and then between.
+// Digits put into blank boxes, as the rules put them, mixed with digits set over others and boxes emptied, as
+// a person's keys and the square rule's contradictions do; the grid read now and then between.
 TEST(GridTest, WhatIsKeptBesideTheDigitsIsWhatCountingThemGives) {
   const unsigned seed = std::random_device{}();
   SCOPED_TRACE(::testing::Message() << "seed " << seed);
@@ -46,10 +46,7 @@ TEST(GridTest, WhatIsKeptBesideTheDigitsIsWhatCountingThemGives) {
     for (int step = 0; step < 120; ++step) {
       const int box = static_cast<int>(random() % 81) + 1;
       const int digit = static_cast<int>(random() % 10);
-      if (grid.Blank(box) && digit != 0 && random() % 4 != 0)
-        grid.Fill(box, digit);
-      else
-        grid.Set(box, digit);
+      grid.Set(box, digit);
       if (random() % 16 == 0) {
         SCOPED_TRACE(::testing::Message() << "round " << round << " step " << step);
         ExpectKeptAsCounted(grid);

@@ -90,6 +90,25 @@ TEST_F(AssessmentTest, ShowAvailableWritesTextsOnlyWhileChoicesAreShown) {
   EXPECT_EQ(program.main.H3(4).Text(), "123456789");
 }
 
+// One digit given after an empty board: every tool tip of the right-hand grid follows its box's choices,
+// wherever the box lies among the scanned runs of boxes and the last ones taken one by one.
+TEST_F(AssessmentTest, ShowAvailableKeepsEveryToolTipToItsChoices) {
+  const struct {
+    const char* name;
+    int given;
+  } cases[] = {{"FirstBox", 1}, {"EndOfAFirstRun", 8},    {"StartOfASecondRun", 9},
+               {"LastRun", 73}, {"BeforeTheLastBox", 80}, {"LastBox", 81}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetBoard(program, kEmpty);
+    std::string board(kEmpty);
+    board[static_cast<std::size_t>(c.given - 1)] = '5';
+    SetBoard(program, board);
+    for (int b = 1; b <= 81; ++b)
+      ASSERT_EQ(program.main.H3(b).ToolTip(), program.board.ChoicesText(b)) << "box " << b;
+  }
+}
+
 TEST_F(AssessmentTest, ShowChoicesAssessesFirstAndLeavesToolTips) {
   program.main.HideChoices.RaiseClick();
   program.board.BoxValue.Set(1, 0);  // a change not yet assessed

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "choices/box_lanes.h"
 #include "choices/rule_engine.h"
 #include "support/test_support.h"
 
@@ -141,23 +140,16 @@ TEST(RuleEngineTest, PlacementsIntoBlankBoxesOrNotAreReassessedAsAFullAssessment
 }
 
 // Every digit set there can be, in every box, before and behind others: the first box holding exactly one
-// digit, as counting its digits finds it, by each scan the host can run.
+// digit, as counting its digits finds it.
 TEST(RuleEngineTest, TheFirstSingleBoxIsTheFirstWithExactlyOneDigit) {
-  std::vector<std::pair<const char*, int (*)(const std::uint16_t*)>> scans{{"sse2", lanes::FirstSingle}};
-#if defined(KVX_LANES_AVX2)
-  if (__builtin_cpu_supports("avx2")) scans.emplace_back("avx2", lanes::FirstSingleAvx2);
-#endif
-  for (const auto& [name, scan] : scans) {
-    SCOPED_TRACE(name);
-    for (int box = 1; box <= topo::kBoxes; ++box) {
-      for (unsigned set = 0; set <= topo::kAllDigits; ++set) {
-        BoxArray<std::uint16_t> choices{};
-        for (int b = 1; b <= topo::kBoxes; ++b) choices[b] = b < box ? 0x3 : 0x101;
-        choices[box] = static_cast<std::uint16_t>(set);
-        if (box < topo::kBoxes) choices[topo::kBoxes] = 0x10;  // a single box further on
-        const int expected = std::popcount(set) == 1 ? box : (box < topo::kBoxes ? topo::kBoxes : 0);
-        ASSERT_EQ(scan(choices.data()), expected) << "box " << box << " set " << set;
-      }
+  for (int box = 1; box <= topo::kBoxes; ++box) {
+    for (unsigned set = 0; set <= topo::kAllDigits; ++set) {
+      BoxArray<std::uint16_t> choices{};
+      for (int b = 1; b <= topo::kBoxes; ++b) choices[b] = b < box ? 0x3 : 0x101;
+      choices[box] = static_cast<std::uint16_t>(set);
+      if (box < topo::kBoxes) choices[topo::kBoxes] = 0x10;  // a single box further on
+      const int expected = std::popcount(set) == 1 ? box : (box < topo::kBoxes ? topo::kBoxes : 0);
+      ASSERT_EQ(FirstSingleBox(choices), expected) << "box " << box << " set " << set;
     }
   }
 }

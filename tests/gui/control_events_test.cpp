@@ -2,6 +2,7 @@
 // person on the real widget: the binding raises each on its control, none is dropped or raised twice.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QComboBox>
@@ -127,6 +128,45 @@ class ControlEventsTest : public QObject, protected kvx::test::WindowTest {
       // A double-click is preceded by the click of its first press, and only by that.
       if (clickWired) QCOMPARE(clicks, 1);
     }
+  }
+
+  // A person's gestures on a box of the puzzle grid, one after another: a release over the box pressed is its
+  // click, but for the release that ends a double-click.
+  void boxGestures_clickAsAPersonMeans_data() {
+    QTest::addColumn<QStringList>("gestures");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("a click") << QStringList{"click"} << 1;
+    QTest::newRow("a click after a double-click") << QStringList{"double", "click"} << 2;
+    QTest::newRow("two double-clicks") << QStringList{"double", "double"} << 2;
+    QTest::newRow("pressed inside, released outside") << QStringList{"out"} << 0;
+    QTest::newRow("a click after one released outside") << QStringList{"out", "click"} << 1;
+  }
+  void boxGestures_clickAsAPersonMeans() {
+    QFETCH(QStringList, gestures);
+    QFETCH(int, clicks);
+    kvx::SudokuMain& main = shown_->program.main;
+    std::vector<int> clicked;
+    for (int b = 1; b <= 81; ++b) main.H1(b).Click = [&clicked, b] { clicked.push_back(b); };
+    Settle();
+    const int box = 41;
+    QWidget* target = shown_->bindings[0]->WidgetOf(main.H1(box));
+    QVERIFY(target);
+    QWindow* window = target->window()->windowHandle();
+    const auto at = [&](QPoint place) { return window->mapFromGlobal(target->mapToGlobal(place)); };
+    for (const QString& gesture : gestures) {
+      if (gesture == "click") {
+        kvx::test::ClickOn(target);
+      } else if (gesture == "double") {
+        kvx::test::DoubleClickOn(target);
+      } else {
+        // Released over the next box along, which never saw the press.
+        QTest::mousePress(window, Qt::LeftButton, {}, at(target->rect().center()));
+        QTest::mouseRelease(window, Qt::LeftButton, {},
+                            at(target->rect().center() + QPoint(target->width(), 0)));
+      }
+      Settle();
+    }
+    QCOMPARE(clicked, std::vector<int>(static_cast<std::size_t>(clicks), box));
   }
 };
 

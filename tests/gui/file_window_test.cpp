@@ -195,6 +195,38 @@ class FileWindowTest : public QObject, protected kvx::test::WindowTest {
     QCOMPARE(shown_->platform.AnsweredInAdvance().back(), "Full path name = \r\r" + chosen);
   }
 
+  // However the window was put away, the next DIR shows it again.
+  void dir_showsTheWindowAgainHoweverItWasClosed_data() {
+    QTest::addColumn<QString>("closedBy");
+    QTest::newRow("its title bar's close button") << "title bar";
+    QTest::newRow("EXIT") << "EXIT";
+    QTest::newRow("a puzzle double-clicked") << "puzzle";
+  }
+  void dir_showsTheWindowAgainHoweverItWasClosed() {
+    QFETCH(QString, closedBy);
+    auto* dir = qobject_cast<QPushButton*>(MainBinding().WidgetOf(shown_->program.main.SudokuDirectory));
+    QWidget* top = DirBinding().TopWidget();
+    QTest::mouseClick(dir, Qt::LeftButton);
+    Settle();
+    QVERIFY(QTest::qWaitForWindowExposed(top));
+    if (closedBy == "title bar") {
+      // What the window system sends when the button in the title bar is pressed.
+      QVERIFY(top->close());
+    } else if (closedBy == "EXIT") {
+      kvx::test::ClickOn(DirBinding().WidgetOf(shown_->program.dirForm.Quit));
+    } else {
+      auto* list = WidgetOf<QListWidget>(shown_->program.dirForm.File1);
+      kvx::test::DoubleClickOn(list->viewport(), list->visualItemRect(list->item(0)).center());
+    }
+    Settle();
+    QVERIFY(!top->isVisible());
+    QVERIFY(!shown_->program.dirForm.Visible());
+    QTest::mouseClick(dir, Qt::LeftButton);
+    Settle();
+    QVERIFY(QTest::qWaitForWindowExposed(top));
+    QVERIFY(shown_->program.dirForm.Visible());
+  }
+
   void makeFile_startsTheEditorWithTheNameAsOneArgument() {
     const QByteArray path = qgetenv("PATH");
     const QString bin = StandInOpener();

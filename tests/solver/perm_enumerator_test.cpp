@@ -77,9 +77,26 @@ TEST(PermEnumeratorTest, BinaryDigitsPickTheDigitsTheLowestBoxMostSignificant) {
 }
 
 TEST(PermEnumeratorTest, ScreenSkipsExactlyThePermsThatRepeatADigit) {
-  for (const char* board : {test::kThreeBoxes, test::kFiveBoxes, test::kRectangle}) {
-    SCOPED_TRACE(board);
-    const PermState perm = StalledSearch(board);
+  const struct {
+    const char* name;
+    const char* board;
+    bool startRepeats;  // the grid the search starts from already repeats a digit in a row or column
+  } cases[] = {
+      {"ThreeBoxes", test::kThreeBoxes, false},
+      {"FiveBoxes", test::kFiveBoxes, false},
+      {"Rectangle", test::kRectangle, false},
+      // The three boxes' puzzle with a 9 in box 1, which column 1 holds already; row 1 does not.
+      {"StartRepeatsInAColumn",
+       "901820067007003000940007000000000000000001305500000108095400000000100000070030080", true},
+      // With a 7 in box 1, which row 1 holds already; column 1 does not.
+      {"StartRepeatsInARow",
+       "701820067007003000940007000000000000000001305500000108095400000000100000070030080", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PermState perm = StalledSearch(c.board);
+    ASSERT_GT(perm.DualBoxCount, 0);
+    ASSERT_EQ(PermEnumerator::LogicConflicts(perm.PermBaseGrid) > 0, c.startRepeats);
     PermEnumerator perms;
     perms.Prepare(perm);
     const long long total = PermEnumerator::Total(perm);
@@ -107,6 +124,10 @@ TEST(PermEnumeratorTest, RecordMarksOfTheGridAPermLeaves) {
       // Full, but a row repeats a digit: no solution, and no "**" either.
       {"FullWithRepeats", "534678912672195348198342567859761423426853791713924856961537284287419635345286177",
        0, 0, false, false},
+      // Full, every row and column holding each digit once, but the squares repeat them.
+      {"FullWithRepeatsInSquaresOnly",
+       "123456789234567891345678912456789123567891234678912345789123456891234567912345678", 0, 0, false,
+       false},
       {"EveryBlankHasAChoice", test::kRectangle, 4, 4, false, true},
       {"ABlankWithNoChoice", test::kNoTwoChoice, 1, 0, false, false},
   };
