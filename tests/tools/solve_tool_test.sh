@@ -130,12 +130,13 @@ expect "rate a collection" 1 solve --rate --jobs=2 top.txt
 mkdir generated
 cd generated
 expect "generate" 0 solve --generate=5 --kind=search --jobs=2
-seed=$(sed -n 's/.*--seed=\([0-9]*\).*/\1/p' err.txt)
-cp out.txt first.txt
+# A tool for Windows ends its lines with CR LF.
+seed=$(tr -d '\r' <err.txt | sed -n 's/.*--seed=\([0-9]*\).*/\1/p')
+tr -d '\r' <out.txt >first.txt
 [ "$(grep -cE '^[.1-9]{81}$' first.txt)" -eq 5 ] && [ -n "$seed" ] ||
   { echo "FAIL generate: $(cat out.txt err.txt)"; failures=$((failures + 1)); }
 expect "generate again" 0 solve --generate=5 --kind=search --seed="$seed" --jobs=1
-cmp -s out.txt first.txt && [ ! -s err.txt ] ||
+tr -d '\r' <out.txt | cmp -s - first.txt && [ ! -s err.txt ] ||
   { echo "FAIL generate again: $(cat out.txt err.txt)"; failures=$((failures + 1)); }
 expect "rate generated" 0 solve --rate first.txt
 [ "$(grep -c '"solutions": 1, "solved_by_rules": false, .*"grid": "[1-9]*"' out.txt)" -eq 5 ] ||
