@@ -159,6 +159,9 @@ for bench in "${benches[@]}"; do
 done
 stage "benchmark rate_bench" "$root/bench/rate_bench.sh" "$build/tools/kvx-sudoku-solve" \
   "$root/tests/fixtures/perf/rate/qqwing3000.txt" 5
+# How --rate's jobs scale: pinned 4 against pinned 1, the default number against 4, and its system time.
+stage "benchmark jobs_bench" "$root/bench/jobs_bench.sh" "$build/tools/kvx-sudoku-solve" \
+  "$root/tests/fixtures/perf/rate/qqwing3000.txt" 3
 # The program's start to its main window on the screen, against a minimal Qt window's.
 stage "benchmark startup_bench" "$root/bench/startup_bench.sh" "$build/src/app/kvx-sudoku" \
   "$build/tests/e2e/minimal_window" "$build/tests/e2e/map_time" 9

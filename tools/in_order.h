@@ -17,7 +17,22 @@
 #include <thread>
 #include <vector>
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 namespace kvx::tool {
+
+// The cores this process may run on: its affinity, which taskset or a container's limits narrow, where the
+// host tells it; else every core the machine has. One job a core more than that only makes them take turns.
+inline unsigned UsableCores() {
+#ifdef __linux__
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+#endif
+  return std::max(1u, std::thread::hardware_concurrency());
+}
 
 // A line on a terminal telling how far a long run has come: "N of M puzzles, R a second, S s left". Shown no
 // sooner than a second into the run, no oftener than four times a second, and wiped at the end.
@@ -61,6 +76,9 @@ class ProgressLine {
 // of the items. Only `aheadPerJob` items a job are read ahead of the last result taken, so work of any size
 // costs the memory of a few. `next` is called by one thread at a time. When `progress` is given, a line
 // there tells how far a long run of `total` items has come.
+//
+// The items go out in batches: a batch is read, and its results handed back, under one lock each, and only
+// the thread that waits for it is woken, so an item costs no lock and no wake-up of its own.
 template <class Item, class Result, class Worker>
 void RunInOrder(const std::function<std::optional<Item>()>& next, std::size_t total, unsigned jobs,
                 const std::function<std::unique_ptr<Worker>()>& makeWorker,
@@ -68,33 +86,50 @@ void RunInOrder(const std::function<std::optional<Item>()>& next, std::size_t to
                 const std::function<void(const Result&)>& take, std::ostream* progress,
                 std::size_t aheadPerJob = 32) {
   jobs = std::max(1u, jobs);
-  const std::size_t window = aheadPerJob * jobs;
+  const std::size_t batchSize = std::max<std::size_t>(1, aheadPerJob / 4);
+  const std::size_t batchesAhead = std::max<std::size_t>(2, aheadPerJob * jobs / batchSize);
+  struct Batch {
+    std::vector<Result> results;
+    bool done = false;
+  };
   std::mutex mutex;
-  std::condition_variable changed;
-  // Under the mutex: the results from the one to be taken next on, each empty until it is done.
-  std::deque<std::unique_ptr<Result>> pending;
-  std::size_t taken = 0;
+  // The batch to be taken next is done, or nothing is left: the calling thread waits on this.
+  std::condition_variable ready;
+  // A batch was taken, or nothing is left: a job waiting for room waits on this.
+  std::condition_variable room;
+  // Under the mutex: the batches from the one to be taken next on.
+  std::deque<std::unique_ptr<Batch>> pending;
   bool exhausted = false;
 
-  // Reads the next item and does it with the job's own worker; false once there are none. With the lock
-  // held on entry and on return.
-  const auto doOne = [&](Worker& worker, std::unique_lock<std::mutex>& lock) {
-    std::optional<Item> item = next();
-    if (!item) {
-      exhausted = true;
-      changed.notify_all();
-      return false;
+  // Reads a batch and does it with the job's own worker; false once there is nothing left to read. With the
+  // lock held on entry and on return.
+  const auto doBatch = [&](Worker& worker, std::unique_lock<std::mutex>& lock) {
+    std::vector<Item> items;
+    items.reserve(batchSize);
+    while (items.size() < batchSize && !exhausted) {
+      std::optional<Item> item = next();
+      if (!item) {
+        exhausted = true;
+        // No job waits for room any longer, and the calling thread may be waiting for the end.
+        room.notify_all();
+        ready.notify_all();
+        break;
+      }
+      items.push_back(std::move(*item));
     }
-    const std::size_t k = taken + pending.size();
-    pending.emplace_back();
+    if (items.empty()) return false;
+    Batch& batch = *pending.emplace_back(std::make_unique<Batch>());
     lock.unlock();
-    auto result = std::make_unique<Result>(work(worker, *item));
+    std::vector<Result> results;
+    results.reserve(items.size());
+    for (const Item& item : items) results.push_back(work(worker, item));
     lock.lock();
-    pending[k - taken] = std::move(result);
-    if (k == taken) changed.notify_all();
+    batch.results = std::move(results);
+    batch.done = true;
+    if (&batch == pending.front().get()) ready.notify_one();
     return true;
   };
-  const auto roomAhead = [&] { return pending.size() < window; };
+  const auto roomAhead = [&] { return pending.size() < batchesAhead; };
 
   ProgressLine shown(progress, total);
   std::vector<std::jthread> workers;
@@ -104,8 +139,8 @@ void RunInOrder(const std::function<std::optional<Item>()>& next, std::size_t to
         std::unique_ptr<Worker> worker = makeWorker();
         std::unique_lock lock(mutex);
         for (;;) {
-          changed.wait(lock, [&] { return exhausted || roomAhead(); });
-          if (exhausted || !doOne(*worker, lock)) return;
+          room.wait(lock, [&] { return exhausted || roomAhead(); });
+          if (exhausted || !doBatch(*worker, lock)) return;
         }
       });
     } catch (const std::system_error&) {
@@ -113,28 +148,30 @@ void RunInOrder(const std::function<std::optional<Item>()>& next, std::size_t to
       break;
     }
   }
-  // The calling thread is one of the jobs: it takes every result that is ready in order, then does the next
-  // item where there is room, or else waits for the result it is to take next.
+  // The calling thread is one of the jobs: it takes every batch that is done in order, then does the next
+  // batch where there is room, or else waits for the batch it is to take next.
   std::unique_ptr<Worker> worker = makeWorker();
+  std::size_t taken = 0;
   std::unique_lock lock(mutex);
   for (;;) {
-    while (!pending.empty() && pending.front()) {
-      std::unique_ptr<Result> result = std::move(pending.front());
+    while (!pending.empty() && pending.front()->done) {
+      const std::unique_ptr<Batch> batch = std::move(pending.front());
       pending.pop_front();
-      ++taken;
-      changed.notify_all();
+      room.notify_one();
       lock.unlock();
-      take(*result);
-      shown.Done(taken);
+      for (const Result& result : batch->results) {
+        take(result);
+        shown.Done(++taken);
+      }
       lock.lock();
     }
     if (exhausted && pending.empty()) break;
     if (!exhausted && roomAhead()) {
-      doOne(*worker, lock);
+      doBatch(*worker, lock);
       continue;
     }
-    changed.wait(lock,
-                 [&] { return (!pending.empty() && pending.front()) || (exhausted && pending.empty()); });
+    ready.wait(lock,
+               [&] { return (!pending.empty() && pending.front()->done) || (exhausted && pending.empty()); });
   }
   lock.unlock();
   workers.clear();

@@ -9,7 +9,6 @@
 #include <optional>
 #include <random>
 #include <string>
-#include <thread>
 #include <variant>
 #include <vector>
 
@@ -23,6 +22,7 @@
 
 #include "filewindow/history_files.h"
 #include "generate.h"
+#include "in_order.h"
 #include "line_output.h"
 #include "platform/errors.h"
 #include "platform/paths.h"
@@ -229,7 +229,7 @@ std::variant<Options, int> ParseArguments(const std::vector<std::string>& argume
   if (generate->count() > 0) options.generate = count;
   if (kindOption->count() > 0) options.kind = KindNamed(kind);
   if (seedOption->count() > 0) options.seed = seed;
-  if (options.jobs == 0) options.jobs = std::max(1u, std::thread::hardware_concurrency());
+  if (options.jobs == 0) options.jobs = UsableCores();
   return options;
 }
 
