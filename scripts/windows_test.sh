@@ -89,7 +89,9 @@ cmake --build "$build"
 tool="$build/tools/kvx-sudoku-solve.exe"
 
 # The core tests and the tool's own test, each program run under Wine.
-(cd "$build" && ctest --output-on-failure --no-tests=error --timeout 300 -j "$(nproc)")
+# Under a busy machine Wine now and then fails to start a test program at all (no output, gone in a hundredth
+# of a second): a test that fails is run once more, and a real failure fails both times.
+(cd "$build" && ctest --output-on-failure --no-tests=error --timeout 300 --repeat until-pass:2 -j "$(nproc)")
 
 # The tool on the fixtures: each puzzle solved in a folder of its own, every file it writes byte for byte the
 # Linux golden one (the records' date masked, as the tool writes the time of the run), under the puzzle's own
