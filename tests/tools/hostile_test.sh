@@ -29,10 +29,13 @@ run() {
   local status=0
   # A sanitizer's shadow memory needs more address space than the limit leaves, so its builds run without.
   local limit=${memory:-524288}
-  [[ -n ${ASAN_OPTIONS:-} ]] && limit=unlimited
-  (cd "$dir" && ulimit -v "$limit" && timeout 10 "$@" >"$dir.out" 2>"$dir.err") || status=$?
+  # A hang is told from slowness by a bound of seconds; a sanitizer's build takes some ten times as long to
+  # read a file, which a gigabyte makes seconds, on a busy machine more.
+  local seconds=10
+  [[ -n ${ASAN_OPTIONS:-} ]] && limit=unlimited && seconds=60
+  (cd "$dir" && ulimit -v "$limit" && timeout "$seconds" "$@" >"$dir.out" 2>"$dir.err") || status=$?
   if [[ $status == 124 ]]; then
-    fail "$name: still running after 10 s"
+    fail "$name: still running after $seconds s"
   elif [[ $status != "$wanted" ]]; then
     fail "$name: exit $status, wanted $wanted: $(head -c 300 "$dir.out" "$dir.err")"
   elif [[ -n $message ]] && ! grep -q -- "$message" "$dir.err"; then
