@@ -122,8 +122,8 @@ void SolveLoaded(Program& program, HeadlessPlatform& platform, const SolveOption
     result.grid += digit ? caption[0] : '.';
     result.filled = result.filled && digit;
   }
-  result.byRules =
-      !options.perm && program.board.PermMode == 0 && program.board.BlankCount == 0 && result.filled;
+  // A full grid of givens that Solve It refused was never solved.
+  result.byRules = !options.perm && perm.SolvedByRules && result.filled;
 }
 
 // Appends a name as JSON text: bytes that are not UTF-8 are replaced, so the line stays valid. Most need

@@ -49,7 +49,7 @@ MethodFigures Rate(const Grid& givens, const MethodOptions& options) {
   SearchUnseen unseen{options.longSearch, {}};
   int stallCount = 0;
   run.Solve(unseen, stallCount, false);
-  figures.solvedByRules = !run.Searching();
+  figures.solvedByRules = perm.SolvedByRules;
   figures.blanksAtStall = perm.BlanksAtStall;
   figures.twoChoiceBoxes = perm.TwoChoiceBoxesFound;
   figures.permsTried = perm.PermsTried;

@@ -45,8 +45,6 @@ class PermRun {
   template <class Show>
   bool Solve(Show& show, int& stallCount, bool keyed);
 
-  // The search began: the rules stalled with blanks left (also when the search was then declined).
-  bool Searching() const { return searching_; }
   // 2^n for the search's n two-choice boxes.
   long long Total() const { return total_; }
   // The grid of the last possible solution the search recorded; meaningful only when it recorded one.
@@ -134,6 +132,7 @@ bool PermRun::Solve(Show& show, int& stallCount, bool keyed) {
   stallCount = 0;
   searching_ = false;
   lastTriedDropped_ = false;
+  perm_.SolvedByRules = false;
   perm_.SolutionsFound = 0;
   perm_.PermsTried = 0;
   perm_.TwoChoiceBoxesFound = 0;
@@ -144,7 +143,10 @@ bool PermRun::Solve(Show& show, int& stallCount, bool keyed) {
     show.RulesStalled(blanks_, unused_);
     if (searching_) RecordPerm(show);
     if (!searching_) {
-      if (blanks_ == 0) return true;
+      if (blanks_ == 0) {
+        perm_.SolvedByRules = true;
+        return true;
+      }
       if (!StartSearch(show, keyed)) return false;
       PermEnumerator::ToBinary(perm_);
       // The first perm is applied as it stands, unscreened.
