@@ -113,16 +113,21 @@ INSTANTIATE_TEST_SUITE_P(Sets, MethodFiguresTest,
 
 // Givens that repeat a digit, or that have no solution, are not solved: the figures are a fresh board's.
 TEST(MethodFiguresRefusalTest, GivensThatCannotBeRightAreNotSolved) {
+  // Boards as nine rows.
   struct Case {
     const char* name;
-    std::string board;
+    const char* board;
   };
   const std::vector<Case> cases = {
-      {"RepeatedInARow", "11" + std::string(79, '.')},
-      {"RepeatedInASquare", "1" + std::string(9, '.') + "1" + std::string(70, '.')},
-      {"NoSolution", "12345678" + std::string(9, '.') + "9" + std::string(63, '.')},
+      {"RepeatedInARow",
+       "11....... ......... ......... ......... ......... ......... ......... ......... ........."},
+      {"RepeatedInASquare",
+       "1........ .1....... ......... ......... ......... ......... ......... ......... ........."},
+      {"NoSolution",
+       "12345678. ........9 ......... ......... ......... ......... ......... ......... ........."},
       {"FullWithARepeat",
-       "534678912672195348198342567859761423426853791713924856961537284287419635345286177"},
+       "534678912 672195348 198342567 859761423 426853791 713924856 961537284 287419635 "
+       "345286177"},
   };
   test::TempFolder folder;
   MemorySolver program({});
