@@ -40,8 +40,9 @@ class PermRun {
   PermRun& operator=(const PermRun&) = delete;
 
   // A whole solve from the grid as it stands: the rule loop, and where it stalls with blanks the search, to
-  // its last perm. A keyed perm (PermGivenValue) runs alone, with no question. False when the search was
-  // declined; then no finish follows.
+  // its last perm. stallCount counts the solve's stalls from 0 (the first gets one more pass). A keyed perm
+  // (GivenPermValue) runs alone, with no question. False when the search was declined; then no finish
+  // follows.
   template <class Show>
   bool Solve(Show& show, int& stallCount, bool keyed);
 
