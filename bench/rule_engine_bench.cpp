@@ -1,6 +1,7 @@
 // rule_engine_bench.cpp: the method alone, with no window or program: a pass of the rule loop (its
 // assessment brought up to date and the rules tried until one places a digit) on puzzles the rules solve,
-// and the method as a rating runs it on the worst search and on puzzles the rules solve.
+// and the method as a rating runs it on the worst search, on puzzles the rules solve and on a mixed
+// collection.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -39,6 +40,23 @@ std::vector<Grid> Grids(const std::string& set) {
     grids.push_back(grid);
   }
   if (grids.empty()) throw std::runtime_error("no puzzles in " + set);
+  return grids;
+}
+
+// The puzzles of one of the rating collections: a line of 81 boxes each, "." or "0" for a blank.
+std::vector<Grid> CollectionGrids(const std::string& name) {
+  std::vector<Grid> grids;
+  const TextFiles reader({});
+  reader.ReadLines(Utf8Text(fs::path(KVX_FIXTURES_DIR) / "perf" / "rate" / name), [&](std::string& line) {
+    if (line.size() < topo::kBoxes) return true;
+    Grid& grid = grids.emplace_back();
+    for (int b = 1; b <= topo::kBoxes; ++b) {
+      const char c = line[static_cast<std::size_t>(b - 1)];
+      if (c >= '1' && c <= '9') grid.Set(b, c - '0');
+    }
+    return true;
+  });
+  if (grids.empty()) throw std::runtime_error("no puzzles in " + name);
   return grids;
 }
 
@@ -100,6 +118,19 @@ void BM_RatedByRules(benchmark::State& state) {
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RatedByRules)->Unit(benchmark::kMicrosecond);
+
+// The method, bare, on each of the 2000 puzzles of every difficulty that --rate is measured on against
+// qqwing.
+void BM_RatedMixed(benchmark::State& state) {
+  const std::vector<Grid> puzzles = CollectionGrids("mixed2000.txt");
+  for (auto _ : state) {
+    for (const Grid& puzzle : puzzles) benchmark::DoNotOptimize(Rate(puzzle));
+  }
+  state.counters["per puzzle"] =
+      benchmark::Counter(static_cast<double>(puzzles.size()) * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RatedMixed)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
