@@ -1,6 +1,7 @@
 // rule_engine_bench.cpp: the method alone, with no window or program: a pass of the rule loop (its
 // assessment brought up to date and the rules tried until one places a digit) on puzzles the rules solve,
-// and the rule loop of every perm of the worst search that passes the conflict check.
+// and the method as a rating runs it on the worst search, on puzzles the rules solve and on a mixed
+// collection.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,7 +14,7 @@
 #include "platform/files.h"
 #include "platform/utf8_paths.h"
 #include "puzzlefiles/puzzle_files.h"
-#include "solver/perm_enumerator.h"
+#include "solver/perm_run.h"
 
 namespace {
 
@@ -46,6 +47,26 @@ std::vector<Grid> Grids(const std::string& set) {
   return grids;
 }
 
+// The puzzles of one of the rating collections: a line of 81 boxes each, "." or "0" for a blank.
+std::vector<Grid> CollectionGrids(const std::string& name) {
+  std::vector<Grid> grids;
+  const TextFiles reader({});
+  reader.ReadLines(
+      Utf8Text(fs::path(KVX_FIXTURES_DIR) / "perf" / "rate" / name),
+      [&](std::string& line) {
+        if (line.size() < topo::kBoxes) return true;
+        Grid& grid = grids.emplace_back();
+        for (int b = 1; b <= topo::kBoxes; ++b) {
+          const char c = line[static_cast<std::size_t>(b - 1)];
+          if (c >= '1' && c <= '9') grid.Set(b, c - '0');
+        }
+        return true;
+      },
+      kvx::kLongestPuzzleLine);
+  if (grids.empty()) throw std::runtime_error("no puzzles in " + name);
+  return grids;
+}
+
 // Counts the rule loop's passes and shows nothing.
 struct Passes {
   long long count = 0;
@@ -71,41 +92,16 @@ void BM_RuleLoopPass(benchmark::State& state) {
 }
 BENCHMARK(BM_RuleLoopPass)->Unit(benchmark::kMicrosecond);
 
-// Every perm of the search with the most perms reaching the rules, as the search runs them: from the grid
-// where the rules stalled, its digits in, the rule loop to its stall.
+// The method as a rating runs it, bare, on the puzzle whose search has the most perms reaching the rules: the
+// givens checked, the rule loop to its stall, then the rule loop of every perm that passes the conflict
+// check.
 void BM_SurvivingPerms(benchmark::State& state) {
-  std::vector<Grid> grids = Grids("survivors");
-  Grid base = grids.back();
-  BoxArray<std::uint16_t> choices{};
-  {
-    RuleEngine engine(base, choices);
-    NothingShown shown;
-    int stalls = 0;
-    engine.RunRules(shown, stalls);
-  }
-  PermState perm;
-  perm.PermBaseGrid = base;
-  PermEnumerator::CollectDualBoxes(choices, perm);
-  PermEnumerator perms;
-  perms.Prepare(perm);
+  const Grid worst = Grids("survivors").back();
   long long tried = 0;
-  Passes passes;
   for (auto _ : state) {
-    tried = 0;
-    const long long total = PermEnumerator::Total(perm);
-    for (long long p = 1; p < total; ++p) {
-      // Past every run of perms that repeat a digit, as the search moves on.
-      for (long long next; p < total && (next = perms.PastConflicts(p)) != p;) p = next;
-      if (p == total) break;
-      perm.PermNumber = p;
-      PermEnumerator::ToBinary(perm);
-      Grid grid = base;
-      PermEnumerator::Apply(perm, grid);
-      RuleEngine engine(grid, choices);
-      int stalls = 1;
-      engine.RunRules(passes, stalls);
-      ++tried;
-    }
+    const MethodFigures figures = Rate(worst);
+    tried = figures.permsTried;
+    benchmark::DoNotOptimize(figures);
   }
   state.counters["perms"] = static_cast<double>(tried);
   state.counters["per perm"] =
@@ -113,6 +109,35 @@ void BM_SurvivingPerms(benchmark::State& state) {
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_SurvivingPerms)->Unit(benchmark::kMillisecond);
+
+// The method, bare, on each puzzle that the rules solve alone, from its givens (checked) to its full grid.
+void BM_RatedByRules(benchmark::State& state) {
+  const std::vector<Grid> puzzles = Grids("rules");
+  for (auto _ : state) {
+    for (const Grid& puzzle : puzzles) {
+      const MethodFigures figures = Rate(puzzle);
+      if (!figures.solvedByRules) state.SkipWithError("a puzzle of the set was not solved by the rules");
+      benchmark::DoNotOptimize(figures);
+    }
+  }
+  state.counters["per puzzle"] =
+      benchmark::Counter(static_cast<double>(puzzles.size()) * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RatedByRules)->Unit(benchmark::kMicrosecond);
+
+// The method, bare, on each of the 2000 puzzles of every difficulty that --rate is measured on against
+// qqwing.
+void BM_RatedMixed(benchmark::State& state) {
+  const std::vector<Grid> puzzles = CollectionGrids("mixed2000.txt");
+  for (auto _ : state) {
+    for (const Grid& puzzle : puzzles) benchmark::DoNotOptimize(Rate(puzzle));
+  }
+  state.counters["per puzzle"] =
+      benchmark::Counter(static_cast<double>(puzzles.size()) * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RatedMixed)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

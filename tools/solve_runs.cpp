@@ -141,8 +141,8 @@ void SolveLoaded(Program& program, HeadlessPlatform& platform, const SolveOption
     result.grid += digit ? caption[0] : '.';
     result.filled = result.filled && digit;
   }
-  result.byRules =
-      !options.perm && program.board.PermMode == 0 && program.board.BlankCount == 0 && result.filled;
+  // A full grid of givens that Solve It refused was never solved.
+  result.byRules = !options.perm && perm.SolvedByRules && result.filled;
   // A grid full from the start with a digit repeated is no solution, by the rules or any other way.
   if (result.repeated) result.byRules = result.filled = false;
 }

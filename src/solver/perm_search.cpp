@@ -1,4 +1,4 @@
-// perm_search.cpp: the permutation search over the two-choice boxes.
+// perm_search.cpp: the permutation search as the window shows it and the files record it.
 #include "solver/perm_search.h"
 
 #include "choices/assessment.h"
@@ -16,63 +16,44 @@ PermSearch::PermSearch(BoardState& board, SudokuMain& main, Platform& platform, 
       rules_(rules),
       files_(files),
       errors_(errors),
-      records_(platform.Files()) {}
-
-void PermSearch::Reset() {
-  perm.SolutionsFound = 0;
-  perm.PermsTried = 0;
-  perm.TwoChoiceBoxesFound = 0;
-  perm.BlanksAtStall = 0;
-  lastTriedDropped_ = false;
-}
+      records_(platform.Files()),
+      run_(board.BoxValue, board.BoxChoices, choices.Engine(), perm) {}
 
 void PermSearch::StartAfresh() {
   perm = {};
   records_.StartAfresh();
-  perms_.StartAfresh();
-  permTotal_ = 1;
+  run_.StartAfresh();
   ofTotalCaption_.clear();
   for (std::string& caption : shownCaptions_) caption.clear();
-  droppedPerm_ = -1;
-  lastTriedDropped_ = false;
 }
 
-bool PermSearch::Start() {
-  KeepStartingGrid();
-  WriteStatusFile();
-  {
-    const ErrorContextScope writing(errors_, platform_.Files().Resolve(kRecordsFileName));
-    WriteRecordsHead();
-    if (!GoOn()) {
-      records_.Close();
-      return false;
-    }
-    records_.ColumnHeads(board_.BlankCount, board_.UnusedCount);
-  }
-  perms_.Prepare(perm);
-  ShowPermLabels();
-  return true;
+bool PermSearch::Solve(int& stallCount) {
+  return run_.Solve(*this, stallCount, board_.PermGiven > 0);
 }
 
-void PermSearch::KeepStartingGrid() {
+void PermSearch::RulesStalled(int blanks, int unused) {
+  // The rule loop's assessments owe the choices grid their display.
+  choices_.ShowOwed();
+  board_.BlankCount = blanks;
+  board_.UnusedCount = unused;
+}
+
+void PermSearch::SearchStarting() {
   board_.PermMode = 1;
-  perm.DualBoxCount = 0;
-  perm.BlanksAtStall = board_.BlankCount;
-  perm.PermBaseGrid = board_.BoxValue;
   for (int b = 1; b <= topo::kBoxes; ++b) shownCaptions_[b] = main_.H1(b).Caption();
   rules_.CaptionsWritten = false;
-}
-
-void PermSearch::WriteStatusFile() {
-  const ErrorContextScope writing(errors_, platform_.Files().Resolve(kStatusFileName));
-  kvx::WriteStatusFile(platform_.Files(), board_.BoxValue);
-}
-
-void PermSearch::WriteRecordsHead() {
+  TextFiles& io = platform_.Files();
+  {
+    const ErrorContextScope writing(errors_, io.Resolve(kStatusFileName));
+    kvx::WriteStatusFile(io, board_.BoxValue);
+  }
+  const ErrorContextScope writing(errors_, io.Resolve(kRecordsFileName));
   records_.Create(kRecordsFileName, files_.ListSelectedFileName, platform_.DateText(), platform_.TimeText());
-  const int found = PermEnumerator::CollectDualBoxes(board_.BoxChoices, perm);
+}
+
+void PermSearch::DualBoxesFound(int found) {
+  const ErrorContextScope writing(errors_, platform_.Files().Resolve(kRecordsFileName));
   for (int k = 1; k <= perm.DualBoxCount; ++k) records_.BoxPair(perm.DualBoxes[k]);
-  perm.TwoChoiceBoxesFound = found;
   records_.EndBoxPairs();
   if (found > PermState::kMaxDualBoxes) {
     platform_.ShowMessage(std::to_string(found) +
@@ -80,58 +61,37 @@ void PermSearch::WriteRecordsHead() {
                               "take.\r\nOnly the first 20 of them, in box order, are tried.",
                           MessageKind::Information);
   }
-  permTotal_ = PermEnumerator::Total(perm);
 }
 
-bool PermSearch::GoOn() {
-  if (board_.PermGiven > 0) {
-    perm.PermNumber = perm.GivenPermValue;
-    return true;
-  }
-  if (permTotal_ > 16) {
-    platform_.Beep();
-    const Answer answer =
-        platform_.Ask(Question::LongSearch,
-                      std::to_string(permTotal_) +
-                          " Perms to do which may take take some time\n\r\rDo you wish to continue?",
-                      Buttons::YesNo, MessageKind::Warning);
-    if (answer == Answer::No) return false;
-  }
-  perm.PermNumber = 0;
-  return true;
+bool PermSearch::GoOnWithLongSearch(long long total) {
+  const ErrorContextScope writing(errors_, platform_.Files().Resolve(kRecordsFileName));
+  platform_.Beep();
+  const Answer answer = platform_.Ask(
+      Question::LongSearch,
+      std::to_string(total) + " Perms to do which may take take some time\n\r\rDo you wish to continue?",
+      Buttons::YesNo, MessageKind::Warning);
+  return answer != Answer::No;
 }
 
-void PermSearch::ShowPermLabels() {
-  ofTotalCaption_ = " of " + std::to_string(permTotal_);
+void PermSearch::SearchDeclined() {
+  const ErrorContextScope writing(errors_, platform_.Files().Resolve(kRecordsFileName));
+  records_.Close();
+}
+
+void PermSearch::SearchStarted() {
+  {
+    const ErrorContextScope writing(errors_, platform_.Files().Resolve(kRecordsFileName));
+    records_.ColumnHeads(board_.BlankCount, board_.UnusedCount);
+  }
+  ofTotalCaption_ = " of " + std::to_string(run_.Total());
   ShowPermNumber();
   main_.Label3.SetVisible(true);
   main_.Label3A.SetVisible(true);
   main_.Label3B.SetVisible(true);
 }
 
-void PermSearch::PermToBinary() {
-  PermEnumerator::ToBinary(perm);
-}
-
-bool PermSearch::ApplyPerm() {
-  const bool placed = PermEnumerator::Apply(perm, board_.BoxValue);
-  CheckLogicConflict();
-  return placed;
-}
-
-bool PermSearch::ApplyNextPerm() {
-  const bool placed = perms_.ApplyToStart(perm, board_.BoxValue);
-  CheckLogicConflict();
-  return placed;
-}
-
-void PermSearch::CheckLogicConflict() {
+void PermSearch::CountConflicts() {
   board_.ConflictCount = PermEnumerator::LogicConflicts(board_.BoxValue);
-}
-
-void PermSearch::RestoreGrid() {
-  board_.BoxValue = perm.PermBaseGrid;
-  board_.BoxChoices.fill(0);
 }
 
 void PermSearch::RestoreCaptions() {
@@ -144,17 +104,14 @@ void PermSearch::ShowPermNumber() {
   main_.Label3.SetCaptionNumber(perm.PermNumber);
 }
 
-void PermSearch::RecordPerm() {
+void PermSearch::PermRecorded(const PermOutcome& outcome) {
   ShowPermNumber();
   main_.Label3B.SetCaption(ofTotalCaption_);
   main_.Label3.SetVisible(true);
   main_.Label3A.SetVisible(true);
   main_.Label3B.SetVisible(true);
   main_.Label13.SetVisible(true);
-  ++perm.PermsTried;
-  const PermOutcome outcome = PermEnumerator::Judge(board_.BoxValue, board_.BlankCount, board_.UnusedCount);
   if (outcome.solution) {
-    ++perm.SolutionsFound;
     main_.Label9.SetCaption("Possible solution at Perm " + main_.Label3.Caption());
     main_.Label9.SetVisible(true);
     if (!main_.Label14.Visible()) {
@@ -174,31 +131,11 @@ void PermSearch::RecordPerm() {
   if (board_.InStepMode == 1) records_.Flush();
 }
 
-bool PermSearch::AdvancePerm() {
-  if (board_.PermGiven > 0) return false;
-  RestoreGrid();
-  RestoreCaptions();
-  ++perm.PermNumber;
-  for (;;) {
-    ShowPermNumber();
-    main_.Label3.Refresh();
-    // A search of a million perms takes seconds: the window keeps painting and answers a close meanwhile.
-    platform_.KeepResponsive();
-    if (perm.PermNumber == permTotal_) return false;
-    // The check needs only the perm's digits against the starting grid, so a dropped perm touches nothing,
-    // and the whole run of perms that share its repeat is dropped at once; the finish puts in the digits of
-    // a dropped last perm, as applying it would have left them.
-    if (const long long next = perms_.PastConflicts(perm.PermNumber); next != perm.PermNumber) {
-      droppedPerm_ = next - 1;
-      lastTriedDropped_ = true;
-      perm.PermNumber = next;
-      continue;
-    }
-    lastTriedDropped_ = false;
-    PermToBinary();
-    // The rule loop assesses this board first thing, so the assessment of this step is its.
-    return ApplyNextPerm();
-  }
+void PermSearch::PermReached() {
+  ShowPermNumber();
+  main_.Label3.Refresh();
+  // A search of a million perms takes seconds: the window keeps painting and answers a close meanwhile.
+  platform_.KeepResponsive();
 }
 
 void PermSearch::ApplyKeyedPerm(const std::vector<DualBox>& pairs, long long value) {
@@ -210,19 +147,15 @@ void PermSearch::ApplyKeyedPerm(const std::vector<DualBox>& pairs, long long val
     perm.DualBoxes[++perm.DualBoxCount] = pair;
   }
   perm.PermNumber = value;
-  PermToBinary();
-  ApplyPerm();
+  PermEnumerator::ToBinary(perm);
+  PermEnumerator::Apply(perm, board_.BoxValue);
+  CountConflicts();
 }
 
 void PermSearch::SettleDroppedPerm() {
-  if (!lastTriedDropped_) return;
-  const long long tried = perm.PermNumber;
-  perm.PermNumber = droppedPerm_;
-  PermToBinary();
-  ApplyPerm();
+  if (!run_.SettleDroppedPerm()) return;
+  CountConflicts();
   choices_.FirstAssessment();
-  perm.PermNumber = tried;
-  lastTriedDropped_ = false;
 }
 
 void PermSearch::DropRecords() {

@@ -1,7 +1,8 @@
 // perm_search.h: the permutation search over the two-choice boxes where the rules stall, as the window shows
-// it and the files record it: starting it, with SudokuStatus.txt, the records' header and the question
-// above 16 perms; the perm labels; recording every perm that reaches the rules; moving on to the next. Which
-// perms there are, their digits and their conflicts are the enumerator's (perm_enumerator.h).
+// it and the files record it: SudokuStatus.txt, the records' header and the question above 16 perms as it
+// starts; the perm labels; a record of every perm that reaches the rules; the captions of each possible
+// solution. The loop itself, and the figures it leaves, are the method's (perm_run.h); this is what it
+// shows.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "messages/error_window.h"
 #include "platform/platform.h"
 #include "solver/perm_enumerator.h"
+#include "solver/perm_run.h"
 #include "solver/records_file.h"
 #include "solver/solve_state.h"
 
@@ -27,30 +29,16 @@ class PermSearch {
   PermSearch(BoardState& board, SudokuMain& main, Platform& platform, Choices& choices, Rules& rules,
              FileSelectionState& files, ErrorState& errors);
 
-  // A solve begins: no search has run in it yet.
-  void Reset();
   // As the program starts: no search has run at all.
   void StartAfresh();
-  // At the stall: keeps the grid and its captions, writes SudokuStatus.txt and the records' header and box
-  // pairs, and above 16 perms asks whether to go on. False when the person said No: the records are closed
-  // and the solve ends there.
-  bool Start();
-  void PermToBinary();
-  // Puts the digits of the perm in PermBinary into their boxes, then checks rows and columns for repeats.
-  // True when a digit was placed.
-  bool ApplyPerm();
-  // ApplyPerm on the grid the search started from, as the next perm of the search is applied.
-  bool ApplyNextPerm();
-  void CheckLogicConflict();
+  // Solve It's rule loop and search from the board as it stands, shown and recorded as they run; a keyed
+  // Perm value (PermGiven) runs that perm alone. False when the person declined a long search: the records
+  // are closed and the solve ends there.
+  bool Solve(int& stallCount);
   // The grid the search started from, with no choices worked out.
-  void RestoreGrid();
+  void RestoreGrid() { run_.RestoreGrid(); }
   // Puts the captions of the puzzle grid back as the search last showed them, where the rules changed them.
   void RestoreCaptions();
-  // Records the perm just run, at its stall point.
-  void RecordPerm();
-  // Moves on to the next perm that passes the conflict check and applies it. False when every perm has been
-  // tried, or the one keyed perm has run.
-  bool AdvancePerm();
   // Runs the perm keyed into the Perm value box on the loaded puzzle, with the pairs of its perm list.
   void ApplyKeyedPerm(const std::vector<DualBox>& pairs, long long value);
   // Before the finish: a last perm dropped by the conflict check leaves its digits in the board, assessed,
@@ -63,17 +51,24 @@ class PermSearch {
   // What the search recorded: its box pairs and the summary of its records.
   const RecordsFile& Records() const { return records_; }
 
+  // What the loop of Solve tells its display (perm_run.h names each).
+  Rules& RuleDisplay() { return rules_; }
+  void RulesStalled(int blanks, int unused);
+  void SearchStarting();
+  void DualBoxesFound(int found);
+  bool GoOnWithLongSearch(long long total);
+  void SearchDeclined();
+  void SearchStarted();
+  void PermApplied() { CountConflicts(); }
+  void PermRecorded(const PermOutcome& outcome);
+  void GridRestored() { RestoreCaptions(); }
+  void PermReached();
+
   PermState perm;
 
  private:
-  // The steps of Start.
-  void KeepStartingGrid();
-  void WriteStatusFile();
-  void WriteRecordsHead();
-  // The question above 16 perms; false when declined. A keyed Perm value needs none.
-  bool GoOn();
-  void ShowPermLabels();
-
+  // The repeats the search's check finds in the board.
+  void CountConflicts();
   void ShowPermNumber();
 
   BoardState& board_;
@@ -85,15 +80,10 @@ class PermSearch {
   ErrorState& errors_;
 
   RecordsFile records_;
-  PermEnumerator perms_;
-  // The search's total 2^n, the caption " of " + total, and the grid's captions to show between perms.
-  long long permTotal_ = 1;
+  PermRun run_;
+  // The caption " of " + the search's total, and the grid's captions to show between perms.
   std::string ofTotalCaption_;
   BoxArray<std::string> shownCaptions_;
-  // A perm dropped by the conflict check without touching the board: the board is brought to the state the
-  // literal steps leave (its digits in, assessed) only if nothing else follows it.
-  long long droppedPerm_ = -1;
-  bool lastTriedDropped_ = false;
 };
 
 }  // namespace kvx

@@ -40,6 +40,8 @@ struct PermState {
   int TwoChoiceBoxesFound = 0;
   // The blank boxes when the rules first stalled with blanks left; 0 when they never did.
   int BlanksAtStall = 0;
+  // The rules alone filled the grid in the last solve, which searched nothing.
+  bool SolvedByRules = false;
   // Possible solutions recorded by the last search.
   long long SolutionsFound = 0;
   // Perms that reached the rules in the last search.

@@ -171,25 +171,11 @@ void Solver::AutoSolve() {
 
   try {
     board_.PermMode = 0;
-    solve.StallCount = 0;
     solve.Outcome.clear();
     main_.Outcome.SetVisible(false);
-    search_.Reset();
     ops_.PaintAllBoxes();
-    for (;;) {
-      RuleLoop();
-      board_.CountBlanks();
-      if (board_.PermMode > 0) search_.RecordPerm();
-      if (board_.BlankCount == 0 && board_.PermMode == 0) break;
-      if (board_.PermMode == 0) {
-        // The person may decline a long search: the solve ends there, without its finish.
-        if (!search_.Start()) return;
-        search_.PermToBinary();
-        if (search_.ApplyPerm()) continue;
-        break;
-      }
-      if (!search_.AdvancePerm()) break;
-    }
+    // The person may decline a long search: the solve ends there, without its finish.
+    if (!search_.Solve(solve.StallCount)) return;
     Finish();
   } catch (const RunTimeError& error) {
     ReportFailure(error);

@@ -88,8 +88,8 @@ TEST_F(PermSearchTest, PermDigitsFollowTheBinaryDigitsLowestBoxMostSignificant) 
   for (const Case& c : std::vector<Case>{{5, "101", 2, 3, 6}, {9, "001", 1, 3, 6}, {0, "000", 1, 3, 5}}) {
     SCOPED_TRACE(c.number);
     perm.PermNumber = c.number;
-    search().PermToBinary();
-    EXPECT_TRUE(search().ApplyPerm());
+    PermEnumerator::ToBinary(perm);
+    EXPECT_TRUE(PermEnumerator::Apply(perm, program.board.BoxValue));
     EXPECT_EQ(perm.PermBinary, c.binary);
     EXPECT_EQ(program.board.BoxValue[10], c.box10);
     EXPECT_EQ(program.board.BoxValue[20], c.box20);
@@ -101,8 +101,8 @@ TEST_F(PermSearchTest, PermDigitsFollowTheBinaryDigitsLowestBoxMostSignificant) 
   perm.DualBoxes[1] = {0, 0, 10};
   perm.DualBoxes[2] = {7, 8, 0};
   perm.PermNumber = 0;
-  search().PermToBinary();
-  EXPECT_FALSE(search().ApplyPerm());
+  PermEnumerator::ToBinary(perm);
+  EXPECT_FALSE(PermEnumerator::Apply(perm, program.board.BoxValue));
   EXPECT_EQ(test::EncodeBoard(program.board.BoxValue), std::string(81, '.'));
 }
 
