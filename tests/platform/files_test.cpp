@@ -103,6 +103,8 @@ TEST(LineReaderTest, AnyLineEndCountsEachLineOnce) {
   } cases[] = {
       {"CrLf", "a\r\nb\r\n\r\nc\r\n", {"a", "b", "", "c"}},
       {"Mixed", "a\nb\rc\r\nd", {"a", "b", "c", "d"}},
+      // The second line feed ends an empty line of its own, and the lines after it keep their numbers.
+      {"CrLfLf", "a\r\n\nb\r\n\r\n\nc", {"a", "", "b", "", "", "c"}},
       {"ByteOrderMark",
        "\xEF\xBB\xBF"
        "a\r\nb",

@@ -380,6 +380,13 @@ TEST(SolveRunsTest, EveryLayoutRatesAndImportsAsThePuzzlesItHolds) {
     if (!refused) {
       EXPECT_EQ(importProblems.str(), rateProblems.str());
     }
+    // Imported again, every puzzle is there already. A report names a line only where the file has one: a
+    // puzzle file of the program's own, or a file refused as a whole, is named alone, never as "FILE:0".
+    std::ostringstream again, againProblems;
+    EXPECT_EQ(Import("into", {layout.file}, again, againProblems),
+              refused ? ImportStatus::Unusable : ImportStatus::SomeSkipped);
+    for (const std::string& said : {rateProblems.str(), importProblems.str(), againProblems.str()})
+      EXPECT_EQ(said.find(layout.file + ":0"), std::string::npos) << said;
     std::vector<std::string> imported;
     for (const auto& entry : fs::directory_iterator(work.Path() / "into"))
       imported.push_back("into/" + entry.path().filename().string());
