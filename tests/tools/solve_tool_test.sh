@@ -66,7 +66,7 @@ grep -q '"loaded": false, "message": "there is no such file"' out.txt ||
 
 # A usage error is the error and where help is, in at most three lines on standard error, and nothing else.
 for usage in "no file|" "bad option|--search=maybe SudokuStall20.txt" "unknown option|--fast SudokuStall20.txt" \
-             "jobs without rate|--jobs=2 SudokuStall20.txt"; do
+             "jobs without rate|--jobs=2 SudokuStall20.txt" "rate and import|--rate --import=. SudokuStall20.txt"; do
   name=${usage%%|*}
   # shellcheck disable=SC2086 # the arguments are split on purpose
   expect "$name" 2 solve ${usage#*|}
