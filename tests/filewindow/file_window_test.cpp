@@ -145,6 +145,31 @@ TEST_F(FileWindowTest, AFileDeletedBetweenTheClickAndTheDoubleClickIsReported) {
   EXPECT_EQ(test::EncodeBoard(program.board.BoxValue), std::string(81, '.'));
 }
 
+#ifndef _WIN32
+// A pipe among the puzzles is refused at once as no plain file, at its click as at its double-click: nothing
+// waits on it, nothing is loaded, and the window stays.
+TEST_F(FileWindowTest, APipeIsRefusedAtOnceAtTheClickAndTheDoubleClick) {
+  OpenDir();
+  const bool waited = test::WaitedOnPipe(folder.Path() / "SudokuPipe.txt", [&] {
+    dir().File1.SetFileName("SudokuPipe.txt");
+    for (const bool twice : {false, true}) {
+      SCOPED_TRACE(twice ? "double-click" : "click");
+      program.errorForm.Hide();
+      if (twice)
+        dir().File1.RaiseDblClick();
+      else
+        dir().File1.RaiseClick();
+      EXPECT_TRUE(program.errorForm.Visible());
+      EXPECT_EQ(program.errorForm.Label3.Caption(), "Error number 75");
+      EXPECT_EQ(program.errorForm.Label7.Caption(), Chosen(PathOf("SudokuPipe.txt")));
+    }
+  });
+  EXPECT_FALSE(waited) << "the pipe was waited on";
+  EXPECT_TRUE(dir().Visible());
+  EXPECT_EQ(test::EncodeBoard(program.board.BoxValue), std::string(81, '.'));
+}
+#endif
+
 TEST_F(FileWindowTest, MakeFileCreatesAnEmptyFileOnceAndNeverOverwrites) {
   OpenDir();
   dir().Text3.SetText("SudokuMine");

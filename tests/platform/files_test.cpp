@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <new>
 #ifndef _WIN32
@@ -103,6 +104,8 @@ TEST(LineReaderTest, AnyLineEndCountsEachLineOnce) {
   } cases[] = {
       {"CrLf", "a\r\nb\r\n\r\nc\r\n", {"a", "b", "", "c"}},
       {"Mixed", "a\nb\rc\r\nd", {"a", "b", "c", "d"}},
+      // The second line feed ends an empty line of its own, and the lines after it keep their numbers.
+      {"CrLfLf", "a\r\n\nb\r\n\r\n\nc", {"a", "", "b", "", "", "c"}},
       {"ByteOrderMark",
        "\xEF\xBB\xBF"
        "a\r\nb",
@@ -362,6 +365,14 @@ TEST(TextFilesTest, AFailedOpenReadWriteOrRenameLeavesEveryFileAsItWas) {
       // An import cut short as its file would take its name leaves no part of it there.
       {"LinkOfANewFileIntoPlace", FileOp::Rename, 1, [](TextFiles& f) { f.WriteNew("new.txt", {"n"}); },
        true},
+      // A numbered file takes its name as it is closed: a close that fails is told, not taken for done.
+      {"CloseOfANumberedFile", FileOp::Rename, 1,
+       [](TextFiles& f) {
+         f.Open(1, "old.txt", FileMode::Output);
+         f.Print(1, "new");
+         f.Close(1);
+       },
+       false},
       {"ReadOfAFile", FileOp::Read, 1, [](TextFiles& f) { f.ReadLines("old.txt", SIZE_MAX, SIZE_MAX); },
        false},
       {"OpenToRead", FileOp::Open, 1, [](TextFiles& f) { f.CheckReadable("old.txt"); }, false},
@@ -438,6 +449,60 @@ TEST(TextFilesTest, LinksPlantedInTheFolderAreNeverWrittenThrough) {
   EXPECT_EQ(ReadBytes(outside.Path() / "precious.txt"), "precious\r\n");
 }
 #endif
+
+#ifndef _WIN32
+// A pipe, which nothing may ever write into, is refused at once as no plain file (75) by every way of opening
+// a file, on the disk as behind the memory: never waited on.
+TEST(TextFilesTest, APipeIsRefusedAtOnce) {
+  const struct {
+    const char* name;
+    std::function<void(TextFiles&)> action;
+  } cases[] = {
+      {"OpenForInput", [](TextFiles& f) { f.Open(1, "pipe.txt", FileMode::Input); }},
+      {"OpenForItsLength", [](TextFiles& f) { f.Open(1, "pipe.txt", FileMode::Binary); }},
+      {"CheckReadable", [](TextFiles& f) { f.CheckReadable("pipe.txt"); }},
+      {"ReadLines", [](TextFiles& f) { f.ReadLines("pipe.txt", SIZE_MAX, SIZE_MAX); }},
+      {"OpenLines", [](TextFiles& f) { f.OpenLines("pipe.txt", LineEnds::Any); }},
+      {"ReplaceWhole", [](TextFiles& f) { f.ReplaceWhole("pipe.txt", {"new"}, FileKind::Result); }},
+  };
+  for (const bool inMemory : {false, true}) {
+    for (const auto& c : cases) {
+      // Written in memory, a file never reaches the pipe on the disk.
+      if (inMemory && std::string_view(c.name) == "ReplaceWhole") continue;
+      SCOPED_TRACE(std::string(c.name) + (inMemory ? " in memory" : " on disk"));
+      TempFolder folder;
+      TextFiles files([&] { return folder.Text(); });
+      if (inMemory) files.KeepInMemory();
+      int number = 0;
+      const bool waited = test::WaitedOnPipe(folder.Path() / "pipe.txt", [&] {
+        try {
+          c.action(files);
+        } catch (const RunTimeError& error) {
+          number = error.number;
+        }
+      });
+      EXPECT_FALSE(waited) << "the pipe was waited on";
+      EXPECT_EQ(number, err::PathFileAccess);
+      files.CloseAll();
+    }
+  }
+}
+#endif
+
+// Renamed in memory onto its own name, a file stays as it was, whether memory holds it or the disk behind.
+TEST(TextFilesTest, AMemoryRenameOntoTheFilesOwnNameKeepsIt) {
+  TempFolder folder;
+  WriteBytes(folder.Path() / "disk.txt", "on disk\r\n");
+  TextFiles files([&] { return folder.Text(); });
+  files.Store("kept.txt", "in memory\r\n");
+  for (const auto& [name, line] : {std::pair{"kept.txt", "in memory"}, std::pair{"disk.txt", "on disk"}}) {
+    SCOPED_TRACE(name);
+    files.Rename(name, name);
+    ASSERT_TRUE(files.Exists(name));
+    EXPECT_EQ(files.ReadLines(name, SIZE_MAX, SIZE_MAX), std::vector<std::string>{line});
+  }
+  EXPECT_EQ(ReadBytes(folder.Path() / "disk.txt"), "on disk\r\n");
+}
 
 // A file made read-only is refused, also to root, whom the system's own test lets write anything.
 TEST(TextFilesTest, AReadOnlyFileIsRefusedWhoeverRunsTheProgram) {

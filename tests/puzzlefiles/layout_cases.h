@@ -146,6 +146,13 @@ inline std::vector<LayoutCase> LayoutCases() {
        FileHolds::Puzzles,
        {{4, kRules}, {7, kStall}},
        {}},
+      // A line feed after a CR LF ends an empty line: the line after it is numbered as it stands.
+      {"CrLfThenAnotherLineFeed",
+       "crlflf.txt",
+       kRules + "\r\n\n12345\r\n" + kStall + "\r\n\n",
+       FileHolds::Puzzles,
+       {{1, kRules}, {4, kStall}},
+       {3}},
       {"TitleLine",
        "titled.txt",
        "Puzzles made for the tests\n" + kRules + "\n" + kStall + "\n",
@@ -205,6 +212,16 @@ inline std::vector<LayoutCase> LayoutCases() {
             }),
        FileHolds::Puzzles,
        {{1, kStall}},
+       {}},
+      // "|1| |3|...": the wall around every cell, a space in a blank one.
+      {"WallAroundEveryCellWithSpacesForBlanks",
+       "spaced-walls.txt",
+       Rows(Blanked(kRules, ' '),
+            [&](const std::string& cells) {
+              return std::string("|").append(withSeparators(cells, "|")).append("|");
+            }),
+       FileHolds::Puzzles,
+       {{1, kRules}},
        {}},
       {"BoxedAscii",
        "boxed.txt",

@@ -2,10 +2,20 @@
 #include "test_support.h"
 
 #include <cctype>
+#include <chrono>
+#include <condition_variable>
+#include <exception>
 #include <fstream>
+#include <mutex>
 #include <random>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace kvx::test {
 
@@ -47,6 +57,42 @@ void WriteBytes(const fs::path& path, std::string_view bytes) {
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (!out) throw std::runtime_error("cannot write " + Utf8Text(path));
 }
+
+#ifndef _WIN32
+bool WaitedOnPipe(const fs::path& path, const std::function<void()>& action) {
+  if (::mkfifo(path.c_str(), 0600) != 0) throw std::runtime_error("cannot make the pipe " + Utf8Text(path));
+  std::mutex mutex;
+  std::condition_variable ended;
+  bool done = false, needed = false;
+  std::thread writer([&] {
+    std::unique_lock lock(mutex);
+    if (ended.wait_for(lock, std::chrono::seconds(2), [&] { return done; })) return;
+    // Opened without waiting, this succeeds only while a reader waits on the pipe, which it lets go on; and
+    // again for every later wait, until the action ends.
+    while (!done) {
+      if (const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); fd >= 0) {
+        ::close(fd);
+        needed = true;
+      }
+      ended.wait_for(lock, std::chrono::milliseconds(20));
+    }
+  });
+  std::exception_ptr failure;
+  try {
+    action();
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  {
+    const std::lock_guard lock(mutex);
+    done = true;
+  }
+  ended.notify_all();
+  writer.join();
+  if (failure) std::rethrow_exception(failure);
+  return needed;
+}
+#endif
 
 std::string CrLfLines(std::initializer_list<std::string_view> lines) {
   std::string text;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -37,6 +38,12 @@ std::string ReadBytes(const std::filesystem::path& path);
 // The names of the temporaries in a folder: files the program writes whole before they take their name.
 std::vector<std::string> TemporariesIn(const std::filesystem::path& folder);
 void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
+#ifndef _WIN32
+// Makes a pipe at `path` that nothing writes into and runs `action`, which is to refuse it. Should the action
+// wait on the pipe instead, writers come along after two seconds, so that each wait ends all the same (the
+// pipe then reads as empty) and the test fails rather than hangs. True when a writer was needed.
+bool WaitedOnPipe(const std::filesystem::path& path, const std::function<void()>& action);
+#endif
 // Joins lines with CR LF after each.
 std::string CrLfLines(std::initializer_list<std::string_view> lines);
 

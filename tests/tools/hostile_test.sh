@@ -2,10 +2,12 @@
 # hostile_test.sh: kvx-sudoku-solve against what real use throws at a program: empty, huge, binary and badly
 # named files, a folder, a pipe, a folder that cannot be written, a full disk, and kills at points along its
 # solves. Each ends with a clear message or a clean result: no crash, no hang, nothing half-written that
-# claims to be whole. Usage: hostile_test.sh TOOL FIXTURES_DIR
+# claims to be whole. Usage: hostile_test.sh TOOL FIXTURES_DIR FAILING_INPUT, the last a program that runs a
+# command on standard input that fails part way (failing_input.cpp).
 set -uo pipefail
 tool=$(readlink -f "$1")
 fixtures=$(cd "$2" && pwd)
+failing_input=$(readlink -f "$3")
 work=$(mktemp -d)
 mounts=()
 cleanup() {
@@ -73,15 +75,23 @@ run "a pipe" 2 "does not load" "$tool" SudokuPipe.txt
 # Reading this file fails at its first byte: a read error is said as one, not taken for an empty file.
 fresh unreadable
 run "a read error" 2 "Device I/O error (error 57)" "$tool" /proc/self/mem
-fresh own && cp "$puzzle" "$dir/SudokuStatus.txt" && cp "$puzzle" "$dir/SudokuA.txt"
-run "a file the solve writes" 2 "would be overwritten" "$tool" SudokuA.txt SudokuStatus.txt
-[[ ! -e $dir/PermsSudoku.txt && ! -e $dir/SudokuHistory.sys && ! -e $dir/AnswersSudokuA.txt ]] ||
-  fail "a file the solve writes: something was written before the refusal"
-cmp -s "$puzzle" "$dir/SudokuStatus.txt" || fail "a file the solve writes: SudokuStatus.txt changed"
-# The perm list the grid copy of SudokuA.txt gets under the copy's own name.
-fresh copylist && cp "$puzzle" "$dir/SudokuA.txt" && cp "$puzzle" "$dir/PermSudokuA[2].txt"
-run "the grid copy's own perm list" 2 "would be overwritten" "$tool" SudokuA.txt "PermSudokuA[2].txt"
-cmp -s "$puzzle" "$dir/PermSudokuA[2].txt" || fail "the grid copy's own perm list: it changed"
+# A collection whose reading fails part way: the puzzle before the failure is rated, the failure is told, and
+# the run ends with 2, as for a file that cannot be read.
+fresh partway && { head -n 9 "$puzzle" | tr -d '\r\n'; printf '\n'; } >"$dir/one.txt"
+run "a collection that fails part way" 2 "^-: it cannot be read" "$failing_input" one.txt "$tool" --rate -
+[[ $(grep -c '"solved_by_rules": true' "$dir.out") == 1 ]] || fail "fails part way: $(cat "$dir.out")"
+# Inputs that their solve would overwrite: a file every solve writes, the grid copy that SudokuA.txt's solve
+# makes, and that copy's own perm list. Nothing is solved or written, and the input is left as it was.
+clashes=("SudokuStatus.txt|a file the solve writes" "SudokuA[2].txt|the grid copy of another input"
+         "PermSudokuA[2].txt|the grid copy's own perm list")
+for k in "${!clashes[@]}"; do
+  name=${clashes[$k]%%|*} case=${clashes[$k]#*|}
+  fresh "clash$k" && cp "$puzzle" "$dir/SudokuA.txt" && cp "$puzzle" "$dir/$name"
+  run "$case" 2 "would be overwritten" "$tool" SudokuA.txt "$name"
+  [[ ! -e $dir/PermsSudoku.txt && ! -e $dir/SudokuHistory.sys && ! -e $dir/AnswersSudokuA.txt ]] ||
+    fail "$case: something was written before the refusal: $(ls "$dir")"
+  cmp -s "$puzzle" "$dir/$name" || fail "$case: $name changed"
+done
 fresh dashes && cp "$puzzle" "$dir/--json"
 run "a file named like an option after --" 0 "" "$tool" -- --json
 grep -q 'solved by the rules' "$dir.out" || fail "after --: $(cat "$dir.out")"
@@ -89,6 +99,27 @@ for perm in 7.9 -5 abc; do
   fresh "perm$perm" && cp "$fixtures/solver/SudokuStall20.txt" "$dir/"
   run "keyed perm $perm" 1 "" "$tool" "--perm=$perm" SudokuStall20.txt
 done
+
+# Started as nohup starts it, with SIGHUP ignored, a run keeps it ignored: a hang-up does not end it. The
+# hang-up comes once the run has set its handlers (it catches SIGTERM), while it waits for its input.
+fresh nohup && mkfifo "$dir/in"
+(cd "$dir" && exec nohup "$tool" --rate - <in >rated.json 2>/dev/null) &
+pid=$!
+exec 3>"$dir/in"
+for try in $(seq 500); do
+  caught=$(awk '/^SigCgt:/ { print $2 }' "/proc/$pid/status" 2>/dev/null)
+  [[ -n $caught ]] && (((0x$caught >> 14) & 1)) && break
+  sleep 0.01
+done
+kill -HUP "$pid"
+sleep 0.2
+# A run the hang-up ended reads no more: the write fails, and this script goes on.
+(trap '' PIPE && { head -n 9 "$puzzle" | tr -d '\r\n' && echo; } >&3) 2>/dev/null
+exec 3>&-
+status=0
+wait "$pid" || status=$?
+[[ $status == 0 && $(grep -c '"solved_by_rules": true' "$dir/rated.json") == 1 ]] ||
+  fail "nohup: a hang-up ended the run with status $status: $(cat "$dir/rated.json")"
 
 # Names that would drive a terminal reach neither stream raw, in any message; a folder whose name holds a
 # carriage return is not put in the history, and the run says so once.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # no_display_test.sh: with no display to show its window on, the program says so in one line, with the way to
 # run it on a virtual display, and ends with status 1, whether started itself or through the launcher; on a
-# window system that needs no display it starts. Usage: no_display_test.sh PROGRAM LAUNCHER DATA_DIR
+# window system that needs no display it starts; -h and --help print the usage with none. Usage:
+# no_display_test.sh PROGRAM LAUNCHER DATA_DIR
 set -euo pipefail
 program=$1
 launcher=$2
@@ -36,6 +37,16 @@ no_display "DISPLAY empty but set" env DISPLAY= WAYLAND_DISPLAY= "$program"
 no_display "X chosen by name" env QT_QPA_PLATFORM=xcb "$program"
 no_display "Wayland, then X" env QT_QPA_PLATFORM='wayland;xcb' "$program"
 no_display "X chosen on the command line" "$program" -platform xcb
+
+# Asked for its usage, short or long, it prints it with no display at all, and ends with status 0.
+for asked in -h --help; do
+  status=0
+  start "$program" "$asked" >"$work/out" 2>"$work/err" </dev/null || status=$?
+  [[ $status == 0 && ! -s $work/err ]] || fail "$asked" "ended with status $status: $(cat "$work/err")"
+  grep -q '^Usage: kvx-sudoku ' "$work/out" || fail "$asked" "printed no usage: $(cat "$work/out")"
+  cp "$work/out" "$work/usage$asked"
+done
+cmp -s "$work/usage-h" "$work/usage--help" || fail "-h" "printed other than --help prints"
 
 # A window system that needs no display starts the program, which then waits for a person (the welcome of a
 # first run) until it is stopped.

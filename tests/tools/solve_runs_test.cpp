@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #ifndef _WIN32
 #include <spawn.h>
 #include <sys/wait.h>
@@ -175,6 +176,40 @@ TEST(SolveRunsTest, EachResultCarriesItsPuzzleAndSolutionsAndRepeatedGivensAreNo
         << json;
     EXPECT_FALSE(fs::exists(folder.Path() / AnswersFileName("SudokuCase.txt")))
         << "an answers file was written";
+  }
+}
+
+// A result's line is JSON whatever its file is named: a backslash, a quote or a control character escaped,
+// bytes that are not UTF-8 replaced; as --json prints a file's and --rate a collection's, loaded or not.
+TEST(SolveRunsTest, EveryResultLineIsValidJsonWhateverTheName) {
+  const struct {
+    const char* name;
+    std::string file, read;  // the name, and as it reads back from the JSON
+  } cases[] = {
+      {"Plain", "SudokuPlain.txt", "SudokuPlain.txt"},
+      {"Backslash", "Sudoku\\a.txt", "Sudoku\\a.txt"},
+      {"BackslashLast", "folder\\", "folder\\"},
+      {"Quote", "Sudoku\"q\".txt", "Sudoku\"q\".txt"},
+      {"ControlCharacter", "Sudoku\t\x01.txt", "Sudoku\t\x01.txt"},
+      {"NotUtf8", "Sudoku\xE9.txt", "Sudoku\xEF\xBF\xBD.txt"},
+  };
+  for (const auto& c : cases) {
+    for (const bool loaded : {true, false}) {
+      for (const std::int64_t line : {std::int64_t{0}, std::int64_t{3}}) {
+        SCOPED_TRACE(std::string(c.name) + (loaded ? ", loaded" : ", not loaded") + (line ? ", rated" : ""));
+        SolveResult result;
+        result.file = c.file;
+        result.line = line;
+        result.loaded = loaded;
+        result.loadMessage = "there is no such file";
+        result.puzzle = result.grid = std::string(81, '.');
+        const std::string text = ResultJson(result, {});
+        const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+        ASSERT_FALSE(json.is_discarded()) << text;
+        EXPECT_EQ(json["file"], c.read) << text;
+        EXPECT_EQ(json.contains("line"), line != 0) << text;
+      }
+    }
   }
 }
 
@@ -380,6 +415,13 @@ TEST(SolveRunsTest, EveryLayoutRatesAndImportsAsThePuzzlesItHolds) {
     if (!refused) {
       EXPECT_EQ(importProblems.str(), rateProblems.str());
     }
+    // Imported again, every puzzle is there already. A report names a line only where the file has one: a
+    // puzzle file of the program's own, or a file refused as a whole, is named alone, never as "FILE:0".
+    std::ostringstream again, againProblems;
+    EXPECT_EQ(Import("into", {layout.file}, again, againProblems),
+              refused ? ImportStatus::Unusable : ImportStatus::SomeSkipped);
+    for (const std::string& said : {rateProblems.str(), importProblems.str(), againProblems.str()})
+      EXPECT_EQ(said.find(layout.file + ":0"), std::string::npos) << said;
     std::vector<std::string> imported;
     for (const auto& entry : fs::directory_iterator(work.Path() / "into"))
       imported.push_back("into/" + entry.path().filename().string());

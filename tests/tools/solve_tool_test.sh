@@ -66,7 +66,7 @@ grep -q '"loaded": false, "message": "there is no such file"' out.txt ||
 
 # A usage error is the error and where help is, in at most three lines on standard error, and nothing else.
 for usage in "no file|" "bad option|--search=maybe SudokuStall20.txt" "unknown option|--fast SudokuStall20.txt" \
-             "jobs without rate|--jobs=2 SudokuStall20.txt"; do
+             "jobs without rate|--jobs=2 SudokuStall20.txt" "rate and import|--rate --import=. SudokuStall20.txt"; do
   name=${usage%%|*}
   # shellcheck disable=SC2086 # the arguments are split on purpose
   expect "$name" 2 solve ${usage#*|}
@@ -187,6 +187,15 @@ expect "rate no puzzle" 2 solve --rate notes.txt
 grep -q '^kvx-sudoku-solve: notes.txt:1 does not load: it holds no puzzle' err.txt ||
   { echo "FAIL rate no puzzle: $(cat err.txt)"; failures=$((failures + 1)); }
 expect "import no puzzle" 2 solve --import=counted notes.txt
+# A file refused as a whole, with no line to blame, is named alone, never as FILE:0, and its result has no line.
+printf '# only\n\n# comments\n' >comments.txt
+expect "no puzzle and no line, rated" 2 solve --rate comments.txt
+[ "$(tr -d '\r' <err.txt)" = "kvx-sudoku-solve: comments.txt does not load: it holds no puzzle, only comments and empty lines" ] &&
+  ! grep -q '"line"' out.txt ||
+  { echo "FAIL no puzzle and no line, rated: $(cat out.txt err.txt)"; failures=$((failures + 1)); }
+expect "no puzzle and no line, imported" 2 solve --import=counted comments.txt
+[ "$(tr -d '\r' <err.txt)" = "comments.txt: it holds no puzzle, only comments and empty lines" ] ||
+  { echo "FAIL no puzzle and no line, imported: $(cat err.txt)"; failures=$((failures + 1)); }
 cd ..
 [ "$failures" -eq 0 ] && echo "all passed"
 exit "$failures"
