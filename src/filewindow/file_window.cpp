@@ -6,7 +6,6 @@
 #include "platform/errors.h"
 #include "platform/paths.h"
 #include "puzzlefiles/puzzle_files.h"
-#include "solver/perm_search.h"
 
 namespace kvx {
 
@@ -229,7 +228,6 @@ void FileWindow::SudokuDirectory_Click() {
   main_.BlanksPattern.SetVisible(false);
   choices_.HideChoices_Click();
   board_.PermMode = 0;
-  for (DualBox& pair : search_.perm.DualBoxes) pair.FirstDigit = pair.SecondDigit = 0;
   for (int b = 1; b <= topo::kBoxes; ++b) main_.H1(b).SetBackColour(board_.BoxColour);
   files_.ExtPattern = "*.txt";
   if (window_.Combo1.ListCount() == 0) {

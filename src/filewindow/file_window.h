@@ -15,14 +15,13 @@
 namespace kvx {
 
 class Choices;
-class PermSearch;
 class PuzzleFiles;
 
 class FileWindow {
  public:
   FileWindow(SudokuDir& window, SudokuMain& main, BoardState& board, FileSelectionState& files,
-             Platform& platform, BoardOps& ops, Choices& choices, PuzzleFiles& puzzles, PermSearch& search,
-             ErrorState& errors, ErrorWindow& errorWindow)
+             Platform& platform, BoardOps& ops, Choices& choices, PuzzleFiles& puzzles, ErrorState& errors,
+             ErrorWindow& errorWindow)
       : window_(window),
         main_(main),
         board_(board),
@@ -31,7 +30,6 @@ class FileWindow {
         ops_(ops),
         choices_(choices),
         puzzles_(puzzles),
-        search_(search),
         errors_(errors),
         errorWindow_(errorWindow) {}
 
@@ -79,7 +77,6 @@ class FileWindow {
   BoardOps& ops_;
   Choices& choices_;
   PuzzleFiles& puzzles_;
-  PermSearch& search_;
   ErrorState& errors_;
   ErrorWindow& errorWindow_;
   // A folder the history cannot hold has been told of in this run.

@@ -22,7 +22,7 @@ Program::Program(Platform& p)
       checking(board, main, p),
       search(board, main, p, choices, rules, files, errors),
       solver(board, main, p, ops, choices, rules, search, puzzles, answers, files, errors, errorWindow),
-      fileWindow(dirForm, main, board, files, p, ops, choices, puzzles, search, errors, errorWindow),
+      fileWindow(dirForm, main, board, files, p, ops, choices, puzzles, errors, errorWindow),
       startUp(dirForm, fileWindow, files, errors, errorWindow, p),
       viewers(board, main, p, errorWindow),
       help(p, errors, errorWindow) {
@@ -167,7 +167,11 @@ void Program::Wire() {
   main.EditPuzzle.Click = Guard([this] { puzzles.EditPuzzle_Click(); });
   main.SelectedFile.Click = Guard([this] { puzzles.SelectedFile_Click(); });
 
-  main.SudokuDirectory.Click = Recorded(Abandoning([this] { fileWindow.SudokuDirectory_Click(); }));
+  // DIR clears the board for the file about to be chosen, and the last search's pairs lose their digits.
+  main.SudokuDirectory.Click = Recorded(Abandoning([this] {
+    search.ForgetPairDigits();
+    fileWindow.SudokuDirectory_Click();
+  }));
   main.ShowRecords.Click = Guard([this] { viewers.ShowRecords_Click(); });
   main.PermsOption.Click = Guard([this] { viewers.PermsOption_Click(); });
   main.ViewIntAns.Click = Guard([this] { viewers.ViewIntAns_Click(); });

@@ -162,4 +162,8 @@ void PermSearch::DropRecords() {
   records_.Drop();
 }
 
+void PermSearch::ForgetPairDigits() {
+  for (DualBox& pair : perm.DualBoxes) pair.FirstDigit = pair.SecondDigit = 0;
+}
+
 }  // namespace kvx

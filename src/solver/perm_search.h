@@ -48,6 +48,8 @@ class PermSearch {
   void CloseRecords() { records_.Close(); }
   // After a failure or for an abandoned search: its records go, the last complete ones stay.
   void DropRecords();
+  // As DIR opens its window: the digits of the last search's two-choice boxes are forgotten, the boxes kept.
+  void ForgetPairDigits();
   // What the search recorded: its box pairs and the summary of its records.
   const RecordsFile& Records() const { return records_; }
 

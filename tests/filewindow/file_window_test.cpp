@@ -82,6 +82,22 @@ TEST_F(FileWindowTest, DirClearsTheBoardAndDealsAGameOnlyWhenRandomBlanksWasTick
   EXPECT_TRUE(dir().Visible());
 }
 
+TEST_F(FileWindowTest, DirForgetsTheDigitsOfTheLastSearchsPairsAndKeepsTheirBoxes) {
+  test::SetBoard(program, test::kThreeBoxes);
+  platform.fallbackAnswer = [](Question) { return Answer::No; };
+  program.main.Solvit.RaiseClick();
+  const PermState searched = program.search.perm;
+  ASSERT_EQ(searched.DualBoxCount, 3);
+  OpenDir();
+  for (int k = 1; k <= searched.DualBoxCount; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(program.search.perm.DualBoxes[k].Box, searched.DualBoxes[k].Box);
+    EXPECT_EQ(program.search.perm.DualBoxes[k].FirstDigit, 0);
+    EXPECT_EQ(program.search.perm.DualBoxes[k].SecondDigit, 0);
+  }
+  EXPECT_EQ(program.board.PermMode, 0);
+}
+
 TEST_F(FileWindowTest, FileListPatternFollowsTheFilterAndTheDrive) {
   for (const char* name : {"SudokuHARD1.txt", "SudokuEasy.txt", "SudokuEasy.dat", "Other.txt"})
     Write(name, "");
