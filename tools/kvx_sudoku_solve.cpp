@@ -28,15 +28,10 @@
 #include "platform/paths.h"
 #include "platform/temporaries.h"
 #include "platform/utf8_paths.h"
-#include "puzzlefiles/answers_files.h"
 #include "puzzlefiles/collection_files.h"
 #include "rate.h"
 #include "solve_runs.h"
-#include "solver/grid_copy.h"
-#include "solver/perm_list.h"
-#include "solver/perm_options.h"
-#include "solver/records_file.h"
-#include "solver/status_file.h"
+#include "solver/solver.h"
 
 #ifdef _WIN32
 // After the program's headers, whose names (Yield) windows.h would otherwise turn into macros.
@@ -244,16 +239,10 @@ fs::path Normal(const fs::path& path) {
 // Every file the solve of a puzzle file writes. Its temporaries have names no input can have: each is made
 // new, never over a file that is there.
 std::vector<fs::path> WrittenBy(const fs::path& puzzle) {
-  const std::string name = kvx::Utf8Text(puzzle.filename());
-  const std::string copy = kvx::GridCopyPath(kvx::paths::CaseForHost(kvx::Utf8Text(puzzle), true));
-  std::vector<fs::path> written;
-  for (const std::string& here :
-       {std::string(kvx::kStatusFileName), std::string(kvx::kRecordsFileName),
-        std::string(kvx::kPermOptionsFileName), std::string(kvx::kHistoryFileName), kvx::PermListName(name),
-        kvx::PermListName(kvx::paths::FileName(copy)), kvx::AnswersFileName(name)}) {
-    written.push_back(Normal(kvx::Utf8Path(here)));
-  }
-  written.push_back(Normal(kvx::Utf8Path(copy)));
+  std::vector<fs::path> written{Normal(kvx::Utf8Path(kvx::kHistoryFileName))};
+  for (const std::string& name : kvx::FilesASolveWrites(kvx::paths::CaseForHost(kvx::Utf8Text(puzzle), true),
+                                                        kvx::Utf8Text(puzzle.filename())))
+    written.push_back(Normal(kvx::Utf8Path(name)));
   return written;
 }
 

@@ -14,6 +14,7 @@
 #include "solver/grid_copy.h"
 #include "solver/perm_list.h"
 #include "solver/perm_options.h"
+#include "solver/status_file.h"
 
 namespace kvx {
 
@@ -49,6 +50,17 @@ std::string WithOutcome(std::string message, const std::string& outcome) {
 }
 
 }  // namespace
+
+std::vector<std::string> FilesASolveWrites(const std::string& puzzlePath, const std::string& fileName) {
+  const std::string copy = GridCopyPath(puzzlePath);
+  return {kStatusFileName,
+          kRecordsFileName,
+          kPermOptionsFileName,
+          PermListName(fileName),
+          PermListName(paths::FileName(copy)),
+          AnswersFileName(fileName),
+          copy};
+}
 
 Solver::Solver(BoardState& board, SudokuMain& main, Platform& platform, BoardOps& ops, Choices& choices,
                Rules& rules, PermSearch& search, PuzzleFiles& puzzles, AnswersFiles& answers,

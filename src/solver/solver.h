@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "board/board_ops.h"
 #include "board/board_state.h"
@@ -19,6 +20,12 @@ class AnswersFiles;
 class Choices;
 class PuzzleFiles;
 class Rules;
+
+// Every file a solve of the puzzle file may write, the history aside: SudokuStatus.txt, the records, the
+// summary, the perm lists of the puzzle and of its grid copy and the answers file in the current folder, and
+// the grid copy beside the puzzle. The path is as the file window chose it, the name as the file list shows
+// it.
+std::vector<std::string> FilesASolveWrites(const std::string& puzzlePath, const std::string& fileName);
 
 class Solver {
  public:
