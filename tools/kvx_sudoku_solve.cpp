@@ -148,7 +148,7 @@ std::variant<Options, int> ParseArguments(const std::vector<std::string>& argume
                           ->group(rating);
   CLI::Option* jobs = app.add_option("--jobs", options.jobs,
                                      "with --rate and --generate, puzzles solved side by side (default: one\n"
-                                     "per core)")
+                                     "per core the run may use)")
                           ->check(CLI::Range(1u, 1024u))
                           ->option_text("=N")
                           ->group(rating);

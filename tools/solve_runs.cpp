@@ -99,16 +99,14 @@ void SolveLoaded(Program& program, HeadlessPlatform& platform, const SolveOption
   result.loaded = true;
   result.reportedBefore = program.errorWindow.LastReport().has_value();
   const Grid& givens = program.board.BoxValue;
-  BoxArray<int> digits{};
   result.puzzle.reserve(topo::kBoxes);
-  for (int b = 1; b <= topo::kBoxes; ++b) {
-    digits[b] = givens[b];
+  for (int b = 1; b <= topo::kBoxes; ++b)
     result.puzzle += givens.Blank(b) ? '.' : static_cast<char>('0' + givens[b]);
-  }
-  // Givens that repeat a digit have no solution, and Solve It does not run on them.
-  result.repeated = RepeatedGiven(digits);
-  // Counted once, by the load's own check of the givens.
-  result.exactSolutions = program.puzzles.CheckedGivens().solutions;
+  // The load's own check of the givens, counted once: givens that repeat a digit have no solution, and Solve
+  // It does not run on them.
+  const GivensCheck& check = program.puzzles.CheckedGivens();
+  if (check.repeated) result.repeated = check.problem;
+  result.exactSolutions = check.solutions;
   if (options.explain) {
     program.main.StepMode.RaiseClick();
     // Each pause is a placement the window explains in its track line; Step goes on to the next.

@@ -38,7 +38,7 @@ std::optional<std::string> RepeatedGiven(const BoxArray<int>& givens) {
 }
 
 GivensCheck CheckGivens(const BoxArray<int>& givens) {
-  if (std::optional<std::string> repeated = RepeatedGiven(givens)) return {std::move(repeated), 0};
+  if (std::optional<std::string> repeated = RepeatedGiven(givens)) return {std::move(repeated), 0, true};
   const int solutions = exact::CountSolutions(givens).solutions;
   if (solutions == 0) return {"This puzzle has no solution", 0};
   return {std::nullopt, solutions};

@@ -18,6 +18,8 @@ struct GivensCheck {
   std::optional<std::string> problem;
   // How many solutions the givens have: 0, 1, or 2 for two or more.
   int solutions = 0;
+  // The problem is a digit repeated in a unit.
+  bool repeated = false;
 };
 GivensCheck CheckGivens(const BoxArray<int>& givens);
 

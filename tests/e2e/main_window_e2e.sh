@@ -48,18 +48,6 @@ for b in $(seq 81); do
 done
 echo "given box $given, blank box $blank, another blank box $other_blank"
 
-# Waits up to about ten seconds for the screen to satisfy a check, taking a new screenshot into $screen each try.
-screen="$work/screen.png"
-wait_for() {
-  local what=$1
-  shift
-  for _ in $(seq 40); do
-    shot "$screen"
-    if "$@"; then return 0; fi
-    sleep 0.25
-  done
-  fail "$what"
-}
 numbers_shown() { [[ $(colours "$screen" "$(h3_area 81)") -gt 1 ]]; }
 numbers_replaced() { [[ $(colours "$screen" "$(h3_area "$given")") == 1 ]]; }
 box_active() { [[ $(corner "$screen" "$(h1_area "$blank")") == "255,255,0" ]]; }

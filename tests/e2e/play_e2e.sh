@@ -28,19 +28,7 @@ window=$(timeout 30 xdotool search --sync --onlyvisible --name "^${caption}\$" |
   fail "no window titled \"$caption\""
 mkdir -p "$shots"
 
-screen="$work/screen.png"
-park() { xdotool mousemove --window "$window" 308 133; }
-wait_for() {
-  local what=$1
-  shift
-  for _ in $(seq 40); do
-    shot "$screen"
-    if "$@"; then return 0; fi
-    sleep 0.25
-  done
-  cp "$screen" "$shots/play_e2e_failed.png"
-  fail "$what"
-}
+failed_shot="$shots/play_e2e_failed.png"
 # The puzzle grid, lines and all, as one signature: equal pictures, equal boards.
 left_grid() { convert "$1" -crop "$(px 4350)x$(px 4350)+$(px 170)+$(px 290)" +repage -format '%#' info:; }
 shows_digit() { [[ $(channel_min "$screen" "$(h1_area "$1")" B) -lt 35 ]]; }

@@ -3,7 +3,7 @@
 # colours in a crop. The window to use is in $window.
 
 # The set-up every end-to-end test begins with: the tools it needs besides Xvfb (without one it is skipped,
-# status 77), a scratch folder $work that goes at the end with the program ($app_pid, when started) and Xvfb
+# status 77), a scratch folder $work (its $screen the screenshot the checks look at) that goes at the end with the program ($app_pid, when started) and Xvfb
 # stopped, the program's own settings folder ($XDG_CONFIG_HOME) inside it, and Xvfb started on a display of its
 # own. fail() says why a test failed, with the program's log; a test may define its own after this.
 e2e_begin() {
@@ -15,6 +15,7 @@ e2e_begin() {
     fi
   done
   work=$(mktemp -d)
+  screen="$work/screen.png"
   # None of the zoom of the person running the tests is read, and none written.
   export XDG_CONFIG_HOME="$work/config"
   xvfb_pid=""
@@ -70,6 +71,23 @@ click_in() {
 }
 click_twips() { click_in "$window" "$@"; }
 shot() { import -window "$window" "$1"; }
+# After a click the pointer rests where no control is, so that no tool tip lies over what is checked next;
+# it stays inside the main window, where key presses go while no window manager gives the focus. The place
+# is the plain gap between the two grids (twips 4500 to 4740 across), a third of the way down.
+park() { xdotool mousemove --window "$window" 308 133; }
+# Waits up to about ten seconds for the screen to satisfy a check, taking a new screenshot into $screen each
+# try; on failure the last one is kept as $failed_shot, where a test names one.
+wait_for() {
+  local what=$1
+  shift
+  for _ in $(seq 40); do
+    shot "$screen"
+    if "$@"; then return 0; fi
+    sleep 0.25
+  done
+  if [[ -n ${failed_shot:-} ]]; then cp "$screen" "$failed_shot"; fi
+  fail "$what"
+}
 # Puzzle box b's inside (its 1-pixel rim left out) and the right-hand box b's, as crop geometries.
 h1_area() {
   local r=$((($1 - 1) / 9)) c=$((($1 - 1) % 9))

@@ -94,11 +94,6 @@ is_hidden() { [[ -z $(xdotool search --onlyvisible --name "$1" 2>/dev/null) ]]; 
 visible_windows() { xdotool search --onlyvisible --class . 2>/dev/null || true; }
 window_hidden() { ! visible_windows | grep -qx "$1"; }
 
-# After a click the pointer rests where no control is, so that no tool tip lies over what is checked next;
-# it stays inside the main window, where key presses go while no window manager gives the focus. The place
-# is the plain gap between the two grids (twips 4500 to 4740 across), a third of the way down.
-park() { xdotool mousemove --window "$window" 308 133; }
-screen="$work/screen.png"
 on_screen() { shot "$screen" && "$@"; }
 keep() { cp "$1" "$shots/session_e2e_$2.png"; }
 

@@ -86,9 +86,7 @@ class MainWindowTest : public QObject, protected kvx::test::WindowTest {
   void init() {
     QVERIFY(Start());
     QVERIFY(Show(kvx::test::StartUpToo::No));
-    Top()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Top()));
-    Settle();
+    QVERIFY(Activate(Top()));
   }
 
   void cleanup() { Stop(); }

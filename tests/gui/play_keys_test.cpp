@@ -37,9 +37,7 @@ class PlayKeysTest : public QObject, protected kvx::test::WindowTest {
   void init() {
     QVERIFY(Start());
     QVERIFY(Show(kvx::test::StartUpToo::No));
-    Top()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Top()));
-    Settle();
+    QVERIFY(Activate(Top()));
   }
   void cleanup() { Stop(); }
 

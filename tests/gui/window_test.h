@@ -43,6 +43,13 @@ class WindowTest {
     Settle();
     return true;
   }
+  // Makes a shown window the active one, so that the keys sent to it reach it, and lets what that posts run.
+  static bool Activate(QWidget* top) {
+    top->activateWindow();
+    if (!QTest::qWaitForWindowActive(top)) return false;
+    Settle();
+    return true;
+  }
   // The program goes, then the folder, with the current folder given back.
   void Stop() {
     shown_.reset();

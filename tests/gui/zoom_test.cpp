@@ -90,10 +90,7 @@ class ZoomTest : public QObject, protected kvx::test::WindowTest {
     window.Show();
     Settle();
     QWidget* top = BindingOf(window).TopWidget();
-    top->activateWindow();
-    if (!QTest::qWaitForWindowActive(top)) return nullptr;
-    Settle();
-    return top;
+    return Activate(top) ? top : nullptr;
   }
   int Percent() const { return shown_->platform.WindowZoom().Percent(); }
   static int Kept() {
