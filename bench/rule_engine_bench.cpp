@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "choices/rule_engine.h"
-#include "platform/files.h"
-#include "platform/utf8_paths.h"
 #include "puzzlefiles/puzzle_files.h"
 #include "solver/perm_run.h"
+#include "storage/files.h"
+#include "storage/utf8_paths.h"
 
 namespace {
 

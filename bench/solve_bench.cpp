@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/files.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/utf8_paths.h"
 #include "program/program.h"
 #include "puzzlefiles/puzzle_files.h"
+#include "storage/files.h"
+#include "storage/utf8_paths.h"
 
 namespace {
 

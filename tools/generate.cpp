@@ -9,8 +9,8 @@
 
 #include "exact/solution_counter.h"
 #include "in_order.h"
-#include "platform/utf8_paths.h"
 #include "puzzlefiles/collections.h"
+#include "storage/utf8_paths.h"
 
 namespace kvx::tool {
 

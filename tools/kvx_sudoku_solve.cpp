@@ -20,18 +20,18 @@
 #include <unistd.h>
 #endif
 
+#include "base/errors.h"
+#include "base/paths.h"
 #include "filewindow/history_files.h"
 #include "generate.h"
 #include "in_order.h"
 #include "line_output.h"
-#include "platform/errors.h"
-#include "platform/paths.h"
-#include "platform/temporaries.h"
-#include "platform/utf8_paths.h"
 #include "puzzlefiles/collection_files.h"
 #include "rate.h"
 #include "solve_runs.h"
 #include "solver/solver.h"
+#include "storage/temporaries.h"
+#include "storage/utf8_paths.h"
 
 #ifdef _WIN32
 // After the program's headers, whose names (Yield) windows.h would otherwise turn into macros.

@@ -11,7 +11,7 @@
 #include <unistd.h>
 #endif
 
-#include "platform/paths.h"
+#include "base/paths.h"
 
 namespace kvx::tool {
 

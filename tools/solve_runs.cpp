@@ -7,11 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/paths.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/paths.h"
-#include "platform/utf8_paths.h"
 #include "program/program.h"
 #include "puzzlefiles/givens_check.h"
+#include "storage/utf8_paths.h"
 
 namespace kvx::tool {
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "messages/error_window.h"
-#include "platform/files.h"
 #include "puzzlefiles/collection_files.h"
+#include "storage/files.h"
 
 namespace kvx::tool {
 

@@ -12,8 +12,8 @@
 #include "app/command_line.h"
 #include "platform/qt/qt_binding.h"
 #include "platform/qt/qt_platform.h"
-#include "platform/temporaries.h"
 #include "program/program.h"
+#include "storage/temporaries.h"
 
 namespace {
 

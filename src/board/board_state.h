@@ -7,7 +7,7 @@
 
 #include "board/grid.h"
 #include "board/numbered.h"
-#include "platform/controls.h"
+#include "controls/controls.h"
 
 namespace kvx {
 

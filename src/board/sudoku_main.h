@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "board/board_state.h"
-#include "platform/controls.h"
+#include "controls/controls.h"
 
 namespace kvx {
 

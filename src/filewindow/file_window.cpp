@@ -1,10 +1,10 @@
 // file_window.cpp: the file selection window's handlers, the DIR opening, EXIT and the settings file.
 #include "filewindow/file_window.h"
 
+#include "base/errors.h"
+#include "base/paths.h"
 #include "choices/assessment.h"
 #include "filewindow/history_files.h"
-#include "platform/errors.h"
-#include "platform/paths.h"
 #include "puzzlefiles/puzzle_files.h"
 
 namespace kvx {

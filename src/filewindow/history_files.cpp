@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <memory>
 
-#include "platform/date_time.h"
-#include "platform/errors.h"
-#include "platform/paths.h"
+#include "base/errors.h"
+#include "base/paths.h"
+#include "storage/date_time.h"
 
 namespace kvx {
 

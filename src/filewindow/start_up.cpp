@@ -1,9 +1,9 @@
 // start_up.cpp: start-up in its order, with its three ways of failing.
 #include "filewindow/start_up.h"
 
+#include "base/errors.h"
+#include "base/paths.h"
 #include "filewindow/history_files.h"
-#include "platform/errors.h"
-#include "platform/paths.h"
 
 namespace kvx {
 

@@ -2,7 +2,7 @@
 // lists, the chosen file's details and the new file controls, each where the window's layout puts them.
 #pragma once
 
-#include "platform/controls.h"
+#include "controls/controls.h"
 
 namespace kvx {
 

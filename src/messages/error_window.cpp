@@ -1,7 +1,7 @@
 // error_window.cpp: filling the error window and choosing its advice.
 #include "messages/error_window.h"
 
-#include "platform/paths.h"
+#include "base/paths.h"
 
 namespace kvx {
 

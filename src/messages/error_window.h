@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/controls.h"
-#include "platform/errors.h"
+#include "base/errors.h"
+#include "controls/controls.h"
 #include "platform/platform.h"
 
 namespace kvx {

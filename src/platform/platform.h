@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/date_time.h"
-#include "platform/files.h"
+#include "storage/date_time.h"
+#include "storage/files.h"
 
 namespace kvx {
 

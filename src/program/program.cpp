@@ -3,8 +3,8 @@
 
 #include <new>
 
-#include "platform/errors.h"
-#include "platform/paths.h"
+#include "base/errors.h"
+#include "base/paths.h"
 
 namespace kvx {
 

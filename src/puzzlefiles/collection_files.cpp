@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "platform/errors.h"
-#include "platform/paths.h"
-#include "platform/utf8_paths.h"
+#include "base/errors.h"
+#include "base/paths.h"
+#include "storage/utf8_paths.h"
 
 namespace kvx {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/files.h"
 #include "puzzlefiles/collections.h"
+#include "storage/files.h"
 
 namespace kvx {
 

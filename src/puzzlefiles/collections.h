@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/line_reader.h"
+#include "storage/line_reader.h"
 
 namespace kvx {
 

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "base/errors.h"
 #include "board/text_number.h"
 #include "choices/assessment.h"
-#include "platform/errors.h"
 
 namespace kvx {
 

@@ -1,8 +1,8 @@
 // grid_copy.cpp: the grid copy's path and lines.
 #include "solver/grid_copy.h"
 
-#include "platform/errors.h"
-#include "platform/paths.h"
+#include "base/errors.h"
+#include "base/paths.h"
 #include "puzzlefiles/puzzle_files.h"
 
 namespace kvx {

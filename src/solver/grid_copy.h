@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "board/grid.h"
-#include "platform/files.h"
+#include "storage/files.h"
 
 namespace kvx {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/files.h"
 #include "solver/solve_state.h"
+#include "storage/files.h"
 
 namespace kvx {
 

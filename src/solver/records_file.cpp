@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cstring>
 
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "solver/perm_list.h"
 
 namespace kvx {

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/files.h"
 #include "solver/perm_options.h"
 #include "solver/solve_state.h"
+#include "storage/files.h"
 
 namespace kvx {
 

@@ -4,11 +4,11 @@
 #include <limits>
 #include <optional>
 
+#include "base/paths.h"
 #include "board/text_number.h"
 #include "choices/assessment.h"
 #include "choices/rules.h"
 #include "exact/solution_counter.h"
-#include "platform/paths.h"
 #include "puzzlefiles/answers_files.h"
 #include "puzzlefiles/puzzle_files.h"
 #include "solver/grid_copy.h"

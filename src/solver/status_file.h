@@ -3,7 +3,7 @@
 #pragma once
 
 #include "board/grid.h"
-#include "platform/files.h"
+#include "storage/files.h"
 
 namespace kvx {
 

@@ -1,7 +1,7 @@
 // result_viewers.cpp: Show Records, View Dual Choices and View Int Answers.
 #include "viewers/result_viewers.h"
 
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "solver/perm_options.h"
 #include "solver/records_file.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/paths.h"
+#include "base/paths.h"
 #include "solver/solver_fixtures.h"
 
 namespace kvx {

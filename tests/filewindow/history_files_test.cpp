@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "base/errors.h"
+#include "base/paths.h"
 #include "filewindow/history_files.h"
-#include "platform/errors.h"
-#include "platform/paths.h"
 #include "support/test_support.h"
 
 namespace kvx {

@@ -2,7 +2,7 @@
 // and the files start-up needs gone or spoiled.
 #include <filesystem>
 
-#include "platform/paths.h"
+#include "base/paths.h"
 #include "support/test_support.h"
 
 namespace kvx {

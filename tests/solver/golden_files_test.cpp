@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <map>
 
-#include "platform/paths.h"
+#include "base/paths.h"
 #include "solver/solver_fixtures.h"
 
 namespace kvx {

@@ -2,7 +2,7 @@
 // solutions cut into PermOptions.txt.
 #include <filesystem>
 
-#include "platform/paths.h"
+#include "base/paths.h"
 #include "solver/solver_fixtures.h"
 
 namespace kvx {

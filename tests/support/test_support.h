@@ -13,8 +13,8 @@
 
 #include "board/board_state.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/utf8_paths.h"
 #include "program/program.h"
+#include "storage/utf8_paths.h"
 
 namespace kvx::test {
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "platform/errors.h"
-#include "platform/utf8_paths.h"
+#include "base/errors.h"
+#include "storage/utf8_paths.h"
 
 namespace kvx {
 

@@ -10,7 +10,7 @@
 
 #include <QWidget>
 
-#include "platform/controls.h"
+#include "controls/controls.h"
 #include "platform/qt/zoom.h"
 
 namespace kvx::qt {

@@ -15,7 +15,7 @@
 #include <QScreen>
 #include <QTextEdit>
 
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "platform/qt/qt_platform.h"
 
 namespace kvx::qt {

@@ -17,7 +17,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "platform/controls.h"
+#include "controls/controls.h"
 #include "platform/qt/control_views.h"
 #include "platform/qt/frame_throttle.h"
 #include "platform/qt/qt_text.h"

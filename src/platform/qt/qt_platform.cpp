@@ -26,9 +26,9 @@
 #include <unistd.h>
 #endif
 
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "platform/qt/qt_binding.h"
-#include "platform/utf8_paths.h"
+#include "storage/utf8_paths.h"
 
 #ifdef Q_OS_WIN
 #ifndef NOMINMAX

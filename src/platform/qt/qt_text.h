@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QString>
 
-#include "platform/controls.h"
+#include "controls/controls.h"
 
 namespace kvx::qt {
 

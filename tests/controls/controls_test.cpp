@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/controls.h"
-#include "platform/errors.h"
-#include "platform/paths.h"
+#include "base/errors.h"
+#include "base/paths.h"
+#include "controls/controls.h"
 #include "support/test_support.h"
 
 namespace kvx {
@@ -270,6 +270,22 @@ TEST(ControlsTest, FocusFollowsSetFocus) {
   b.SetFocus();
   EXPECT_FALSE(a.HasFocus());
   EXPECT_EQ(w.Focused(), &b);
+}
+
+TEST(FileListTest, ReadsItsFolderAgainAtEveryPattern) {
+  test::TempFolder temp;
+  Window w("W", "W", 100, 100);
+  FileList list(w, "File1");
+  test::WriteBytes(temp.Path() / "SudokuA.txt", "");
+  list.SetPath(temp.Text());
+  list.SetPattern("Sudoku*.txt");
+  EXPECT_EQ(list.Files(), std::vector<std::string>{"SudokuA.txt"});
+  // A file made meanwhile shows once the same pattern is set again, as the window's refresh does.
+  test::WriteBytes(temp.Path() / "SudokuB.txt", "");
+  list.SetPattern("Sudoku*.txt");
+  EXPECT_EQ(list.Files(), (std::vector<std::string>{"SudokuA.txt", "SudokuB.txt"}));
+  EXPECT_THROW(list.SetPath(temp / "gone"), RunTimeError);
+  EXPECT_EQ(list.Path(), temp.Text());
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // utf8_paths.cpp: UTF-8 text to std::filesystem::path and back, on every host the same way.
-#include "platform/utf8_paths.h"
+#include "storage/utf8_paths.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -3,9 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/controls.h"
-#include "platform/errors.h"
-#include "platform/folders.h"
+#include "base/errors.h"
+#include "storage/folders.h"
 #include "support/test_support.h"
 
 namespace kvx {
@@ -88,22 +87,6 @@ TEST(FoldersTest, ListOrderIgnoresCaseAndWeighsNumbersByTheirValue) {
     for (auto it = c.files.rbegin(); it != c.files.rend(); ++it) test::WriteBytes(temp.Path() / *it, "");
     EXPECT_EQ(ReadFiles(temp.Text(), "Sudoku*.txt"), c.files);
   }
-}
-
-TEST(FoldersTest, FileListReadsItsFolderAgainAtEveryPattern) {
-  test::TempFolder temp;
-  Window w("W", "W", 100, 100);
-  FileList list(w, "File1");
-  test::WriteBytes(temp.Path() / "SudokuA.txt", "");
-  list.SetPath(temp.Text());
-  list.SetPattern("Sudoku*.txt");
-  EXPECT_EQ(list.Files(), std::vector<std::string>{"SudokuA.txt"});
-  // A file made meanwhile shows once the same pattern is set again, as the window's refresh does.
-  test::WriteBytes(temp.Path() / "SudokuB.txt", "");
-  list.SetPattern("Sudoku*.txt");
-  EXPECT_EQ(list.Files(), (std::vector<std::string>{"SudokuA.txt", "SudokuB.txt"}));
-  EXPECT_THROW(list.SetPath(temp / "gone"), RunTimeError);
-  EXPECT_EQ(list.Path(), temp.Text());
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 // folders.cpp: listing a folder's subfolders over std::filesystem.
-#include "platform/folders.h"
+#include "storage/folders.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 
-#include "platform/errors.h"
-#include "platform/utf8_paths.h"
+#include "base/errors.h"
+#include "storage/utf8_paths.h"
 
 #ifdef _WIN32
 #include <shlwapi.h>

@@ -12,9 +12,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/errors.h"
-#include "platform/files.h"
-#include "platform/temporaries.h"
+#include "base/errors.h"
+#include "storage/files.h"
+#include "storage/temporaries.h"
 #include "support/test_support.h"
 
 namespace kvx {

@@ -1,5 +1,5 @@
 // file_store.cpp: the disk and the memory as the program's file store, and the fault seam.
-#include "platform/file_store.h"
+#include "storage/file_store.h"
 
 #include <cerrno>
 #include <chrono>
@@ -30,9 +30,9 @@
 #include <csignal>
 #endif
 
-#include "platform/errors.h"
-#include "platform/temporaries.h"
-#include "platform/utf8_paths.h"
+#include "base/errors.h"
+#include "storage/temporaries.h"
+#include "storage/utf8_paths.h"
 
 namespace kvx {
 

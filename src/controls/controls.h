@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/folders.h"
+#include "storage/folders.h"
 
 namespace kvx {
 

@@ -1,5 +1,5 @@
 // temporaries.cpp: the table of temporaries and the signal handler that removes them.
-#include "platform/temporaries.h"
+#include "storage/temporaries.h"
 
 #include <atomic>
 #include <csignal>

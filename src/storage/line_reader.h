@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/file_store.h"
+#include "storage/file_store.h"
 
 namespace kvx {
 

@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/files.h"
-#include "platform/paths.h"
-#include "platform/utf8_paths.h"
+#include "base/paths.h"
+#include "storage/files.h"
+#include "storage/utf8_paths.h"
 #include "support/test_support.h"
 
 namespace kvx {

@@ -1,13 +1,13 @@
 // controls.cpp: property changes, dirty marking and the event semantics of the controls.
-#include "platform/controls.h"
+#include "controls/controls.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdlib>
 
-#include "platform/errors.h"
-#include "platform/paths.h"
+#include "base/errors.h"
+#include "base/paths.h"
 
 namespace kvx {
 

@@ -1,13 +1,13 @@
 // files.cpp: numbered files and whole files over the file store, each failure a numbered RunTimeError.
-#include "platform/files.h"
+#include "storage/files.h"
 
 #include <filesystem>
 #include <new>
 #include <optional>
 
-#include "platform/errors.h"
-#include "platform/paths.h"
-#include "platform/utf8_paths.h"
+#include "base/errors.h"
+#include "base/paths.h"
+#include "storage/utf8_paths.h"
 
 namespace kvx {
 

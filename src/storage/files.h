@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/date_time.h"
-#include "platform/file_store.h"
-#include "platform/line_reader.h"
+#include "storage/date_time.h"
+#include "storage/file_store.h"
+#include "storage/line_reader.h"
 
 namespace kvx {
 

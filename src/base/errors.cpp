@@ -1,5 +1,5 @@
 // errors.cpp: descriptions of the run-time error numbers.
-#include "platform/errors.h"
+#include "base/errors.h"
 
 namespace kvx {
 

@@ -1,5 +1,5 @@
 // paths.cpp: host differences in paths, in one place.
-#include "platform/paths.h"
+#include "base/paths.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,11 +1,11 @@
 // line_reader.cpp: lines found a block at a time.
-#include "platform/line_reader.h"
+#include "storage/line_reader.h"
 
 #include <algorithm>
 #include <cstring>
 #include <new>
 
-#include "platform/errors.h"
+#include "base/errors.h"
 
 namespace kvx {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/date_time.h"
+#include "storage/date_time.h"
 
 namespace kvx {
 
