@@ -23,6 +23,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "platform/qt/message_dialogs.h"
 #include "platform/qt/qt_binding.h"
 #include "platform/qt/qt_platform.h"
 #include "program/program.h"

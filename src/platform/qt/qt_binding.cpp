@@ -16,7 +16,6 @@
 #include <QTextEdit>
 
 #include "base/errors.h"
-#include "platform/qt/qt_platform.h"
 
 namespace kvx::qt {
 
@@ -105,8 +104,8 @@ class WindowKeys : public QObject {
 
 }  // namespace
 
-QtBinding::QtBinding(QtPlatform& platform, Window& window)
-    : platform_(platform), window_(window), top_(std::make_unique<TopLevel>()) {
+QtBinding::QtBinding(BoundWindows& registry, Window& window)
+    : registry_(registry), window_(window), top_(std::make_unique<TopLevel>()) {
   auto* top = static_cast<TopLevel*>(top_.get());
   top->setWindowTitle(ToQt(window_.Caption()));
   // The window whose closing ends the program may be minimised; the secondary windows have no such button.
@@ -114,9 +113,9 @@ QtBinding::QtBinding(QtPlatform& platform, Window& window)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
   if (window_.Unload) flags |= Qt::WindowMinimizeButtonHint;
   top->setWindowFlags(flags);
-  const Zoom& zoom = platform_.WindowZoom();
+  const Zoom& zoom = registry_.WindowZoom();
   top->setFixedSize(zoom.Pixels(window_.Width()), zoom.Pixels(window_.Height()));
-  AddZoomKeys(top, [this](ZoomStep step) { platform_.ZoomWindows(step); });
+  AddZoomKeys(top, [this](ZoomStep step) { registry_.ZoomWindows(step); });
   top->onClose = [this] {
     if (window_.Unload) {
       Raise(window_.Unload);
@@ -128,7 +127,7 @@ QtBinding::QtBinding(QtPlatform& platform, Window& window)
   if (window_.Visible()) Build();
   keys_ = std::make_unique<WindowKeys>(*top_, window_, *this);
   window_.SetObserver(this);
-  platform_.Register(this);
+  registry_.Register(this);
   paintTimer_.setSingleShot(true);
   // At most one paint a control a frame; the last state is painted once it has passed.
   paintTimer_.setInterval(std::chrono::duration_cast<std::chrono::milliseconds>(FrameThrottle::kFrame));
@@ -140,7 +139,7 @@ QtBinding::QtBinding(QtPlatform& platform, Window& window)
 }
 
 QtBinding::~QtBinding() {
-  platform_.Unregister(this);
+  registry_.Unregister(this);
   window_.SetObserver(nullptr);
   // The widgets go first, while everything their signals reach is still alive, and with those signals quiet.
   QObject::disconnect(qApp, nullptr, this, nullptr);
@@ -152,9 +151,9 @@ QtBinding::~QtBinding() {
   top_.reset();
 }
 
-std::vector<std::unique_ptr<QtBinding>> BindAll(QtPlatform& platform, const std::vector<Window*>& windows) {
+std::vector<std::unique_ptr<QtBinding>> BindAll(BoundWindows& bound, const std::vector<Window*>& windows) {
   std::vector<std::unique_ptr<QtBinding>> bindings;
-  for (Window* window : windows) bindings.push_back(std::make_unique<QtBinding>(platform, *window));
+  for (Window* window : windows) bindings.push_back(std::make_unique<QtBinding>(bound, *window));
   return bindings;
 }
 
@@ -180,7 +179,7 @@ void QtBinding::Build() {
   bound_.reserve(window_.Controls().size());
   for (Control* control : window_.Controls()) {
     ControlView& view =
-        *bound_.emplace_back(Bound{MakeView(*control, top_.get(), *this, platform_.WindowZoom())}).view;
+        *bound_.emplace_back(Bound{MakeView(*control, top_.get(), *this, registry_.WindowZoom())}).view;
     byWidget_[view.Widget()] = control;
     if (view.Focusable()) byWidget_[view.Focusable()] = control;
     view.Push();
@@ -207,7 +206,7 @@ void QtBinding::HideWidget() {
 }
 
 void QtBinding::Rescale() {
-  const Zoom& zoom = platform_.WindowZoom();
+  const Zoom& zoom = registry_.WindowZoom();
   const QSize frame = top_->frameGeometry().size() - top_->size();
   top_->setFixedSize(zoom.Pixels(window_.Width()), zoom.Pixels(window_.Height()));
   if (!built_) return;
@@ -233,7 +232,7 @@ void QtBinding::PostSync() {
     syncPosted_ = false;
     // Control is back at the event loop: whatever runs next starts afresh. A paint owed since before is
     // made here, not in the middle of the next handler, whose own frame begins with its first refresh.
-    platform_.EventLoopRan();
+    registry_.EventLoopRan();
     Sync();
     PaintPending();
     paintTimer_.stop();

@@ -18,20 +18,19 @@
 #include <QWidget>
 
 #include "controls/controls.h"
+#include "platform/qt/bound_windows.h"
 #include "platform/qt/control_views.h"
 #include "platform/qt/frame_throttle.h"
 #include "platform/qt/qt_text.h"
 
 namespace kvx::qt {
 
-class QtPlatform;
-
 // Binds one window to one fixed-size top-level widget with one view (a child widget) per control. Changes
 // the model makes are queued and pushed when control returns to the event loop, at every Yield and on
 // Refresh().
-class QtBinding : public QObject, public ControlObserver, public EventRaiser {
+class QtBinding : public QObject, public ControlObserver, public EventRaiser, public BoundWindow {
  public:
-  QtBinding(QtPlatform& platform, Window& window);
+  QtBinding(BoundWindows& registry, Window& window);
   ~QtBinding() override;
   QtBinding(const QtBinding&) = delete;
   QtBinding& operator=(const QtBinding&) = delete;
@@ -43,10 +42,10 @@ class QtBinding : public QObject, public ControlObserver, public EventRaiser {
   QWidget* WidgetOf(const Control& control);
 
   // Pushes every queued change to the widgets.
-  void Sync();
-  void HideWidget();
+  void Sync() override;
+  void HideWidget() override;
   // Brings the window's size and every widget to the windows' zoom, as it now is.
-  void Rescale();
+  void Rescale() override;
 
   void Changed(Control& control) override;
   void Repaint(Control& control) override;
@@ -75,7 +74,7 @@ class QtBinding : public QObject, public ControlObserver, public EventRaiser {
   // Moves a window that has grown back inside the screen, as far as it fits there.
   void KeepOnScreen(QSize frame);
 
-  QtPlatform& platform_;
+  BoundWindows& registry_;
   Window& window_;
   std::unique_ptr<QWidget> top_;
   // Raises the window's KeyDown for the keys pressed in it.
@@ -101,6 +100,6 @@ class QtBinding : public QObject, public ControlObserver, public EventRaiser {
 };
 
 // Binds every window, in order; the bindings must be destroyed before the windows.
-std::vector<std::unique_ptr<QtBinding>> BindAll(QtPlatform& platform, const std::vector<Window*>& windows);
+std::vector<std::unique_ptr<QtBinding>> BindAll(BoundWindows& bound, const std::vector<Window*>& windows);
 
 }  // namespace kvx::qt
