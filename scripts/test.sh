@@ -164,7 +164,7 @@ stage "benchmark jobs_bench" "$root/bench/jobs_bench.sh" "$build/tools/kvx-sudok
   "$root/tests/fixtures/perf/rate/qqwing3000.txt" 3
 # The program's start to its main window on the screen, against a minimal Qt window's.
 stage "benchmark startup_bench" "$root/bench/startup_bench.sh" "$build/src/app/kvx-sudoku" \
-  "$build/tests/e2e/minimal_window" "$build/tests/e2e/map_time" 9
+  "$build/bench/minimal_window" "$build/bench/map_time" 9
 # --rate against qqwing --solve on the same collections, the worst search's seconds, two jobs against one.
 stage "benchmark qqwing_bench" "$root/bench/qqwing_bench.sh" "$build/tools/kvx-sudoku-solve" 3
 # The exact counter against qqwing's count of solutions on the same 2000 puzzles.

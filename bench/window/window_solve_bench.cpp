@@ -10,11 +10,11 @@
 #include <QDir>
 #include <QStyleFactory>
 
+#include "gui/window_program.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/qt/qt_binding.h"
 #include "platform/qt/qt_platform.h"
 #include "program/program.h"
-#include "window_program.h"
 
 namespace {
 
