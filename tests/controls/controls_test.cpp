@@ -1,5 +1,5 @@
-// controls_test.cpp: the event semantics that live in the control model, and the dirty marking the binding
-// reads.
+// controls_test.cpp: the event semantics that live in the control model, the dirty marking the binding
+// reads, and a file list that reads its folder again.
 #include <algorithm>
 #include <filesystem>
 #include <functional>
