@@ -32,9 +32,9 @@ TEST(ProgramTest, EveryButtonAndBoxOfTheWindowsHasItsHandler) {
                                      << ")";
     }
   }
-  EXPECT_TRUE(static_cast<bool>(program.main.Command1.KeyPress));
-  EXPECT_TRUE(static_cast<bool>(program.main.SelectedFile.Click));
-  EXPECT_TRUE(static_cast<bool>(program.main.Unload));
+  EXPECT_TRUE(static_cast<bool>(program.Main().Command1.KeyPress));
+  EXPECT_TRUE(static_cast<bool>(program.Main().SelectedFile.Click));
+  EXPECT_TRUE(static_cast<bool>(program.Main().Unload));
 }
 
 TEST(ProgramTest, TwoProgramsSideBySideShareNothing) {
@@ -44,23 +44,23 @@ TEST(ProgramTest, TwoProgramsSideBySideShareNothing) {
   first.Load();
   second.Load();
   // The same unseeded draw deals the same first game in both.
-  EXPECT_EQ(test::EncodeBoard(first.board.BoxValue), test::EncodeBoard(second.board.BoxValue));
+  EXPECT_EQ(test::EncodeBoard(first.Board().BoxValue), test::EncodeBoard(second.Board().BoxValue));
 
-  first.main.Command1.RaiseClick();
-  first.main.StepMode.RaiseClick();
-  first.main.AlternateColour.RaiseClick();
-  EXPECT_NE(test::EncodeBoard(first.board.BoxValue), test::EncodeBoard(second.board.BoxValue));
-  EXPECT_EQ(second.board.InStepMode, 0);
-  EXPECT_EQ(second.board.BoxColour, colour::Cyan);
-  EXPECT_EQ(second.main.H1(1).BackColour(), colour::Cyan);
+  first.Main().Command1.RaiseClick();
+  first.Main().StepMode.RaiseClick();
+  first.Main().AlternateColour.RaiseClick();
+  EXPECT_NE(test::EncodeBoard(first.Board().BoxValue), test::EncodeBoard(second.Board().BoxValue));
+  EXPECT_EQ(second.Board().InStepMode, 0);
+  EXPECT_EQ(second.Board().BoxColour, colour::Cyan);
+  EXPECT_EQ(second.Main().H1(1).BackColour(), colour::Cyan);
 
   // A solve of one writes its files in its own folder only.
   test::SetBoard(first, "534678912672195348198342567859760420426850790713924856961537284287419635345286179");
   firstPlatform.answers = {Answer::No};  // the summary
-  first.main.Solvit.RaiseClick();
+  first.Main().Solvit.RaiseClick();
   EXPECT_TRUE(std::filesystem::exists(one.Path() / "PermsSudoku.txt"));
   EXPECT_FALSE(std::filesystem::exists(two.Path() / "PermsSudoku.txt"));
-  EXPECT_EQ(second.search.perm.PermsTried, 0);
+  EXPECT_EQ(second.Perm().PermsTried, 0);
 }
 
 }  // namespace
