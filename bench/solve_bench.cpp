@@ -113,7 +113,7 @@ void BM_RulesSolvable(benchmark::State& state) {
     for (const std::string& puzzle : puzzles) {
       bench.Set(puzzle);
       kvx::ProgramProbe inside(bench.program);
-      inside.Solve().StallCount = 0;
+      inside.LastSolve().StallCount = 0;
       const auto start = std::chrono::steady_clock::now();
       inside.SolverPart().RuleLoop();
       spent += std::chrono::steady_clock::now() - start;

@@ -111,7 +111,8 @@ class Program {
   const FileSelectionState& Files() const { return files_; }
   const ErrorState& Errors() const { return errors_; }
   const PermState& Perm() const { return search_.perm; }
-  const SolveState& Solve() const { return solver_.solve; }
+  const SolveState& LastSolve() const { return solver_.solve; }
+  const BoardHistory& UndoHistory() const { return undo_.History(); }
   // A solve is paused in step mode, waiting for Step.
   bool Paused() const { return solver_.Paused(); }
 

@@ -15,7 +15,7 @@ class ProgramProbe {
   BoardState& Board() { return program_.board_; }
   FileSelectionState& Files() { return program_.files_; }
   ErrorState& Errors() { return program_.errors_; }
-  SolveState& Solve() { return program_.solver_.solve; }
+  SolveState& LastSolve() { return program_.solver_.solve; }
 
   // The parts whose verbs no control runs alone.
   BoardOps& Ops() { return program_.ops_; }
@@ -23,7 +23,6 @@ class ProgramProbe {
   Rules& RulesPart() { return program_.rules_; }
   AnswersFiles& Answers() { return program_.answers_; }
   DigitEntry& Digits() { return program_.digits_; }
-  BoardUndo& Undo() { return program_.undo_; }
   PermSearch& Search() { return program_.search_; }
   Solver& SolverPart() { return program_.solver_; }
 

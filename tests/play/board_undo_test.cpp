@@ -221,15 +221,15 @@ TEST_F(BoardUndoTest, AKeyThatChangesNothingIsNoStep) {
   while (program.Board().BoxGiven[given] == 0) ++given;
   Inside().Board().ActiveBox = given;
   Key('5');  // refused: a given
-  EXPECT_EQ(Inside().Undo().History().UndoSteps(), 0u);
+  EXPECT_EQ(program.UndoHistory().UndoSteps(), 0u);
   Key('x');
-  EXPECT_EQ(Inside().Undo().History().UndoSteps(), 0u);
+  EXPECT_EQ(program.UndoHistory().UndoSteps(), 0u);
 }
 
 TEST_F(BoardUndoTest, TheHistoryKeepsTheLatestThousandSteps) {
   program.Main().H1(FirstBlank()).RaiseClick();
   for (std::size_t i = 0; i < BoardHistory::kLimit + 5; ++i) Key(static_cast<char>('1' + i % 9));
-  EXPECT_EQ(Inside().Undo().History().UndoSteps(), BoardHistory::kLimit);
+  EXPECT_EQ(program.UndoHistory().UndoSteps(), BoardHistory::kLimit);
   for (std::size_t i = 0; i < BoardHistory::kLimit; ++i) Undo();
   // The oldest five are gone: the box keeps the digit its fifth key put there.
   EXPECT_EQ(program.Board().BoxValue[FirstBlank()], 5);
@@ -253,7 +253,7 @@ TEST_F(BoardUndoTest, TheKeysDoNothingDuringAStepPauseAndTheWholeSolveIsOneStep)
   Undo();
   // Step mode stays on, as it was switched on before the solve.
   EXPECT_TRUE(Look() == before);
-  EXPECT_EQ(Inside().Undo().History().UndoSteps(), 0u);
+  EXPECT_EQ(program.UndoHistory().UndoSteps(), 0u);
 }
 
 TEST_F(BoardUndoTest, ANewGameDuringAPauseEndsTheSolveAndBothAreSteps) {
@@ -262,7 +262,7 @@ TEST_F(BoardUndoTest, ANewGameDuringAPauseEndsTheSolveAndBothAreSteps) {
   platform.fallbackYield = [&] { program.Main().Command1.RaiseClick(); };
   program.Main().Solvit.RaiseClick();
   platform.fallbackYield = nullptr;
-  EXPECT_EQ(Inside().Undo().History().UndoSteps(), 2u);
+  EXPECT_EQ(program.UndoHistory().UndoSteps(), 2u);
   Undo();
   Undo();
   EXPECT_TRUE(Look() == before);

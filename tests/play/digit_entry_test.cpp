@@ -242,8 +242,7 @@ TEST_F(DigitEntryTest, CompletionFiresOnEveryDigitKeyOnAFullBoard) {
 TEST_F(DigitEntryTest, CompletionOfALoadedPuzzleShowsTheEndTimeAndWritesItsAnswersFile) {
   Write("Game.txt", test::CrLfLines({"53..7....", "6..195...", ".98....6.", "8...6...3", "4..8.3..1",
                                      "7...2...6", ".6....28.", "...419..5", "....8..79"}));
-  Inside().Files().SelectedPuzzlePath = PathOf("Game.txt");
-  Inside().Files().SelectedFileName = "Game.txt";
+  program.SelectPuzzleFile(PathOf("Game.txt"), "Game.txt");
   ASSERT_TRUE(program.LoadSelectedPuzzle());
   const std::string solution =
       "534678912672195348198342567859761423426853791713924856961537284287419635345286179";

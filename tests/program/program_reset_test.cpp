@@ -81,7 +81,7 @@ Left WhatIsLeft(Program& program, const HeadlessPlatform& platform, const fs::pa
             program.Files(),
             program.Errors(),
             program.Perm(),
-            program.Solve(),
+            program.LastSolve(),
             Shown(program),
             {},
             {},

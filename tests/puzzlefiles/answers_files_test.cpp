@@ -51,8 +51,7 @@ class AnswersFilesTest : public ProgramTest {
     }
   }
   bool LoadFile(const std::string& name) {
-    Inside().Files().SelectedPuzzlePath = PathOf(name);
-    Inside().Files().SelectedFileName = name;
+    program.SelectPuzzleFile(PathOf(name), name);
     return program.LoadSelectedPuzzle();
   }
   std::vector<std::string> Captions() {

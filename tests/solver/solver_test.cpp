@@ -53,7 +53,7 @@ TEST_F(SolverTest, FirstStallGetsOneMorePassAndLaterStallsNone) {
   test::SetBoard(program, test::kNoTwoChoice);
   platform.answers = {Answer::No};  // the summary
   main().Solvit.RaiseClick();
-  EXPECT_EQ(program.Solve().StallCount, 2);
+  EXPECT_EQ(program.LastSolve().StallCount, 2);
   EXPECT_EQ(program.Board().PermMode, 1);
   ASSERT_EQ(platform.questions.size(),
             1u);  // only the summary: no warning, no grid copy for a board not from a file
@@ -77,7 +77,7 @@ TEST_F(SolverTest, FirstStallGetsOneMorePassAndLaterStallsNone) {
     if (line.substr(line.find('\t') + 1, 2) != "0\t") ++stalledPerms;
   }
   EXPECT_GT(stalledPerms, 0);
-  EXPECT_EQ(program.Solve().StallCount, 2 + stalledPerms);
+  EXPECT_EQ(program.LastSolve().StallCount, 2 + stalledPerms);
 }
 
 TEST_F(SolverTest, StepModePausesAtEveryPlacementAndCountsThemInLabel8) {

@@ -60,7 +60,7 @@ TEST_F(UnsolvedFinishTest, TheWordsFollowThePuzzlesCountOfSolutions) {
     program.Main().Solvit.RaiseClick();
     EXPECT_TRUE(program.Main().Label6.Visible()) << "ALL DONE! stays, as at every finish";
     EXPECT_EQ(Words(), c.words);
-    EXPECT_EQ(program.Solve().Outcome, c.words);
+    EXPECT_EQ(program.LastSolve().Outcome, c.words);
   }
 }
 
