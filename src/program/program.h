@@ -1,5 +1,6 @@
 // program.h: Program, the composition root: it owns the state, the windows and every subsystem, and wires
-// the controls' events to their handlers.
+// the controls' events to their handlers. Outside it are seen only its three windows, whose controls are
+// clicked as a person clicks them, its state to read, and the verbs of a run that nobody watches.
 #pragma once
 
 #include <functional>
@@ -88,7 +89,7 @@ class Program {
   };
   SolveFigures Figures() const;
 
-  // A failure reported as a handler's failure is: the error window shows it.
+  // Reports a failure as the handlers' failures are reported: the error window shows it.
   void ReportError(const RunTimeError& error);
   // The last failure the error window reported, if any.
   const std::optional<ErrorReport>& LastReport() const { return errorWindow_.LastReport(); }
