@@ -3,6 +3,7 @@
 
 #include "platform/headless/headless_platform.h"
 #include "program/program.h"
+#include "program/program_probe.h"
 
 namespace {
 
@@ -18,19 +19,27 @@ constexpr const char* kBoard =
     "6...2..9."
     "..2..8..5";
 
+// The board's grid, its blanks not yet assessed.
+kvx::Grid BenchGrid() {
+  kvx::Grid grid;
+  for (int b = 1; b <= 81; ++b) grid.Set(b, kBoard[b - 1] == '.' ? 0 : kBoard[b - 1] - '0');
+  return grid;
+}
+
 void BM_FirstAssessment(benchmark::State& state) {
   kvx::HeadlessPlatform platform;
   kvx::Program program(platform);
+  kvx::ProgramProbe inside(program);
+  const kvx::Grid board = BenchGrid();
   int blanks = 0;
   for (int b = 1; b <= 81; ++b) {
-    const char c = kBoard[b - 1];
-    program.board.BoxValue.Set(b, c == '.' ? 0 : c - '0');
-    blanks += c == '.';
+    inside.Board().BoxValue.Set(b, board[b]);
+    blanks += board.Blank(b);
   }
   state.counters["blanks"] = blanks;
   for (auto _ : state) {
-    program.choices.FirstAssessment();
-    benchmark::DoNotOptimize(program.board.BoxChoices);
+    inside.Assessment().FirstAssessment();
+    benchmark::DoNotOptimize(program.Board().BoxChoices);
   }
 }
 BENCHMARK(BM_FirstAssessment);
@@ -38,9 +47,11 @@ BENCHMARK(BM_FirstAssessment);
 void BM_AssessmentRecords(benchmark::State& state) {
   kvx::HeadlessPlatform platform;
   kvx::Program program(platform);
-  for (int b = 1; b <= 81; ++b) program.board.BoxValue.Set(b, kBoard[b - 1] == '.' ? 0 : kBoard[b - 1] - '0');
-  program.choices.FirstAssessment();
-  for (auto _ : state) benchmark::DoNotOptimize(program.choices.AssessmentRecords());
+  kvx::ProgramProbe inside(program);
+  const kvx::Grid board = BenchGrid();
+  for (int b = 1; b <= 81; ++b) inside.Board().BoxValue.Set(b, board[b]);
+  inside.Assessment().FirstAssessment();
+  for (auto _ : state) benchmark::DoNotOptimize(inside.Assessment().AssessmentRecords());
 }
 BENCHMARK(BM_AssessmentRecords);
 

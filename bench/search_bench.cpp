@@ -27,20 +27,17 @@ void BM_FullSearch(benchmark::State& state) {
   platform.fallbackAnswer = [](kvx::Question) { return kvx::Answer::Yes; };
   kvx::Program program(platform);
   program.Load();
-  program.files.SelectedPuzzlePath = puzzle.string();
-  program.files.SelectedFileName = puzzle.filename().string();
-  program.files.ChosenFilePath = puzzle.string();
-  program.files.ListSelectedFileName = puzzle.filename().string();
+  program.SelectPuzzleFile(puzzle.string(), puzzle.filename().string());
 
   for (auto _ : state) {
-    if (!program.puzzles.LoadIt_Click()) throw std::runtime_error("the fixture did not load");
-    program.main.Solvit.RaiseClick();
-    benchmark::DoNotOptimize(program.search.perm.PermNumber);
+    if (!program.LoadSelectedPuzzle()) throw std::runtime_error("the fixture did not load");
+    program.Main().Solvit.RaiseClick();
+    benchmark::DoNotOptimize(program.Perm().PermNumber);
   }
-  if (program.search.perm.PermNumber != (1 << 20)) state.SkipWithError("the search did not run to its end");
-  state.counters["perms"] = static_cast<double>(program.search.perm.PermNumber);
-  state.counters["reached rules"] = static_cast<double>(program.search.perm.PermsTried);
-  state.counters["solutions"] = static_cast<double>(program.search.perm.SolutionsFound);
+  if (program.Perm().PermNumber != (1 << 20)) state.SkipWithError("the search did not run to its end");
+  state.counters["perms"] = static_cast<double>(program.Perm().PermNumber);
+  state.counters["reached rules"] = static_cast<double>(program.Perm().PermsTried);
+  state.counters["solutions"] = static_cast<double>(program.Perm().SolutionsFound);
   fs::remove_all(folder);
 }
 BENCHMARK(BM_FullSearch)->Unit(benchmark::kMillisecond);

@@ -11,6 +11,7 @@
 
 #include "platform/headless/headless_platform.h"
 #include "program/program.h"
+#include "program/program_probe.h"
 #include "puzzlefiles/puzzle_files.h"
 #include "storage/files.h"
 #include "storage/utf8_paths.h"
@@ -61,15 +62,9 @@ struct Bench {
   }
   // The puzzle on the board as its givens, assessed, as a load leaves it.
   void Set(const std::string& puzzle) {
-    for (int b = 1; b <= 81; ++b) {
-      const int d = puzzle[static_cast<std::size_t>(b - 1)] - '0';
-      program.board.BoxValue.Set(b, d);
-      program.board.BoxGiven[b] = d;
-      program.main.H1(b).SetCaption(d ? std::string(1, static_cast<char>('0' + d)) : std::string());
-      program.main.H1(b).SetForeColour(d ? kvx::colour::Blue : kvx::colour::Black);
-    }
-    program.board.AnswersMissing = 1;
-    program.choices.AssessAndShow();
+    kvx::Grid givens;
+    for (int b = 1; b <= 81; ++b) givens.Set(b, puzzle[static_cast<std::size_t>(b - 1)] - '0');
+    program.PutPuzzle(givens);
   }
   fs::path folder;
   kvx::HeadlessPlatform platform;
@@ -85,8 +80,8 @@ void BM_SurvivingPerm(benchmark::State& state) {
   for (auto _ : state) {
     for (const std::string& puzzle : puzzles) {
       bench.Set(puzzle);
-      bench.program.main.Solvit.RaiseClick();
-      survivors += bench.program.search.perm.PermsTried;
+      bench.program.Main().Solvit.RaiseClick();
+      survivors += bench.program.Perm().PermsTried;
     }
   }
   state.counters["ns per surviving perm"] = benchmark::Counter(
@@ -101,9 +96,9 @@ void BM_WorstSearch(benchmark::State& state) {
   Bench bench;
   for (auto _ : state) {
     bench.Set(puzzles.back());
-    bench.program.main.Solvit.RaiseClick();
+    bench.program.Main().Solvit.RaiseClick();
   }
-  state.counters["perms reaching the rules"] = static_cast<double>(bench.program.search.perm.PermsTried);
+  state.counters["perms reaching the rules"] = static_cast<double>(bench.program.Perm().PermsTried);
 }
 BENCHMARK(BM_WorstSearch)->Unit(benchmark::kMillisecond);
 
@@ -117,11 +112,12 @@ void BM_RulesSolvable(benchmark::State& state) {
     std::chrono::nanoseconds spent{0};
     for (const std::string& puzzle : puzzles) {
       bench.Set(puzzle);
-      bench.program.solver.solve.StallCount = 0;
+      kvx::ProgramProbe inside(bench.program);
+      inside.LastSolve().StallCount = 0;
       const auto start = std::chrono::steady_clock::now();
-      bench.program.solver.RuleLoop();
+      inside.SolverPart().RuleLoop();
       spent += std::chrono::steady_clock::now() - start;
-      if (bench.program.board.BlankCount != 0) state.SkipWithError("a puzzle of the set was not solved");
+      if (bench.program.Board().BlankCount != 0) state.SkipWithError("a puzzle of the set was not solved");
     }
     const double seconds = std::chrono::duration<double>(spent).count();
     state.SetIterationTime(seconds);

@@ -58,9 +58,9 @@ void AnswerAsOptionsSay(HeadlessPlatform& platform, const SolveOptions& options)
 // by the puzzle.
 void Start(Program& program) {
   // Nobody presses a key here: the solves keep no steps to undo.
-  program.undo.SetKept(false);
+  program.KeepUndoSteps(false);
   program.Load(Program::FirstGame::None);
-  program.files.CurrentDrive = paths::DefaultDriveRoot();
+  program.StartOnDrive(paths::DefaultDriveRoot());
 }
 
 // Why a path cannot be opened as a puzzle file, or nothing when it can be tried.
@@ -89,7 +89,7 @@ std::string LastMessage(const HeadlessPlatform& platform) {
 // Why a puzzle did not load, as the tool says it: the tool shows no board, so the loader's reason goes
 // without the window's word on what the board holds.
 std::string LoadMessage(const Program& program, const HeadlessPlatform& platform) {
-  const std::string& refusal = program.puzzles.LastRefusal();
+  const std::string& refusal = program.LastRefusal();
   return refusal.empty() ? LastMessage(platform) : refusal;
 }
 
@@ -97,50 +97,40 @@ std::string LoadMessage(const Program& program, const HeadlessPlatform& platform
 void SolveLoaded(Program& program, HeadlessPlatform& platform, const SolveOptions& options,
                  SolveResult& result) {
   result.loaded = true;
-  result.reportedBefore = program.errorWindow.LastReport().has_value();
-  const Grid& givens = program.board.BoxValue;
+  result.reportedBefore = program.LastReport().has_value();
+  const Grid& givens = program.Board().BoxValue;
   result.puzzle.reserve(topo::kBoxes);
   for (int b = 1; b <= topo::kBoxes; ++b)
     result.puzzle += givens.Blank(b) ? '.' : static_cast<char>('0' + givens[b]);
   // The load's own check of the givens, counted once: givens that repeat a digit have no solution, and Solve
   // It does not run on them.
-  const GivensCheck& check = program.puzzles.CheckedGivens();
+  const GivensCheck& check = program.CheckedGivens();
   if (check.repeated) result.repeated = check.problem;
   result.exactSolutions = check.solutions;
   if (options.explain) {
-    program.main.StepMode.RaiseClick();
+    program.Main().StepMode.RaiseClick();
     // Each pause is a placement the window explains in its track line; Step goes on to the next.
     platform.fallbackYield = [&program, &result] {
-      result.explanations.push_back(program.main.TrackIt.Caption());
-      program.main.StepIt.RaiseClick();
+      result.explanations.push_back(program.Main().TrackIt.Caption());
+      program.Main().StepIt.RaiseClick();
     };
   }
   const auto start = std::chrono::steady_clock::now();
-  if (options.perm) {
-    program.main.Text1.SetText(*options.perm);
-    program.main.Text1.RaiseKeyPress(13);
-  } else {
-    program.main.Solvit.RaiseClick();
-  }
+  program.SolveIt(options.perm);
   result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   platform.fallbackYield = nullptr;
 
-  result.report = program.errorWindow.LastReport();
-  const PermState& perm = program.search.perm;
-  result.blanksAtStall = perm.BlanksAtStall;
-  result.twoChoiceBoxes = perm.TwoChoiceBoxesFound;
-  result.permsTried = perm.PermsTried;
-  result.solutions = perm.SolutionsFound;
-  result.outcome = program.solver.solve.Outcome;
-  result.filled = true;
-  for (int b = 1; b <= topo::kBoxes; ++b) {
-    const std::string& caption = program.main.H1(b).Caption();
-    const bool digit = caption.size() == 1 && caption[0] >= '1' && caption[0] <= '9';
-    result.grid += digit ? caption[0] : '.';
-    result.filled = result.filled && digit;
-  }
+  result.report = program.LastReport();
+  Program::SolveFigures figures = program.Figures();
+  result.blanksAtStall = figures.blanksAtStall;
+  result.twoChoiceBoxes = figures.twoChoiceBoxes;
+  result.permsTried = figures.permsTried;
+  result.solutions = figures.solutions;
+  result.outcome = std::move(figures.outcome);
+  result.grid = std::move(figures.grid);
+  result.filled = result.grid.find('.') == std::string::npos;
   // A full grid of givens that Solve It refused was never solved.
-  result.byRules = !options.perm && perm.SolvedByRules && result.filled;
+  result.byRules = !options.perm && figures.solvedByRules && result.filled;
   // A grid full from the start with a digit repeated is no solution, by the rules or any other way.
   if (result.repeated) result.byRules = result.filled = false;
 }
@@ -224,19 +214,19 @@ SolveResult SolveOnDisk(const SolveOptions& options, const std::string& file, st
   Start(program);
   // The folders a person's runs of the window remember, so that the history the solve's EXIT writes keeps
   // them.
-  program.startUp.ReadHistoryIfThere();
+  program.ReadHistoryIfThere();
 
   // As a person opens a file: DIR, the file's folder in the folder list, a click and a double-click on it.
-  program.main.SudokuDirectory.RaiseClick();
+  program.Main().SudokuDirectory.RaiseClick();
   try {
-    program.dirForm.Dir1.SetPath(Utf8Text(full.parent_path()));
-    program.dirForm.File1.SetFileName(Utf8Text(full.filename()));
-    program.dirForm.File1.RaiseClick();
-    program.dirForm.File1.RaiseDblClick();
+    program.DirForm().Dir1.SetPath(Utf8Text(full.parent_path()));
+    program.DirForm().File1.SetFileName(Utf8Text(full.filename()));
+    program.DirForm().File1.RaiseClick();
+    program.DirForm().File1.RaiseDblClick();
   } catch (const RunTimeError&) {
     // A folder that cannot be listed: the file cannot be chosen.
   }
-  if (!program.puzzles.LastLoadComplete()) {
+  if (!program.LastLoadComplete()) {
     result.loadMessage = LoadMessage(program, platform);
     return result;
   }
@@ -289,10 +279,7 @@ SolveResult MemorySolver::Solve(const PuzzleInput& puzzle) {
     Start(program);
     // DIR as a person clicks it, but with the window taken as prepared: its lists show the disk's folders,
     // and the puzzle is chosen by its name, not found in them.
-    program.files.DirWindowPrepared = true;
-    program.main.SudokuDirectory.RaiseClick();
-    program.fileWindow.ChooseFile(puzzle.folder, puzzle.name);
-    if (!program.puzzles.LastLoadComplete()) {
+    if (!program.OpenPuzzle(puzzle.folder, puzzle.name)) {
       result.loadMessage = LoadMessage(program, platform);
       return result;
     }

@@ -41,7 +41,7 @@ struct Folder {
 };
 
 void Select(kvx::Program& program, const fs::path& folder) {
-  kvx::test::ChooseForLoad(program, (folder / kPuzzle).string(), kPuzzle);
+  program.SelectPuzzleFile((folder / kPuzzle).string(), kPuzzle);
 }
 
 void BM_HeadlessSolveIt(benchmark::State& state) {
@@ -53,9 +53,9 @@ void BM_HeadlessSolveIt(benchmark::State& state) {
   Select(program, folder.path);
   for (auto _ : state) {
     state.PauseTiming();
-    program.puzzles.LoadIt_Click();
+    program.LoadSelectedPuzzle();
     state.ResumeTiming();
-    program.main.Solvit.RaiseClick();
+    program.Main().Solvit.RaiseClick();
   }
 }
 BENCHMARK(BM_HeadlessSolveIt)->Unit(benchmark::kMillisecond);
@@ -73,12 +73,12 @@ void BM_WindowSolveIt(benchmark::State& state) {
   double paintMs = 0, worstPaintMs = 0, paintsDuring = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    program.puzzles.LoadIt_Click();
+    program.LoadSelectedPuzzle();
     QCoreApplication::processEvents();
     kvx::test::AnswerTheSolvesQuestions(platform);
     const std::uint64_t paintsBefore = bindings.front()->Paints();
     state.ResumeTiming();
-    program.main.Solvit.RaiseClick();
+    program.Main().Solvit.RaiseClick();
     state.PauseTiming();
     paintsDuring += static_cast<double>(bindings.front()->Paints() - paintsBefore);
     const auto start = std::chrono::steady_clock::now();
@@ -105,10 +105,10 @@ void BM_QtPlatformNoWindow(benchmark::State& state) {
   Select(program, folder.path);
   for (auto _ : state) {
     state.PauseTiming();
-    program.puzzles.LoadIt_Click();
+    program.LoadSelectedPuzzle();
     kvx::test::AnswerTheSolvesQuestions(platform);
     state.ResumeTiming();
-    program.main.Solvit.RaiseClick();
+    program.Main().Solvit.RaiseClick();
   }
 }
 BENCHMARK(BM_QtPlatformNoWindow)->Unit(benchmark::kMillisecond);

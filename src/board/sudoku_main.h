@@ -20,7 +20,9 @@ class SudokuMain : public Window {
   Numbered<std::unique_ptr<Label>, topo::kBoxes> H1Boxes;
   Numbered<std::unique_ptr<TextBox>, topo::kBoxes> H3Boxes;
   Label& H1(int box) { return *H1Boxes[box]; }
+  const Label& H1(int box) const { return *H1Boxes[box]; }
   TextBox& H3(int box) { return *H3Boxes[box]; }
+  const TextBox& H3(int box) const { return *H3Boxes[box]; }
   // The eight lines framing each grid: 1..8 the puzzle grid, 9..16 the choices grid.
   Numbered<std::unique_ptr<Line>, 16> Lines;
 

@@ -9,29 +9,30 @@
 namespace kvx {
 
 Program::Program(Platform& p)
-    : platform(p),
-      errorWindow(errorForm, errors, p, main, dirForm, files.ChosenFilePath),
-      ops(board, main),
-      choices(board, main),
-      rules(board, main, p, choices),
-      puzzles(board, main, p, choices, files),
-      answers(board, main, p, files, errors, errorWindow),
-      games(board, main, p, ops, choices, files),
-      digits(board, main, ops, choices, answers, files),
-      undo(board, main, files, choices),
-      checking(board, main, p),
-      search(board, main, p, choices, rules, files, errors),
-      solver(board, main, p, ops, choices, rules, search, puzzles, answers, files, errors, errorWindow),
-      fileWindow(dirForm, main, board, files, p, ops, choices, puzzles, errors, errorWindow),
-      startUp(dirForm, fileWindow, files, errors, errorWindow, p),
-      viewers(board, main, p, errorWindow),
-      help(p, errors, errorWindow) {
+    : platform_(p),
+      errorWindow_(errorForm_, errors_, p, main_, dirForm_, files_.ChosenFilePath),
+      ops_(board_, main_),
+      choices_(board_, main_),
+      rules_(board_, main_, p, choices_),
+      puzzles_(board_, main_, p, choices_, files_),
+      answers_(board_, main_, p, files_, errors_, errorWindow_),
+      games_(board_, main_, p, ops_, choices_, files_),
+      digits_(board_, main_, ops_, choices_, answers_, files_),
+      undo_(board_, main_, files_, choices_),
+      checking_(board_, main_, p),
+      search_(board_, main_, p, choices_, rules_, files_, errors_),
+      solver_(board_, main_, p, ops_, choices_, rules_, search_, puzzles_, answers_, files_, errors_,
+              errorWindow_),
+      fileWindow_(dirForm_, main_, board_, files_, p, ops_, choices_, puzzles_, errors_, errorWindow_),
+      startUp_(dirForm_, fileWindow_, files_, errors_, errorWindow_, p),
+      viewers_(board_, main_, p, errorWindow_),
+      help_(p, errors_, errorWindow_) {
   // The file selection window's lists start where the program runs, before any handler is there to see it.
-  const std::string here = platform.CurrentFolder();
+  const std::string here = platform_.CurrentFolder();
   try {
-    dirForm.Drive1.SetDrive(paths::RootOf(here));
-    dirForm.Dir1.SetPath(here);
-    dirForm.File1.SetPath(here);
+    dirForm_.Drive1.SetDrive(paths::RootOf(here));
+    dirForm_.Dir1.SetPath(here);
+    dirForm_.File1.SetPath(here);
   } catch (const RunTimeError&) {
     // A working folder that has gone leaves the lists empty; start-up sets them again.
   }
@@ -40,22 +41,22 @@ Program::Program(Platform& p)
 }
 
 void Program::Reset() {
-  board = BoardState{};
-  files = FileSelectionState{};
-  errors = ErrorState{};
+  board_ = BoardState{};
+  files_ = FileSelectionState{};
+  errors_ = ErrorState{};
   for (Window* window : Windows()) window->RestoreDesign();
-  errorWindow.StartAfresh();
-  choices.StartAfresh();
-  rules.StartAfresh();
-  puzzles.StartAfresh();
-  search.StartAfresh();
-  solver.solve = {};
-  undo.StartAfresh();
+  errorWindow_.StartAfresh();
+  choices_.StartAfresh();
+  rules_.StartAfresh();
+  puzzles_.StartAfresh();
+  search_.StartAfresh();
+  solver_.solve = {};
+  undo_.StartAfresh();
 }
 
 Program::~Program() {
   // The platform may outlive the program; an editor's failure after this has nobody to report to.
-  platform.EditorFailed = nullptr;
+  platform_.EditorFailed = nullptr;
 }
 
 std::function<void()> Program::Guard(std::function<void()> handler) {
@@ -63,12 +64,12 @@ std::function<void()> Program::Guard(std::function<void()> handler) {
     try {
       handler();
     } catch (const RunTimeError& error) {
-      platform.Files().CloseAll();
-      errorWindow.Report(error);
+      platform_.Files().CloseAll();
+      errorWindow_.Report(error);
     } catch (const std::bad_alloc&) {
       // What was being written is dropped with its files, so nothing half made is left in place.
-      platform.Files().CloseAll();
-      errorWindow.Report(RunTimeError(err::OutOfMemory));
+      platform_.Files().CloseAll();
+      errorWindow_.Report(RunTimeError(err::OutOfMemory));
     } catch (const ProgramEnded&) {
     } catch (const SolveAbandoned&) {
     }
@@ -77,16 +78,16 @@ std::function<void()> Program::Guard(std::function<void()> handler) {
 
 std::function<void()> Program::Abandoning(std::function<void()> handler) {
   return Guard([this, handler = std::move(handler)] {
-    solver.AbandonPaused();
+    solver_.AbandonPaused();
     handler();
   });
 }
 
 std::function<void()> Program::Recorded(std::function<void()> handler) {
   return [this, handler = std::move(handler)] {
-    undo.BeginStep();
+    undo_.BeginStep();
     handler();
-    undo.EndStep();
+    undo_.EndStep();
   };
 }
 
@@ -94,9 +95,9 @@ bool Program::UndoKeys(int keyCode, int shift) {
   if ((shift & (key::CtrlMask | key::AltMask)) != key::CtrlMask) return false;
   const bool shifted = (shift & key::ShiftMask) != 0;
   if (keyCode == 'Z' && !shifted) {
-    Guard([this] { undo.Undo(); })();
+    Guard([this] { undo_.Undo(); })();
   } else if (keyCode == 'Y' || (keyCode == 'Z' && shifted)) {
-    Guard([this] { undo.Redo(); })();
+    Guard([this] { undo_.Redo(); })();
   } else {
     return false;
   }
@@ -110,15 +111,15 @@ void Program::Main_KeyDown(int& keyCode, int shift) {
   }
   if (shift != 0) return;
   switch (keyCode) {
-    case key::Left: Guard([this] { digits.MoveSelection(0, -1); })(); break;
-    case key::Right: Guard([this] { digits.MoveSelection(0, 1); })(); break;
-    case key::Up: Guard([this] { digits.MoveSelection(-1, 0); })(); break;
-    case key::Down: Guard([this] { digits.MoveSelection(1, 0); })(); break;
+    case key::Left: Guard([this] { digits_.MoveSelection(0, -1); })(); break;
+    case key::Right: Guard([this] { digits_.MoveSelection(0, 1); })(); break;
+    case key::Up: Guard([this] { digits_.MoveSelection(-1, 0); })(); break;
+    case key::Down: Guard([this] { digits_.MoveSelection(1, 0); })(); break;
     case key::Delete:
     case key::Back: {
       // As the key 0 does: the selected box emptied, with all that follows a digit.
       int zero = '0';
-      main.Command1.RaiseKeyPress(zero);
+      main_.Command1.RaiseKeyPress(zero);
       break;
     }
     default: return;
@@ -127,110 +128,181 @@ void Program::Main_KeyDown(int& keyCode, int shift) {
 }
 
 void Program::Wire() {
-  main.Unload = [this] { Unload(); };
+  main_.Unload = [this] { Unload(); };
   for (int b = 1; b <= topo::kBoxes; ++b) {
-    main.H1(b).Click = Guard([this, b] { digits.H1_Click(b); });
-    main.H3(b).Click = Guard([this, b] { digits.H3_Click(b); });
+    main_.H1(b).Click = Guard([this, b] { digits_.H1_Click(b); });
+    main_.H3(b).Click = Guard([this, b] { digits_.H3_Click(b); });
   }
-  main.KeyDown = [this](int& keyCode, int shift) { Main_KeyDown(keyCode, shift); };
+  main_.KeyDown = [this](int& keyCode, int shift) { Main_KeyDown(keyCode, shift); };
   // A puzzle just loaded can be undone from the file selection window too; its lists keep their arrows.
-  dirForm.KeyDown = [this](int& keyCode, int shift) {
+  dirForm_.KeyDown = [this](int& keyCode, int shift) {
     if (UndoKeys(keyCode, shift)) keyCode = 0;
   };
-  main.Command1.Click = Recorded(Abandoning([this] { games.Command1_Click(); }));
-  main.Command1.KeyPress = [this](int& key) {
+  main_.Command1.Click = Recorded(Abandoning([this] { games_.Command1_Click(); }));
+  main_.Command1.KeyPress = [this](int& key) {
     // A digit changes the board, so it ends a paused solve first; any other key only moves the focus.
     auto handler = key >= '0' && key <= '9'
-                       ? Recorded(Abandoning([this, &key] { digits.Command1_KeyPress(key); }))
-                       : Guard([this, &key] { digits.Command1_KeyPress(key); });
+                       ? Recorded(Abandoning([this, &key] { digits_.Command1_KeyPress(key); }))
+                       : Guard([this, &key] { digits_.Command1_KeyPress(key); });
     handler();
   };
-  main.RndBlanks.Click = Recorded(Abandoning([this] { games.RndBlanks_Click(); }));
-  main.Check1.Click = Recorded(Abandoning([this] { digits.Check1_Click(); }));
-  main.Check1.MouseUp = Recorded(Abandoning([this] { digits.Check1_MouseUp(); }));
-  main.CheckResults.Click = Guard([this] { checking.CheckResults_Click(); });
-  main.Answers.Click = Guard([this] { checking.Answers_Click(); });
-  main.ShowBoxNos.Click = Guard([this] { ops.ShowBoxNos_Click(); });
-  main.AlternateColour.Click = Guard([this] { ops.AlternateColour_Click(); });
-  main.ClearBoxCol.Click = Guard([this] { ops.ClearColours(); });
-  main.Workings.Click = Guard([this] { choices.Workings_Click(); });
-  main.HideChoices.Click = Guard([this] { choices.HideChoices_Click(); });
-  main.Solvit.Click = Recorded(Abandoning([this] { solver.Solvit_Click(); }));
-  main.StepMode.Click = Guard([this] { solver.StepMode_Click(); });
+  main_.RndBlanks.Click = Recorded(Abandoning([this] { games_.RndBlanks_Click(); }));
+  main_.Check1.Click = Recorded(Abandoning([this] { digits_.Check1_Click(); }));
+  main_.Check1.MouseUp = Recorded(Abandoning([this] { digits_.Check1_MouseUp(); }));
+  main_.CheckResults.Click = Guard([this] { checking_.CheckResults_Click(); });
+  main_.Answers.Click = Guard([this] { checking_.Answers_Click(); });
+  main_.ShowBoxNos.Click = Guard([this] { ops_.ShowBoxNos_Click(); });
+  main_.AlternateColour.Click = Guard([this] { ops_.AlternateColour_Click(); });
+  main_.ClearBoxCol.Click = Guard([this] { ops_.ClearColours(); });
+  main_.Workings.Click = Guard([this] { choices_.Workings_Click(); });
+  main_.HideChoices.Click = Guard([this] { choices_.HideChoices_Click(); });
+  main_.Solvit.Click = Recorded(Abandoning([this] { solver_.Solvit_Click(); }));
+  main_.StepMode.Click = Guard([this] { solver_.StepMode_Click(); });
   // A Step before any pause starts a solve.
-  main.StepIt.Click = Recorded(Guard([this] { solver.StepIt_Click(); }));
-  main.Text1.KeyPress = [this](int& key) {
-    auto handler = key == 13 ? Recorded(Abandoning([this, &key] { solver.Text1_KeyPress(key); }))
-                             : Guard([this, &key] { solver.Text1_KeyPress(key); });
+  main_.StepIt.Click = Recorded(Guard([this] { solver_.StepIt_Click(); }));
+  main_.Text1.KeyPress = [this](int& key) {
+    auto handler = key == 13 ? Recorded(Abandoning([this, &key] { solver_.Text1_KeyPress(key); }))
+                             : Guard([this, &key] { solver_.Text1_KeyPress(key); });
     handler();
   };
-  main.EditPuzzle.Click = Guard([this] { puzzles.EditPuzzle_Click(); });
-  main.SelectedFile.Click = Guard([this] { puzzles.SelectedFile_Click(); });
+  main_.EditPuzzle.Click = Guard([this] { puzzles_.EditPuzzle_Click(); });
+  main_.SelectedFile.Click = Guard([this] { puzzles_.SelectedFile_Click(); });
 
   // DIR clears the board for the file about to be chosen, and the last search's pairs lose their digits.
-  main.SudokuDirectory.Click = Recorded(Abandoning([this] {
-    search.ForgetPairDigits();
-    fileWindow.SudokuDirectory_Click();
+  main_.SudokuDirectory.Click = Recorded(Abandoning([this] {
+    search_.ForgetPairDigits();
+    fileWindow_.SudokuDirectory_Click();
   }));
-  main.ShowRecords.Click = Guard([this] { viewers.ShowRecords_Click(); });
-  main.PermsOption.Click = Guard([this] { viewers.PermsOption_Click(); });
-  main.ViewIntAns.Click = Guard([this] { viewers.ViewIntAns_Click(); });
-  main.Rules.Click = Guard([this] { help.Rules_Click(); });
-  main.Notes.Click = Guard([this] { help.Notes_Click(); });
+  main_.ShowRecords.Click = Guard([this] { viewers_.ShowRecords_Click(); });
+  main_.PermsOption.Click = Guard([this] { viewers_.PermsOption_Click(); });
+  main_.ViewIntAns.Click = Guard([this] { viewers_.ViewIntAns_Click(); });
+  main_.Rules.Click = Guard([this] { help_.Rules_Click(); });
+  main_.Notes.Click = Guard([this] { help_.Notes_Click(); });
 
-  dirForm.Text2.Change = Guard([this] { fileWindow.dirshow(); });
-  dirForm.FilterBox.Click = Guard([this] { fileWindow.dirshow(); });
-  dirForm.RefreshA.Click = Guard([this] { fileWindow.dirshow(); });
-  dirForm.Combo1.Click = Guard([this] { fileWindow.Combo1_Click(); });
-  dirForm.Drive1.Change = Guard([this] { fileWindow.Drive1_Change(); });
-  dirForm.Dir1.Change = Guard([this] { fileWindow.Dir1_Change(); });
-  dirForm.File1.Click = Guard([this] { fileWindow.File1_Click(); });
+  dirForm_.Text2.Change = Guard([this] { fileWindow_.dirshow(); });
+  dirForm_.FilterBox.Click = Guard([this] { fileWindow_.dirshow(); });
+  dirForm_.RefreshA.Click = Guard([this] { fileWindow_.dirshow(); });
+  dirForm_.Combo1.Click = Guard([this] { fileWindow_.Combo1_Click(); });
+  dirForm_.Drive1.Change = Guard([this] { fileWindow_.Drive1_Change(); });
+  dirForm_.Dir1.Change = Guard([this] { fileWindow_.Dir1_Change(); });
+  dirForm_.File1.Click = Guard([this] { fileWindow_.File1_Click(); });
   // A double-click loads a puzzle, so it ends a paused solve first.
-  dirForm.File1.DblClick = Recorded(Abandoning([this] { fileWindow.File1_DblClick(); }));
-  dirForm.Text1.DblClick = Guard([this] { fileWindow.Text1_DblClick(); });
-  dirForm.CreateNew.Click = Guard([this] { fileWindow.CreateNew_Click(); });
-  dirForm.Quit.Click = Guard([this] { fileWindow.Quit_Click(); });
-  dirForm.Notes.Click = Guard([this] { help.DirNotes_Click(); });
+  dirForm_.File1.DblClick = Recorded(Abandoning([this] { fileWindow_.File1_DblClick(); }));
+  dirForm_.Text1.DblClick = Guard([this] { fileWindow_.Text1_DblClick(); });
+  dirForm_.CreateNew.Click = Guard([this] { fileWindow_.CreateNew_Click(); });
+  dirForm_.Quit.Click = Guard([this] { fileWindow_.Quit_Click(); });
+  dirForm_.Notes.Click = Guard([this] { help_.DirNotes_Click(); });
 
-  errorForm.Exit.Click = Guard([this] { errorWindow.Exit_Click(); });
-  platform.EditorFailed = [this](const std::string& path) {
-    Guard([this, &path] { errorWindow.ReportEditorFailure(path); })();
+  errorForm_.Exit.Click = Guard([this] { errorWindow_.Exit_Click(); });
+  platform_.EditorFailed = [this](const std::string& path) {
+    Guard([this, &path] { errorWindow_.ReportEditorFailure(path); })();
   };
-  errorForm.Label7.DblClick = Guard([this] { errorWindow.Label7_DblClick(); });
+  errorForm_.Label7.DblClick = Guard([this] { errorWindow_.Label7_DblClick(); });
 }
 
 void Program::Load(FirstGame game) {
-  board.IntAnswersFileName.clear();
-  board.PermGiven = 0;
-  board.PermMode = 0;
-  board.ChoicesShown = 0;
-  board.BoxColour = colour::Cyan;
-  dirForm.Combo1.SetText(platform.CurrentFolder());
-  board.PuzzleFileLoaded = 0;
-  files.DirWindowPrepared = false;
-  board.ActiveBox = 1;
-  board.ActiveChoiceBox = 1;
+  board_.IntAnswersFileName.clear();
+  board_.PermGiven = 0;
+  board_.PermMode = 0;
+  board_.ChoicesShown = 0;
+  board_.BoxColour = colour::Cyan;
+  dirForm_.Combo1.SetText(platform_.CurrentFolder());
+  board_.PuzzleFileLoaded = 0;
+  files_.DirWindowPrepared = false;
+  board_.ActiveBox = 1;
+  board_.ActiveChoiceBox = 1;
   for (int b = 1; b <= topo::kBoxes; ++b) {
-    main.H1(b).SetHeight(375);
-    main.H3(b).SetWidth(495);
+    main_.H1(b).SetHeight(375);
+    main_.H3(b).SetWidth(495);
   }
-  if (game == FirstGame::Deal) Guard([this] { games.MakeInternalGame(); })();
+  if (game == FirstGame::Deal) Guard([this] { games_.MakeInternalGame(); })();
   // Digits are keyed while Set New Game has the focus, from the first key on.
-  main.Command1.SetFocus();
+  main_.Command1.SetFocus();
 }
 
 void Program::StartUp() {
-  Guard([this] { startUp.Run(); })();
+  Guard([this] { startUp_.Run(); })();
 }
 
 void Program::ShowMainWindow() {
-  main.Show();
+  main_.Show();
   // Start-up reports its failures before the main window is shown, which would otherwise cover the report.
-  if (errorForm.Visible()) errorForm.BringToFront();
+  if (errorForm_.Visible()) errorForm_.BringToFront();
 }
 
 void Program::Unload() {
-  platform.EndProgram();
+  platform_.EndProgram();
+}
+
+void Program::KeepUndoSteps(bool kept) {
+  undo_.SetKept(kept);
+}
+
+void Program::StartOnDrive(const std::string& drive) {
+  files_.CurrentDrive = drive;
+}
+
+void Program::ReadHistoryIfThere() {
+  startUp_.ReadHistoryIfThere();
+}
+
+bool Program::OpenPuzzle(const std::string& folder, const std::string& name) {
+  files_.DirWindowPrepared = true;
+  main_.SudokuDirectory.RaiseClick();
+  Recorded(Abandoning([this, &folder, &name] { fileWindow_.ChooseFile(folder, name); }))();
+  return puzzles_.LastLoadComplete();
+}
+
+void Program::SelectPuzzleFile(const std::string& path, const std::string& name) {
+  files_.SelectedPuzzlePath = files_.ChosenFilePath = path;
+  files_.SelectedFileName = files_.ListSelectedFileName = name;
+}
+
+bool Program::LoadSelectedPuzzle() {
+  return puzzles_.LoadIt_Click();
+}
+
+void Program::PutPuzzle(const Grid& givens) {
+  for (int b = 1; b <= topo::kBoxes; ++b) {
+    const int d = givens[b];
+    board_.BoxValue.Set(b, d);
+    board_.BoxGiven[b] = d;
+    main_.H1(b).SetCaption(givens.Text(b));
+    main_.H1(b).SetForeColour(d ? colour::Blue : colour::Black);
+  }
+  board_.AnswersMissing = 1;
+  choices_.AssessAndShow();
+}
+
+void Program::ReportError(const RunTimeError& error) {
+  errorWindow_.Report(error);
+}
+
+void Program::SolveIt(const std::optional<std::string>& perm) {
+  if (perm) {
+    main_.Text1.SetText(*perm);
+    main_.Text1.RaiseKeyPress(13);
+  } else {
+    main_.Solvit.RaiseClick();
+  }
+}
+
+Program::SolveFigures Program::Figures() const {
+  const PermState& perm = search_.perm;
+  SolveFigures figures{.solvedByRules = perm.SolvedByRules,
+                       .blanksAtStall = perm.BlanksAtStall,
+                       .twoChoiceBoxes = perm.TwoChoiceBoxesFound,
+                       .permsTried = perm.PermsTried,
+                       .solutions = perm.SolutionsFound,
+                       .grid = {},
+                       .outcome = solver_.solve.Outcome};
+  figures.grid.reserve(topo::kBoxes);
+  for (int b = 1; b <= topo::kBoxes; ++b) {
+    const std::string& caption = main_.H1(b).Caption();
+    const bool digit = caption.size() == 1 && caption[0] >= '1' && caption[0] <= '9';
+    figures.grid += digit ? caption[0] : '.';
+  }
+  return figures;
 }
 
 }  // namespace kvx

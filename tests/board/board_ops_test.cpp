@@ -12,7 +12,7 @@ using test::ProgramTest;
 class BoardOpsTest : public ProgramTest {};
 
 TEST_F(BoardOpsTest, WindowOpensAsDesigned) {
-  SudokuMain& m = program.main;
+  SudokuMain& m = program.Main();
   EXPECT_EQ(m.Caption(), "KVX Sudoku 29MAR06");
   EXPECT_EQ(m.Width(), 10290);
   EXPECT_EQ(m.Height(), 7170);
@@ -38,39 +38,39 @@ TEST_F(BoardOpsTest, WindowOpensAsDesigned) {
 }
 
 TEST_F(BoardOpsTest, ClearBoardEmptiesTheBoxesAndKeepsGivensAndAnswers) {
-  const auto answers = program.board.BoxAnswer;
-  program.board.InStepMode = 1;
-  program.board.StepCount = 4;
-  program.board.AnswersMissing = 1;
-  program.main.StepMode.SetCaption("In Step Mode");
-  program.main.Label6.SetVisible(true);
-  program.main.H3(3).SetToolTip("kept");
-  program.board.ActiveBox = 17;
-  program.ops.ClearBoard();
-  EXPECT_EQ(program.board.InStepMode, 0);
-  EXPECT_EQ(program.board.StepCount, 0);
-  EXPECT_EQ(program.board.AnswersMissing, 0);
-  EXPECT_EQ(program.main.StepMode.Caption(), "Start Step Mode");
-  EXPECT_FALSE(program.main.Label6.Visible());
-  EXPECT_EQ(program.board.BoxAnswer, answers);
-  EXPECT_EQ(program.board.ActiveBox, 17);
-  EXPECT_EQ(program.main.H3(3).ToolTip(), "kept");
+  const auto answers = program.Board().BoxAnswer;
+  Inside().Board().InStepMode = 1;
+  Inside().Board().StepCount = 4;
+  Inside().Board().AnswersMissing = 1;
+  program.Main().StepMode.SetCaption("In Step Mode");
+  program.Main().Label6.SetVisible(true);
+  program.Main().H3(3).SetToolTip("kept");
+  Inside().Board().ActiveBox = 17;
+  Inside().Ops().ClearBoard();
+  EXPECT_EQ(program.Board().InStepMode, 0);
+  EXPECT_EQ(program.Board().StepCount, 0);
+  EXPECT_EQ(program.Board().AnswersMissing, 0);
+  EXPECT_EQ(program.Main().StepMode.Caption(), "Start Step Mode");
+  EXPECT_FALSE(program.Main().Label6.Visible());
+  EXPECT_EQ(program.Board().BoxAnswer, answers);
+  EXPECT_EQ(program.Board().ActiveBox, 17);
+  EXPECT_EQ(program.Main().H3(3).ToolTip(), "kept");
   for (int b = 1; b <= 81; ++b) {
-    EXPECT_TRUE(program.board.BoxValue.Blank(b));
-    EXPECT_EQ(program.main.H1(b).Caption(), "");
-    EXPECT_EQ(program.board.BoxChoices[b], 0);
+    EXPECT_TRUE(program.Board().BoxValue.Blank(b));
+    EXPECT_EQ(program.Main().H1(b).Caption(), "");
+    EXPECT_EQ(program.Board().BoxChoices[b], 0);
   }
   // The fore colours of the givens stay blue.
-  EXPECT_EQ(program.main.H1(1).ForeColour(), colour::Blue);
+  EXPECT_EQ(program.Main().H1(1).ForeColour(), colour::Blue);
 }
 
 TEST_F(BoardOpsTest, ShowBoxNosNumbersTheChoicesGridWithoutMovingTheFocus) {
-  program.ops.ShowBoxNos_Click();
-  EXPECT_EQ(program.main.H3(1).Text(), "1");
-  EXPECT_EQ(program.main.H3(81).Text(), "81");
-  EXPECT_TRUE(program.main.Command1.HasFocus());
-  program.main.Workings.RaiseClick();  // the next display of choices replaces the numbers
-  EXPECT_EQ(program.main.H3(81).Text(), program.board.ChoicesText(81));
+  program.Main().ShowBoxNos.RaiseClick();
+  EXPECT_EQ(program.Main().H3(1).Text(), "1");
+  EXPECT_EQ(program.Main().H3(81).Text(), "81");
+  EXPECT_TRUE(program.Main().Command1.HasFocus());
+  program.Main().Workings.RaiseClick();  // the next display of choices replaces the numbers
+  EXPECT_EQ(program.Main().H3(81).Text(), program.Board().ChoicesText(81));
 }
 
 TEST_F(BoardOpsTest, BoxColourDirectionIsDecidedByTheFirstTwoPuzzleBoxes) {
@@ -88,30 +88,30 @@ TEST_F(BoardOpsTest, BoxColourDirectionIsDecidedByTheFirstTwoPuzzleBoxes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    program.board.BoxColour = c.boxColour;
-    program.main.H1(1).SetBackColour(c.box1);
-    program.main.H1(2).SetBackColour(c.box2);
-    program.main.AlternateColour.RaiseClick();
-    EXPECT_EQ(program.board.BoxColour, c.expected);
+    Inside().Board().BoxColour = c.boxColour;
+    program.Main().H1(1).SetBackColour(c.box1);
+    program.Main().H1(2).SetBackColour(c.box2);
+    program.Main().AlternateColour.RaiseClick();
+    EXPECT_EQ(program.Board().BoxColour, c.expected);
     for (int b = 1; b <= 81; ++b) {
-      EXPECT_EQ(program.main.H1(b).BackColour(), c.expected);
-      EXPECT_EQ(program.main.H3(b).BackColour(), c.expected);
+      EXPECT_EQ(program.Main().H1(b).BackColour(), c.expected);
+      EXPECT_EQ(program.Main().H3(b).BackColour(), c.expected);
     }
   }
 }
 
 TEST_F(BoardOpsTest, ClearColoursRepaintsAndFocusesSetNewGameOnlyWhenShown) {
-  program.main.H1(5).SetBackColour(colour::Yellow);
-  program.main.H3(7).SetBackColour(colour::White);
-  program.main.Workings.SetFocus();
-  program.main.Command1.SetVisible(false);
-  program.main.ClearBoxCol.RaiseClick();
-  EXPECT_EQ(program.main.H1(5).BackColour(), colour::Cyan);
-  EXPECT_EQ(program.main.H3(7).BackColour(), colour::Cyan);
-  EXPECT_TRUE(program.main.Workings.HasFocus());
-  program.main.Command1.SetVisible(true);
-  program.main.ClearBoxCol.RaiseClick();
-  EXPECT_TRUE(program.main.Command1.HasFocus());
+  program.Main().H1(5).SetBackColour(colour::Yellow);
+  program.Main().H3(7).SetBackColour(colour::White);
+  program.Main().Workings.SetFocus();
+  program.Main().Command1.SetVisible(false);
+  program.Main().ClearBoxCol.RaiseClick();
+  EXPECT_EQ(program.Main().H1(5).BackColour(), colour::Cyan);
+  EXPECT_EQ(program.Main().H3(7).BackColour(), colour::Cyan);
+  EXPECT_TRUE(program.Main().Workings.HasFocus());
+  program.Main().Command1.SetVisible(true);
+  program.Main().ClearBoxCol.RaiseClick();
+  EXPECT_TRUE(program.Main().Command1.HasFocus());
 }
 
 }  // namespace

@@ -31,18 +31,18 @@ class AssessmentTest : public ProgramTest {};
 
 TEST_F(AssessmentTest, EmptyBoardGivesEveryDigitEverywhere) {
   SetBoard(program, kEmpty);
-  const auto records = program.choices.AssessmentRecords();
+  const auto records = Inside().Assessment().AssessmentRecords();
   ASSERT_EQ(records.size(), 81u);
   EXPECT_EQ(records[80], "9   BSq 81  1 2 3 4 5 6 7 8 9 ");
-  for (int b = 1; b <= 81; ++b) EXPECT_EQ(program.board.ChoicesText(b), "123456789");
+  for (int b = 1; b <= 81; ++b) EXPECT_EQ(program.Board().ChoicesText(b), "123456789");
 }
 
 TEST_F(AssessmentTest, FullBoardHasNoRecordsAndNoChoices) {
   SetBoard(program, "534678912672195348198342567859761423426853791713924856961537284287419635345286179");
-  EXPECT_TRUE(program.choices.AssessmentRecords().empty());
+  EXPECT_TRUE(Inside().Assessment().AssessmentRecords().empty());
   for (int b = 1; b <= 81; ++b) {
-    EXPECT_EQ(program.board.ChoicesText(b), "");
-    EXPECT_EQ(program.main.H3(b).ToolTip(), "");
+    EXPECT_EQ(program.Board().ChoicesText(b), "");
+    EXPECT_EQ(program.Main().H3(b).ToolTip(), "");
   }
 }
 
@@ -58,10 +58,10 @@ TEST_F(AssessmentTest, SquareRowAndColumnEliminateTogether) {
            "........."
            "........."
            ".........");
-  EXPECT_EQ(program.board.ChoicesText(5), "37");
-  const auto records = program.choices.AssessmentRecords();
+  EXPECT_EQ(program.Board().ChoicesText(5), "37");
+  const auto records = Inside().Assessment().AssessmentRecords();
   EXPECT_NE(std::find(records.begin(), records.end(), "2   BSq 05  0 0 3 0 0 0 7 0 0 "), records.end());
-  EXPECT_EQ(program.board.ChoicesText(1), "");  // a filled box has no choices
+  EXPECT_EQ(program.Board().ChoicesText(1), "");  // a filled box has no choices
 }
 
 TEST_F(AssessmentTest, BlankBoxWithNoDigitLeftGetsTheEmptyText) {
@@ -75,19 +75,19 @@ TEST_F(AssessmentTest, BlankBoxWithNoDigitLeftGetsTheEmptyText) {
            "........."
            "........."
            ".........");
-  EXPECT_EQ(program.board.ChoicesText(1), "");
-  EXPECT_EQ(program.choices.AssessmentRecords().front(), "0   BSq 01  0 0 0 0 0 0 0 0 0 ");
+  EXPECT_EQ(program.Board().ChoicesText(1), "");
+  EXPECT_EQ(Inside().Assessment().AssessmentRecords().front(), "0   BSq 01  0 0 0 0 0 0 0 0 0 ");
 }
 
 TEST_F(AssessmentTest, ShowAvailableWritesTextsOnlyWhileChoicesAreShown) {
   SetBoard(program, kEmpty);
-  program.main.H3(4).SetText("note");
-  program.choices.ShowAvailable();
-  EXPECT_EQ(program.main.H3(4).Text(), "note");
-  EXPECT_EQ(program.main.H3(4).ToolTip(), "123456789");
-  program.board.ChoicesShown = 1;
-  program.choices.ShowAvailable();
-  EXPECT_EQ(program.main.H3(4).Text(), "123456789");
+  program.Main().H3(4).SetText("note");
+  Inside().Assessment().ShowAvailable();
+  EXPECT_EQ(program.Main().H3(4).Text(), "note");
+  EXPECT_EQ(program.Main().H3(4).ToolTip(), "123456789");
+  Inside().Board().ChoicesShown = 1;
+  Inside().Assessment().ShowAvailable();
+  EXPECT_EQ(program.Main().H3(4).Text(), "123456789");
 }
 
 // One digit given after an empty board: every tool tip of the right-hand grid follows its box's choices,
@@ -105,45 +105,45 @@ TEST_F(AssessmentTest, ShowAvailableKeepsEveryToolTipToItsChoices) {
     board[static_cast<std::size_t>(c.given - 1)] = '5';
     SetBoard(program, board);
     for (int b = 1; b <= 81; ++b)
-      ASSERT_EQ(program.main.H3(b).ToolTip(), program.board.ChoicesText(b)) << "box " << b;
+      ASSERT_EQ(program.Main().H3(b).ToolTip(), program.Board().ChoicesText(b)) << "box " << b;
   }
 }
 
 TEST_F(AssessmentTest, ShowChoicesAssessesFirstAndLeavesToolTips) {
-  program.main.HideChoices.RaiseClick();
-  program.board.BoxValue.Set(1, 0);  // a change not yet assessed
-  const std::string tipBefore = program.main.H3(2).ToolTip();
-  program.main.Workings.RaiseClick();
-  EXPECT_EQ(program.board.ChoicesShown, 1);
-  for (int b = 1; b <= 81; ++b) EXPECT_EQ(program.main.H3(b).Text(), program.board.ChoicesText(b));
-  EXPECT_NE(program.board.ChoicesText(1), "");
-  EXPECT_EQ(program.main.H3(2).ToolTip(), tipBefore);
+  program.Main().HideChoices.RaiseClick();
+  Inside().Board().BoxValue.Set(1, 0);  // a change not yet assessed
+  const std::string tipBefore = program.Main().H3(2).ToolTip();
+  program.Main().Workings.RaiseClick();
+  EXPECT_EQ(program.Board().ChoicesShown, 1);
+  for (int b = 1; b <= 81; ++b) EXPECT_EQ(program.Main().H3(b).Text(), program.Board().ChoicesText(b));
+  EXPECT_NE(program.Board().ChoicesText(1), "");
+  EXPECT_EQ(program.Main().H3(2).ToolTip(), tipBefore);
 }
 
 TEST_F(AssessmentTest, HideExtrasEmptiesTheGridAndResetsBothGridsColours) {
-  program.main.Workings.RaiseClick();
-  program.main.H1(3).SetBackColour(colour::Yellow);
-  program.main.H1(4).SetBackColour(colour::Red);
-  program.main.H3(5).SetBackColour(colour::White);
-  const std::string tip = program.main.H3(3).ToolTip();
-  program.main.HideChoices.RaiseClick();
-  EXPECT_EQ(program.board.ChoicesShown, 0);
+  program.Main().Workings.RaiseClick();
+  program.Main().H1(3).SetBackColour(colour::Yellow);
+  program.Main().H1(4).SetBackColour(colour::Red);
+  program.Main().H3(5).SetBackColour(colour::White);
+  const std::string tip = program.Main().H3(3).ToolTip();
+  program.Main().HideChoices.RaiseClick();
+  EXPECT_EQ(program.Board().ChoicesShown, 0);
   for (int b = 1; b <= 81; ++b) {
-    EXPECT_EQ(program.main.H3(b).Text(), "");
-    EXPECT_EQ(program.main.H1(b).BackColour(), colour::Cyan);
-    EXPECT_EQ(program.main.H3(b).BackColour(), colour::Cyan);
+    EXPECT_EQ(program.Main().H3(b).Text(), "");
+    EXPECT_EQ(program.Main().H1(b).BackColour(), colour::Cyan);
+    EXPECT_EQ(program.Main().H3(b).BackColour(), colour::Cyan);
   }
-  EXPECT_EQ(program.main.H3(3).ToolTip(), tip);
+  EXPECT_EQ(program.Main().H3(3).ToolTip(), tip);
 }
 
 TEST_F(AssessmentTest, LocateBoxIgnoresWhatIsNotABox) {
-  program.choices.locate = {23, 0, 0};
-  program.choices.LocateBox();
-  EXPECT_EQ(program.choices.locate.CurrentRow, 3);
-  EXPECT_EQ(program.choices.locate.CurrentColumn, 5);
-  program.choices.locate.CurrentBox = 82;
-  program.choices.LocateBox();
-  EXPECT_EQ(program.choices.locate.CurrentRow, 3);
+  Inside().Assessment().locate = {23, 0, 0};
+  Inside().Assessment().LocateBox();
+  EXPECT_EQ(Inside().Assessment().locate.CurrentRow, 3);
+  EXPECT_EQ(Inside().Assessment().locate.CurrentColumn, 5);
+  Inside().Assessment().locate.CurrentBox = 82;
+  Inside().Assessment().LocateBox();
+  EXPECT_EQ(Inside().Assessment().locate.CurrentRow, 3);
 }
 
 }  // namespace

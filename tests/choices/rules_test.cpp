@@ -16,21 +16,21 @@ class RulesTest : public ProgramTest {
   // An empty board whose choices are only the ones given, as if an assessment had left them.
   void SetChoices(std::initializer_list<std::pair<int, std::uint16_t>> choices) {
     test::SetBoard(program, std::string(81, '.'));
-    program.board.BoxChoices.fill(0);
-    for (const auto& [box, digits] : choices) program.board.BoxChoices[box] = digits;
+    Inside().Board().BoxChoices.fill(0);
+    for (const auto& [box, digits] : choices) Inside().Board().BoxChoices[box] = digits;
   }
   // Step mode on, each pause answered by a Step click that first notes what the pause showed.
   void StepThrough(int pauses, std::function<void()> atPause) {
-    program.board.InStepMode = 1;
+    Inside().Board().InStepMode = 1;
     for (int i = 0; i < pauses; ++i) {
       platform.yieldActions.push_back([this, atPause] {
         atPause();
-        program.main.StepIt.RaiseClick();
+        program.Main().StepIt.RaiseClick();
       });
     }
   }
-  Rules& rules() { return program.rules; }
-  int Value(int box) const { return program.board.BoxValue[box]; }
+  Rules& rules() { return Inside().RulesPart(); }
+  int Value(int box) const { return program.Board().BoxValue[box]; }
 };
 
 TEST_F(RulesTest, SingleAvailableFillsOnlyTheLowestSingleChoiceBox) {
@@ -44,7 +44,7 @@ TEST_F(RulesTest, SingleAvailableFillsOnlyTheLowestSingleChoiceBox) {
   SetChoices({{2, Digits({3, 4})}, {5, 0}});
   rules().SingleAvailable();
   EXPECT_EQ(rules().ProgressFlag, 0);
-  EXPECT_EQ(test::EncodeBoard(program.board.BoxValue), std::string(81, '.'));
+  EXPECT_EQ(test::EncodeBoard(program.Board().BoxValue), std::string(81, '.'));
 }
 
 TEST_F(RulesTest, SquareRulePlacesEveryConfinedDigitOfTheFirstSquareThatHasOne) {
@@ -56,7 +56,7 @@ TEST_F(RulesTest, SquareRulePlacesEveryConfinedDigitOfTheFirstSquareThatHasOne) 
               {28, Digits({9, 1})},
               {29, Digits({1})}});
   std::vector<std::string> captions;
-  StepThrough(2, [&] { captions.push_back(program.main.TrackIt.Caption()); });
+  StepThrough(2, [&] { captions.push_back(program.Main().TrackIt.Caption()); });
   rules().OnlySingleForSquare();
   EXPECT_EQ(rules().ProgressFlag, 1);
   EXPECT_EQ(Value(1), 2);
@@ -64,8 +64,8 @@ TEST_F(RulesTest, SquareRulePlacesEveryConfinedDigitOfTheFirstSquareThatHasOne) 
   EXPECT_EQ(Value(28), 0);
   EXPECT_EQ(captions, (std::vector<std::string>{"Only single for square, digit 2 to box 1 (row 1 col 1)",
                                                 "Only single for square, digit 6 to box 2 (row 1 col 2)"}));
-  EXPECT_EQ(program.main.Label8.Caption(), "2");
-  EXPECT_EQ(program.main.H1(1).BackColour(), program.board.BoxColour);
+  EXPECT_EQ(program.Main().Label8.Caption(), "2");
+  EXPECT_EQ(program.Main().H1(1).BackColour(), program.Board().BoxColour);
 }
 
 TEST_F(RulesTest, ContradictoryBoardWritesBothConfinedDigitsIntoOneBoxTheHigherLast) {
@@ -121,22 +121,22 @@ TEST_F(RulesTest, StepModeCaptionsColoursAndWhenTheValueIsSet) {
     bool pressStepShown = false;
     StepThrough(1, [&] {
       valueAtPause = Value(c.box);
-      h1AtPause = *program.main.H1(c.box).BackColour();
-      h3AtPause = *program.main.H3(c.box).BackColour();
-      shownAtPause = program.main.H1(c.box).Caption();
-      pressStepShown = program.main.Label7.Visible();
+      h1AtPause = *program.Main().H1(c.box).BackColour();
+      h3AtPause = *program.Main().H3(c.box).BackColour();
+      shownAtPause = program.Main().H1(c.box).Caption();
+      pressStepShown = program.Main().Label7.Visible();
     });
     (rules().*c.rule)();
-    EXPECT_EQ(program.main.TrackIt.Caption(), c.caption);
+    EXPECT_EQ(program.Main().TrackIt.Caption(), c.caption);
     EXPECT_EQ(valueAtPause, c.valueBeforePause ? c.digit : 0);
     EXPECT_EQ(Value(c.box), c.digit);
     EXPECT_EQ(shownAtPause, std::to_string(c.digit));
     EXPECT_EQ(h1AtPause, colour::Yellow);
-    EXPECT_EQ(h3AtPause, c.choicesBoxYellow ? colour::Yellow : program.board.BoxColour);
-    EXPECT_EQ(program.main.H1(c.box).BackColour(), program.board.BoxColour);
-    EXPECT_EQ(program.main.H3(c.box).BackColour(), program.board.BoxColour);
+    EXPECT_EQ(h3AtPause, c.choicesBoxYellow ? colour::Yellow : program.Board().BoxColour);
+    EXPECT_EQ(program.Main().H1(c.box).BackColour(), program.Board().BoxColour);
+    EXPECT_EQ(program.Main().H3(c.box).BackColour(), program.Board().BoxColour);
     EXPECT_TRUE(pressStepShown);
-    EXPECT_FALSE(program.main.Label7.Visible());
+    EXPECT_FALSE(program.Main().Label7.Visible());
     EXPECT_TRUE(platform.yieldActions.empty());
   }
 }
@@ -144,11 +144,11 @@ TEST_F(RulesTest, StepModeCaptionsColoursAndWhenTheValueIsSet) {
 TEST_F(RulesTest, CaptionsChangeOutsideStepModeOnlyUnderShowChoices) {
   SetChoices({{5, Digits({3})}});
   rules().SingleAvailable();
-  EXPECT_EQ(program.main.H1(5).Caption(), "");
-  program.board.ChoicesShown = 1;
+  EXPECT_EQ(program.Main().H1(5).Caption(), "");
+  Inside().Board().ChoicesShown = 1;
   SetChoices({{5, Digits({3})}});
   rules().SingleAvailable();
-  EXPECT_EQ(program.main.H1(5).Caption(), "3");
+  EXPECT_EQ(program.Main().H1(5).Caption(), "3");
 }
 
 TEST_F(RulesTest, SquareFirstBoxOfEverySquareAndNoneForOthers) {
@@ -156,12 +156,12 @@ TEST_F(RulesTest, SquareFirstBoxOfEverySquareAndNoneForOthers) {
   for (int s = 1; s <= 9; ++s) {
     rules().CurrentSquare = s;
     rules().SquareFirstBox();
-    EXPECT_EQ(program.choices.locate.CurrentBox, firstBoxes[static_cast<std::size_t>(s - 1)])
+    EXPECT_EQ(Inside().Assessment().locate.CurrentBox, firstBoxes[static_cast<std::size_t>(s - 1)])
         << "square " << s;
   }
   rules().CurrentSquare = 10;
   rules().SquareFirstBox();
-  EXPECT_EQ(program.choices.locate.CurrentBox, 61);
+  EXPECT_EQ(Inside().Assessment().locate.CurrentBox, 61);
 }
 
 // Real boards whose first placement a Solve It in step mode shows: each rule reaches the last box, square,
@@ -191,14 +191,14 @@ TEST_F(RulesTest, FirstPlacementOfASolveIsTheFirstRuleInOrderThatPlacesAnything)
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     test::SetBoard(program, c.board);
-    if (program.board.InStepMode == 0) program.main.StepMode.RaiseClick();
+    if (program.Board().InStepMode == 0) program.Main().StepMode.RaiseClick();
     std::string shown;
     // The first pause is seen, then a new game ends the solve.
     platform.yieldActions.push_back([&] {
-      shown = program.main.TrackIt.Caption();
-      program.main.Command1.RaiseClick();
+      shown = program.Main().TrackIt.Caption();
+      program.Main().Command1.RaiseClick();
     });
-    program.main.Solvit.RaiseClick();
+    program.Main().Solvit.RaiseClick();
     EXPECT_EQ(shown, c.shown);
   }
 }

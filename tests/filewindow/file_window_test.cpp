@@ -19,8 +19,8 @@ constexpr const char* kPuzzle =
 class FileWindowTest : public test::ProgramTest {
  protected:
   FileWindowTest() { test::StartUpAsBefore(program, folder.Path(), {"/B", "/A", "/b", "/B"}); }
-  SudokuDir& dir() { return program.dirForm; }
-  void OpenDir() { program.main.SudokuDirectory.RaiseClick(); }
+  SudokuDir& dir() { return program.DirForm(); }
+  void OpenDir() { program.Main().SudokuDirectory.RaiseClick(); }
   std::string Here() const { return folder.Text(); }
 };
 
@@ -45,7 +45,7 @@ TEST_F(FileWindowTest, ExitWritesTheHistorySortedByCharacterCodesOnceEachAndAgai
   OpenDir();
   dir().Quit.RaiseClick();
   EXPECT_EQ(Read("SudokuHistory.sys"), written);
-  EXPECT_FALSE(program.errorForm.Visible());
+  EXPECT_FALSE(program.ErrorForm().Visible());
 }
 
 // A folder whose name holds a carriage return would be written as one line and read back as two: it is not
@@ -64,38 +64,38 @@ TEST_F(FileWindowTest, AFolderWithACarriageReturnInItsNameIsNotRemembered) {
       platform.messages.begin(), platform.messages.end(),
       [](const auto& message) { return message.text.find("carriage return") != std::string::npos; });
   EXPECT_EQ(told, 1);
-  EXPECT_FALSE(program.errorForm.Visible());
+  EXPECT_FALSE(program.ErrorForm().Visible());
 }
 
 TEST_F(FileWindowTest, DirClearsTheBoardAndDealsAGameOnlyWhenRandomBlanksWasTicked) {
   OpenDir();
-  EXPECT_EQ(test::EncodeBoard(program.board.BoxValue), std::string(81, '.'));
+  EXPECT_EQ(test::EncodeBoard(program.Board().BoxValue), std::string(81, '.'));
   dir().Quit.RaiseClick();
-  EXPECT_EQ(test::EncodeBoard(program.board.BoxValue), std::string(81, '.')) << "EXIT alone loads nothing";
+  EXPECT_EQ(test::EncodeBoard(program.Board().BoxValue), std::string(81, '.')) << "EXIT alone loads nothing";
 
-  program.main.RndBlanks.SetValue(1);
+  program.Main().RndBlanks.SetValue(1);
   OpenDir();
-  EXPECT_EQ(program.main.RndBlanks.Value(), 0);
-  EXPECT_EQ(program.board.BlanksPatternNo, 0);
-  EXPECT_FALSE(program.main.BlanksPattern.Visible());
-  EXPECT_NE(test::EncodeBoard(program.board.BoxValue), std::string(81, '.'));
+  EXPECT_EQ(program.Main().RndBlanks.Value(), 0);
+  EXPECT_EQ(program.Board().BlanksPatternNo, 0);
+  EXPECT_FALSE(program.Main().BlanksPattern.Visible());
+  EXPECT_NE(test::EncodeBoard(program.Board().BoxValue), std::string(81, '.'));
   EXPECT_TRUE(dir().Visible());
 }
 
 TEST_F(FileWindowTest, DirForgetsTheDigitsOfTheLastSearchsPairsAndKeepsTheirBoxes) {
   test::SetBoard(program, test::kThreeBoxes);
   platform.fallbackAnswer = [](Question) { return Answer::No; };
-  program.main.Solvit.RaiseClick();
-  const PermState searched = program.search.perm;
+  program.Main().Solvit.RaiseClick();
+  const PermState searched = program.Perm();
   ASSERT_EQ(searched.DualBoxCount, 3);
   OpenDir();
   for (int k = 1; k <= searched.DualBoxCount; ++k) {
     SCOPED_TRACE(k);
-    EXPECT_EQ(program.search.perm.DualBoxes[k].Box, searched.DualBoxes[k].Box);
-    EXPECT_EQ(program.search.perm.DualBoxes[k].FirstDigit, 0);
-    EXPECT_EQ(program.search.perm.DualBoxes[k].SecondDigit, 0);
+    EXPECT_EQ(program.Perm().DualBoxes[k].Box, searched.DualBoxes[k].Box);
+    EXPECT_EQ(program.Perm().DualBoxes[k].FirstDigit, 0);
+    EXPECT_EQ(program.Perm().DualBoxes[k].SecondDigit, 0);
   }
-  EXPECT_EQ(program.board.PermMode, 0);
+  EXPECT_EQ(program.Board().PermMode, 0);
 }
 
 TEST_F(FileWindowTest, FileListPatternFollowsTheFilterAndTheDrive) {
@@ -119,7 +119,7 @@ TEST_F(FileWindowTest, FileListPatternFollowsTheFilterAndTheDrive) {
   // The next opening goes back to .txt files, which the list shows at its next refresh.
   dir().Quit.RaiseClick();
   OpenDir();
-  EXPECT_EQ(program.files.ExtPattern, "*.txt");
+  EXPECT_EQ(program.Files().ExtPattern, "*.txt");
   dir().RefreshA.RaiseClick();
   EXPECT_EQ(dir().File1.Pattern(), "Sudoku*.txt");
 }
@@ -129,20 +129,20 @@ TEST_F(FileWindowTest, AClickShowsTheFilesDetailsAndADoubleClickLoadsItAndLeaves
   OpenDir();
   dir().File1.SetFileName("SudokuRules.txt");
   dir().File1.RaiseClick();
-  EXPECT_EQ(program.files.SelectedPuzzlePath, Chosen(PathOf("SudokuRules.txt")));
+  EXPECT_EQ(program.Files().SelectedPuzzlePath, Chosen(PathOf("SudokuRules.txt")));
   EXPECT_EQ(dir().Text1.Text(), "SudokuRules.txt");
   const std::string details = dir().Label2.Caption();
   EXPECT_TRUE(details.ends_with(" 99 bytes")) << details;
   EXPECT_EQ(details.size(), std::string("mm-dd-yyyy hh:mm:ss 99 bytes").size()) << details;
-  EXPECT_EQ(program.files.SelectedFileName, "No File Selected Yet") << "a click chooses nothing yet";
+  EXPECT_EQ(program.Files().SelectedFileName, "No File Selected Yet") << "a click chooses nothing yet";
 
   dir().File1.RaiseDblClick();
-  EXPECT_EQ(program.files.ChosenFilePath, Chosen(PathOf("SudokuRules.txt")));
-  EXPECT_EQ(program.files.SelectedFileName, "SudokuRules.txt");
-  EXPECT_EQ(program.files.ChosenFolder, Here());
-  EXPECT_EQ(program.files.ChosenFileSize, std::optional<long long>(97));
-  EXPECT_EQ(program.main.SelectedFile.Caption(), "Loaded SudokuRules.txt");
-  EXPECT_EQ(program.main.H1(1).Caption(), "9");
+  EXPECT_EQ(program.Files().ChosenFilePath, Chosen(PathOf("SudokuRules.txt")));
+  EXPECT_EQ(program.Files().SelectedFileName, "SudokuRules.txt");
+  EXPECT_EQ(program.Files().ChosenFolder, Here());
+  EXPECT_EQ(program.Files().ChosenFileSize, std::optional<long long>(97));
+  EXPECT_EQ(program.Main().SelectedFile.Caption(), "Loaded SudokuRules.txt");
+  EXPECT_EQ(program.Main().H1(1).Caption(), "9");
   EXPECT_FALSE(dir().Visible());
   EXPECT_TRUE(Read("SudokuHistory.sys").find(Chosen(Here())) != std::string::npos);
 }
@@ -154,11 +154,11 @@ TEST_F(FileWindowTest, AFileDeletedBetweenTheClickAndTheDoubleClickIsReported) {
   dir().File1.RaiseClick();
   fs::remove(PathOf("SudokuRules.txt"));
   dir().File1.RaiseDblClick();
-  EXPECT_TRUE(program.errorForm.Visible());
-  EXPECT_EQ(program.errorForm.Label3.Caption(), "Error number 53");
-  EXPECT_EQ(program.errorForm.Label7.Caption(), Chosen(PathOf("SudokuRules.txt")));
+  EXPECT_TRUE(program.ErrorForm().Visible());
+  EXPECT_EQ(program.ErrorForm().Label3.Caption(), "Error number 53");
+  EXPECT_EQ(program.ErrorForm().Label7.Caption(), Chosen(PathOf("SudokuRules.txt")));
   EXPECT_TRUE(dir().Visible()) << "nothing was loaded, so the window stays";
-  EXPECT_EQ(test::EncodeBoard(program.board.BoxValue), std::string(81, '.'));
+  EXPECT_EQ(test::EncodeBoard(program.Board().BoxValue), std::string(81, '.'));
 }
 
 #ifndef _WIN32
@@ -170,19 +170,19 @@ TEST_F(FileWindowTest, APipeIsRefusedAtOnceAtTheClickAndTheDoubleClick) {
     dir().File1.SetFileName("SudokuPipe.txt");
     for (const bool twice : {false, true}) {
       SCOPED_TRACE(twice ? "double-click" : "click");
-      program.errorForm.Hide();
+      program.ErrorForm().Hide();
       if (twice)
         dir().File1.RaiseDblClick();
       else
         dir().File1.RaiseClick();
-      EXPECT_TRUE(program.errorForm.Visible());
-      EXPECT_EQ(program.errorForm.Label3.Caption(), "Error number 75");
-      EXPECT_EQ(program.errorForm.Label7.Caption(), Chosen(PathOf("SudokuPipe.txt")));
+      EXPECT_TRUE(program.ErrorForm().Visible());
+      EXPECT_EQ(program.ErrorForm().Label3.Caption(), "Error number 75");
+      EXPECT_EQ(program.ErrorForm().Label7.Caption(), Chosen(PathOf("SudokuPipe.txt")));
     }
   });
   EXPECT_FALSE(waited) << "the pipe was waited on";
   EXPECT_TRUE(dir().Visible());
-  EXPECT_EQ(test::EncodeBoard(program.board.BoxValue), std::string(81, '.'));
+  EXPECT_EQ(test::EncodeBoard(program.Board().BoxValue), std::string(81, '.'));
 }
 #endif
 
@@ -193,13 +193,13 @@ TEST_F(FileWindowTest, MakeFileCreatesAnEmptyFileOnceAndNeverOverwrites) {
   EXPECT_EQ(dir().Text3.RaiseKeyPress(13), 0);
   const std::string made = PathOf("SudokuMine.txt");
   EXPECT_EQ(Read("SudokuMine.txt"), "");
-  EXPECT_EQ(program.files.ChosenFilePath, made);
+  EXPECT_EQ(program.Files().ChosenFilePath, made);
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(platform.messages[0].text, made + " created ok");
   EXPECT_FALSE(dir().Visible());
   ASSERT_EQ(platform.editorLaunches.size(), 1u);
   EXPECT_EQ(platform.editorLaunches[0].path, made);
-  EXPECT_EQ(program.errors.ErrorContext, made);
+  EXPECT_EQ(program.Errors().ErrorContext, made);
 
   Write("SudokuMine.txt", "kept");
   OpenDir();
@@ -219,16 +219,16 @@ TEST_F(FileWindowTest, MakeFileCreatesAnEmptyFileOnceAndNeverOverwrites) {
   EXPECT_EQ(platform.messages.size(), 2u);
   dir().Text3.SetText("gone/SudokuX");
   dir().CreateNew.RaiseClick();
-  EXPECT_TRUE(program.errorForm.Visible());
-  EXPECT_EQ(program.errorForm.Label3.Caption(), "Error number 76");
+  EXPECT_TRUE(program.ErrorForm().Visible());
+  EXPECT_EQ(program.ErrorForm().Label3.Caption(), "Error number 76");
 }
 
 TEST_F(FileWindowTest, RootsGoneFoldersAndAFullHistory) {
   OpenDir();
-  const std::size_t before = program.files.FolderHistory.size();
+  const std::size_t before = program.Files().FolderHistory.size();
   // A drive root is never remembered.
   dir().Dir1.SetPath(paths::DefaultDriveRoot());
-  EXPECT_EQ(program.files.FolderHistory.size(), before);
+  EXPECT_EQ(program.Files().FolderHistory.size(), before);
 
   // A remembered folder that has gone: the history choice reports it and the list stays where it was.
   fs::create_directory(folder.Path() / "Old");
@@ -238,20 +238,20 @@ TEST_F(FileWindowTest, RootsGoneFoldersAndAFullHistory) {
   dir().Combo1.ChooseItem(static_cast<int>(
       std::find(dir().Combo1.Items().begin(), dir().Combo1.Items().end(), Chosen(PathOf("Old"))) -
       dir().Combo1.Items().begin()));
-  EXPECT_TRUE(program.errorForm.Visible());
-  EXPECT_EQ(program.errorForm.Label3.Caption(), "Error number 76");
-  EXPECT_EQ(program.errorForm.Label7.Caption(), Chosen(PathOf("Old")));
+  EXPECT_TRUE(program.ErrorForm().Visible());
+  EXPECT_EQ(program.ErrorForm().Label3.Caption(), "Error number 76");
+  EXPECT_EQ(program.ErrorForm().Label7.Caption(), Chosen(PathOf("Old")));
   EXPECT_EQ(dir().Dir1.Path(), Here());
 
   // Twenty folders fill the history; the next is not remembered and nothing fails.
-  for (int i = 0; program.files.HistoryCount < FileSelectionState::kHistoryLimit; ++i) {
+  for (int i = 0; program.Files().HistoryCount < FileSelectionState::kHistoryLimit; ++i) {
     const std::string sub = PathOf(std::to_string(i) + "F");
     fs::create_directory(sub);
     dir().Dir1.SetPath(sub);
   }
   fs::create_directory(PathOf("OneMore"));
   dir().Dir1.SetPath(PathOf("OneMore"));
-  EXPECT_EQ(program.files.HistoryCount, 20);
+  EXPECT_EQ(program.Files().HistoryCount, 20);
   EXPECT_EQ(dir().Combo1.ListCount(), 20);
   dir().Quit.RaiseClick();
   // Written once each: the history file's second "/B" is dropped.
@@ -263,15 +263,15 @@ TEST_F(FileWindowTest, ADriveChangeThatFailsIsReportedAndTheDriveGoesBack) {
   // The history box names a folder that has gone, so going back to the drive cannot open it.
   dir().Combo1.SetText(PathOf("gone"));
   dir().Drive1.RaiseChange();
-  EXPECT_TRUE(program.errorForm.Visible());
-  EXPECT_EQ(program.errorForm.Label7.Caption(), "Problem Trying to Change Drive");
-  EXPECT_EQ(program.errorForm.Label1.Caption(), "Drive not ready or your disk is corrupted");
-  EXPECT_EQ(dir().Drive1.Drive(), program.files.CurrentDrive);
+  EXPECT_TRUE(program.ErrorForm().Visible());
+  EXPECT_EQ(program.ErrorForm().Label7.Caption(), "Problem Trying to Change Drive");
+  EXPECT_EQ(program.ErrorForm().Label1.Caption(), "Drive not ready or your disk is corrupted");
+  EXPECT_EQ(dir().Drive1.Drive(), program.Files().CurrentDrive);
   EXPECT_EQ(dir().Dir1.Path(), Here());
 }
 
 TEST_F(FileWindowTest, AFolderToReturnToThatIsNotThereAsksRetryOrCancel) {
-  program.files.ChosenFolder = PathOf("gone");
+  Inside().Files().ChosenFolder = PathOf("gone");
   platform.answers = {Answer::Retry, Answer::Cancel};
   OpenDir();
   ASSERT_EQ(platform.questions.size(), 2u);
@@ -279,13 +279,13 @@ TEST_F(FileWindowTest, AFolderToReturnToThatIsNotThereAsksRetryOrCancel) {
   EXPECT_EQ(platform.questions[0].buttons, Buttons::RetryCancel);
   EXPECT_EQ(platform.questions[0].question, Question::DriveNotReady);
   EXPECT_TRUE(dir().Visible());
-  EXPECT_FALSE(program.files.DirWindowPrepared);
-  EXPECT_EQ(program.files.ChosenFolder, paths::DefaultDriveRoot());
-  EXPECT_EQ(program.errors.ErrorContext, paths::DefaultDriveRoot());
-  EXPECT_FALSE(program.errorForm.Visible());
+  EXPECT_FALSE(program.Files().DirWindowPrepared);
+  EXPECT_EQ(program.Files().ChosenFolder, paths::DefaultDriveRoot());
+  EXPECT_EQ(program.Errors().ErrorContext, paths::DefaultDriveRoot());
+  EXPECT_FALSE(program.ErrorForm().Visible());
   // The next opening prepares the window from the drive's root.
   OpenDir();
-  EXPECT_TRUE(program.files.DirWindowPrepared);
+  EXPECT_TRUE(program.Files().DirWindowPrepared);
 }
 
 TEST_F(FileWindowTest, AHistoryThatCannotBeWrittenIsReportedAndKeepsTheWindowAndList) {
@@ -294,8 +294,8 @@ TEST_F(FileWindowTest, AHistoryThatCannotBeWrittenIsReportedAndKeepsTheWindowAnd
   fs::create_directory(PathOf("SudokuHistory.sys"));
   const std::vector<std::string> items = dir().Combo1.Items();
   dir().Quit.RaiseClick();
-  EXPECT_TRUE(program.errorForm.Visible());
-  EXPECT_EQ(program.errorForm.Label7.Caption(), PathOf("SudokuHistory.sys"));
+  EXPECT_TRUE(program.ErrorForm().Visible());
+  EXPECT_EQ(program.ErrorForm().Label7.Caption(), PathOf("SudokuHistory.sys"));
   EXPECT_TRUE(dir().Visible());
   EXPECT_EQ(dir().Combo1.Items(), items);
   EXPECT_FALSE(platform.ended);

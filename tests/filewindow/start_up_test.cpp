@@ -48,13 +48,13 @@ TEST(StartUpTest, FirstRunWritesTheMarkerSettingsAndHistoryAndWelcomesOnce) {
   EXPECT_TRUE(run.platform.messages[0].text.ends_with(" This message will not be shown again."));
   EXPECT_EQ(run.platform.messages[0].kind, MessageKind::Information);
   EXPECT_EQ(run.platform.beeps, 1);
-  EXPECT_FALSE(run.program.errorForm.Visible());
-  EXPECT_EQ(run.program.files.SelectedFileName, "No File Selected Yet");
-  EXPECT_EQ(run.program.errors.ErrorContext, "Problem after end of setting-up");
+  EXPECT_FALSE(run.program.ErrorForm().Visible());
+  EXPECT_EQ(run.program.Files().SelectedFileName, "No File Selected Yet");
+  EXPECT_EQ(run.program.Errors().ErrorContext, "Problem after end of setting-up");
   // The game is dealt, and the file window points at the working folder, which it remembers.
-  EXPECT_NE(run.program.main.H1(1).Caption() + run.program.main.H1(2).Caption(), "");
-  EXPECT_EQ(run.program.dirForm.Dir1.Path(), run.folder.Text());
-  EXPECT_EQ(run.program.files.FolderHistory, std::vector<std::string>{Remembered(run.folder.Text())});
+  EXPECT_NE(run.program.Main().H1(1).Caption() + run.program.Main().H1(2).Caption(), "");
+  EXPECT_EQ(run.program.DirForm().Dir1.Path(), run.folder.Text());
+  EXPECT_EQ(run.program.Files().FolderHistory, std::vector<std::string>{Remembered(run.folder.Text())});
 
   // The next run finds the marker: no welcome, and the history lists the drive's root.
   HeadlessPlatform again(run.folder.Text());
@@ -62,7 +62,7 @@ TEST(StartUpTest, FirstRunWritesTheMarkerSettingsAndHistoryAndWelcomesOnce) {
   next.Load();
   next.StartUp();
   EXPECT_TRUE(again.messages.empty());
-  EXPECT_EQ(next.dirForm.Combo1.Items(), (std::vector<std::string>{root, Remembered(run.folder.Text())}));
+  EXPECT_EQ(next.DirForm().Combo1.Items(), (std::vector<std::string>{root, Remembered(run.folder.Text())}));
 }
 
 TEST(StartUpTest, HistorySkipsEmptyLinesAndALineEqualToTheOneBefore) {
@@ -71,13 +71,13 @@ TEST(StartUpTest, HistorySkipsEmptyLinesAndALineEqualToTheOneBefore) {
                kSettings,
                {"SudokuHistory.sys", "\xEF\xBB\xBF" + CrLfLines({"/B", "/A", "/B", "", "/C", "/C", "/c"})}});
   EXPECT_TRUE(run.platform.messages.empty());
-  EXPECT_FALSE(run.program.errorForm.Visible());
+  EXPECT_FALSE(run.program.ErrorForm().Visible());
   const std::vector<std::string> read{"/B", "/A", "/B", "/C", "/c"};
-  std::vector<std::string> history = run.program.files.FolderHistory;
+  std::vector<std::string> history = run.program.Files().FolderHistory;
   history.resize(read.size());
   EXPECT_EQ(history, read);
   // The box keeps its items in order; the working folder is remembered after the history is read.
-  EXPECT_EQ(run.program.dirForm.Combo1.Items(),
+  EXPECT_EQ(run.program.DirForm().Combo1.Items(),
             (std::vector<std::string>{"/A", "/B", "/B", "/C", "/c", Remembered(run.folder.Text())}));
 }
 
@@ -121,18 +121,19 @@ TEST(StartUpTest, FailuresGoToTheErrorWindowAndTheGameIsSetAllTheSame) {
     Started run(c.files);
     std::string context = c.context;
     if (context.starts_with("%/")) context = paths::Join(run.folder.Text(), context.substr(2));
-    EXPECT_TRUE(run.program.errorForm.Visible());
-    EXPECT_EQ(run.program.errorForm.Label7.Caption(), context);
-    EXPECT_EQ(run.program.errorForm.Label3.Caption(), "Error number " + std::to_string(c.number));
+    EXPECT_TRUE(run.program.ErrorForm().Visible());
+    EXPECT_EQ(run.program.ErrorForm().Label7.Caption(), context);
+    EXPECT_EQ(run.program.ErrorForm().Label3.Caption(), "Error number " + std::to_string(c.number));
     EXPECT_TRUE(run.platform.messages.empty()) << "no welcome";
-    EXPECT_EQ(run.program.files.FolderHistory.size(), c.historyRead);
-    EXPECT_EQ(run.program.dirForm.Combo1.ListCount(), static_cast<int>(c.historyRead));
-    EXPECT_NE(run.program.main.H1(1).Caption() + run.program.main.H1(2).Caption(), "") << "the game is set";
+    EXPECT_EQ(run.program.Files().FolderHistory.size(), c.historyRead);
+    EXPECT_EQ(run.program.DirForm().Combo1.ListCount(), static_cast<int>(c.historyRead));
+    EXPECT_NE(run.program.Main().H1(1).Caption() + run.program.Main().H1(2).Caption(), "")
+        << "the game is set";
   }
   // Start-up that ends at the settings file leaves the chosen file's names as they were.
   Started early({kMarker});
-  EXPECT_EQ(early.program.files.SelectedFileName, "");
-  EXPECT_EQ(early.program.files.ChosenFilePath, "");
+  EXPECT_EQ(early.program.Files().SelectedFileName, "");
+  EXPECT_EQ(early.program.Files().ChosenFilePath, "");
 }
 
 TEST(StartUpTest, AMarkerThatCannotBeWrittenIsReportedAndTheGameIsPlayable) {
@@ -143,12 +144,12 @@ TEST(StartUpTest, AMarkerThatCannotBeWrittenIsReportedAndTheGameIsPlayable) {
   Program program(platform);
   program.Load();
   program.StartUp();
-  EXPECT_TRUE(program.errorForm.Visible());
-  EXPECT_EQ(program.errorForm.Label3.Caption(), "Error number 75");
-  EXPECT_EQ(program.errorForm.Label7.Caption(), folder / "SudokuClear.sys");
+  EXPECT_TRUE(program.ErrorForm().Visible());
+  EXPECT_EQ(program.ErrorForm().Label3.Caption(), "Error number 75");
+  EXPECT_EQ(program.ErrorForm().Label7.Caption(), folder / "SudokuClear.sys");
   EXPECT_TRUE(platform.messages.empty()) << "no welcome";
   EXPECT_FALSE(platform.ended);
-  EXPECT_NE(program.main.H1(1).Caption() + program.main.H1(2).Caption(), "");
+  EXPECT_NE(program.Main().H1(1).Caption() + program.Main().H1(2).Caption(), "");
 }
 
 }  // namespace

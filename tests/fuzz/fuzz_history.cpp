@@ -8,8 +8,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   kvx::fuzz::FuzzProgram fuzz;
   fuzz.program.StartUp();
   // EXIT writes back what was read, sorted.
-  fuzz.program.main.SudokuDirectory.RaiseClick();
-  fuzz.program.dirForm.Quit.RaiseClick();
+  fuzz.program.Main().SudokuDirectory.RaiseClick();
+  fuzz.program.DirForm().Quit.RaiseClick();
   // A history that could not be read is kept aside, a file for each such input: gone before the next.
   for (const auto& entry : std::filesystem::directory_iterator(kvx::fuzz::Folder())) {
     if (entry.path().filename().string().starts_with("SudokuHistory.sys.unreadable-"))

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   kvx::fuzz::WriteFile("PermSudokuFuzz.txt", bytes.substr(std::min(bytes.size(), cut + 1)));
   kvx::fuzz::FuzzProgram fuzz;
   if (!fuzz.Load("SudokuFuzz.txt")) return 0;
-  fuzz.program.main.Text1.SetText(keyed);
-  fuzz.program.main.Text1.RaiseKeyPress(13);
+  fuzz.program.Main().Text1.SetText(keyed);
+  fuzz.program.Main().Text1.RaiseKeyPress(13);
   return 0;
 }

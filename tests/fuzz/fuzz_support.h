@@ -39,19 +39,18 @@ struct FuzzProgram {
   FuzzProgram() : platform(Folder().string()) {
     platform.fallbackAnswer = [this](Question question) {
       if (question == Question::DriveNotReady) return Answer::Cancel;
-      if (question == Question::LongSearch && (1LL << program.search.perm.DualBoxCount) > 4096)
-        return Answer::No;
+      if (question == Question::LongSearch && (1LL << program.Perm().DualBoxCount) > 4096) return Answer::No;
       return Answer::Yes;
     };
     program.Load();
   }
   // Opens the puzzle file of that name as the file window's double-click does.
   bool Load(const std::string& name) {
-    program.main.SudokuDirectory.RaiseClick();
-    program.dirForm.Dir1.SetPath(Folder().string());
-    program.dirForm.File1.SetFileName(name);
-    program.dirForm.File1.RaiseDblClick();
-    return program.puzzles.LastLoadComplete();
+    program.Main().SudokuDirectory.RaiseClick();
+    program.DirForm().Dir1.SetPath(Folder().string());
+    program.DirForm().File1.SetFileName(name);
+    program.DirForm().File1.RaiseDblClick();
+    return program.LastLoadComplete();
   }
   HeadlessPlatform platform;
   Program program{platform};

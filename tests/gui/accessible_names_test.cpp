@@ -21,7 +21,7 @@ class AccessibleNamesTest : public QObject, protected kvx::test::WindowTest {
   Q_OBJECT
 
  private:
-  kvx::SudokuMain& Main() { return shown_->program.main; }
+  kvx::SudokuMain& Main() { return shown_->program.Main(); }
   QAccessibleInterface* Accessible(const kvx::Control& control) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(WidgetOf(control));
     Q_ASSERT(accessible != nullptr);
@@ -29,7 +29,7 @@ class AccessibleNamesTest : public QObject, protected kvx::test::WindowTest {
   }
   int FirstBox(bool given) {
     for (int b = 1; b <= kvx::topo::kBoxes; ++b) {
-      if ((shown_->program.board.BoxGiven[b] > 0) == given) return b;
+      if ((shown_->program.Board().BoxGiven[b] > 0) == given) return b;
     }
     return 0;
   }
@@ -81,7 +81,7 @@ class AccessibleNamesTest : public QObject, protected kvx::test::WindowTest {
   void puzzleBox_valueIsTheDigitItShows() {
     const int given = FirstBox(true), blank = FirstBox(false);
     QVERIFY(given > 0 && blank > 0);
-    const QString digit = QString::number(shown_->program.board.BoxValue[given]);
+    const QString digit = QString::number(shown_->program.Board().BoxValue[given]);
     QCOMPARE(qobject_cast<QLabel*>(WidgetOf(Main().H1(given)))->text(), digit);
     QCOMPARE(Accessible(Main().H1(given))->text(QAccessible::Value), digit);
     QCOMPARE(TextRead(Main().H1(given)), digit);
@@ -91,7 +91,7 @@ class AccessibleNamesTest : public QObject, protected kvx::test::WindowTest {
 
   void keyedDigit_becomesTheValue() {
     const int blank = FirstBox(false);
-    const int answer = shown_->program.board.BoxAnswer[blank];
+    const int answer = shown_->program.Board().BoxAnswer[blank];
     QTest::mouseClick(WidgetOf(Main().H1(blank)), Qt::LeftButton);
     Settle();
     QTest::keyClick(QApplication::focusWidget(), static_cast<char>('0' + answer));

@@ -72,8 +72,8 @@ class ControlEventsTest : public QObject, protected kvx::test::WindowTest {
     QVERIFY(WriteLines("SudokuHistory.sys", {QDir::toNativeSeparators(folder_->path())}));
     QVERIFY(QFile::copy(QString(KVX_FIXTURES_DIR) + "/solver/SudokuRules39.txt", "SudokuRules39.txt"));
     shown_ = std::make_unique<kvx::test::WindowProgram>(kvx::test::StartUpToo::Yes);
-    shown_->program.dirForm.Show();
-    shown_->program.errorForm.Show();
+    shown_->program.DirForm().Show();
+    shown_->program.ErrorForm().Show();
     for (const auto& binding : shown_->bindings) QVERIFY(QTest::qWaitForWindowExposed(binding->TopWidget()));
     Settle();
   }
@@ -144,7 +144,7 @@ class ControlEventsTest : public QObject, protected kvx::test::WindowTest {
   void boxGestures_clickAsAPersonMeans() {
     QFETCH(QStringList, gestures);
     QFETCH(int, clicks);
-    kvx::SudokuMain& main = shown_->program.main;
+    kvx::SudokuMain& main = shown_->program.Main();
     std::vector<int> clicked;
     for (int b = 1; b <= 81; ++b) main.H1(b).Click = [&clicked, b] { clicked.push_back(b); };
     Settle();

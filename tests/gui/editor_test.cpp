@@ -48,7 +48,7 @@ class EditorTest : public QObject, protected kvx::test::WindowTest {
   }
 
   void OpenFileWindow() {
-    QTest::mouseClick(WidgetOf(Program().main.SudokuDirectory), Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(Program().Main().SudokuDirectory), Qt::LeftButton);
     Settle();
     QVERIFY(QTest::qWaitForWindowExposed(shown_->bindings[2]->TopWidget()));
   }
@@ -56,14 +56,14 @@ class EditorTest : public QObject, protected kvx::test::WindowTest {
   // Clicks the button as a person would, after what it needs (a solve, a file chosen); returns the full path
   // of the file it opens.
   QString ClickButton(const QString& button) {
-    kvx::SudokuMain& main = Program().main;
+    kvx::SudokuMain& main = Program().Main();
     if (button == "Notes") {
       QTest::mouseClick(WidgetOf(main.Notes), Qt::LeftButton);
       return InFolder(kvx::kNotesFileName);
     }
     if (button == "NOTES of the file window") {
       OpenFileWindow();
-      QTest::mouseClick(WidgetOf(Program().dirForm.Notes), Qt::LeftButton);
+      QTest::mouseClick(WidgetOf(Program().DirForm().Notes), Qt::LeftButton);
       return InFolder(kvx::kDirNotesFileName);
     }
     if (button == "Show Records") {
@@ -78,18 +78,18 @@ class EditorTest : public QObject, protected kvx::test::WindowTest {
       // The first game falls to the rules alone: Solve It writes its answers file and asks nothing.
       QTest::mouseClick(WidgetOf(main.Solvit), Qt::LeftButton);
       Settle();
-      const QString answers = QString::fromStdString(Program().board.IntAnswersFileName);
+      const QString answers = QString::fromStdString(Program().Board().IntAnswersFileName);
       if (answers.isEmpty()) qWarning("Solve It wrote no answers file");
       QTest::mouseClick(WidgetOf(main.ViewIntAns), Qt::LeftButton);
       return InFolder(answers);
     }
     if (button == "Edit Puzzle") {
       OpenFileWindow();
-      auto* list = qobject_cast<QListWidget*>(WidgetOf(Program().dirForm.File1));
+      auto* list = qobject_cast<QListWidget*>(WidgetOf(Program().DirForm().File1));
       const auto items = list->findItems("SudokuRules39.txt", Qt::MatchExactly);
       if (items.isEmpty()) return "no puzzle listed";
       kvx::test::ClickOn(list->viewport(), list->visualItemRect(items.first()).center());
-      QTest::mouseClick(WidgetOf(Program().dirForm.Quit), Qt::LeftButton);
+      QTest::mouseClick(WidgetOf(Program().DirForm().Quit), Qt::LeftButton);
       Settle();
       QTest::mouseClick(WidgetOf(main.EditPuzzle), Qt::LeftButton);
       return InFolder("SudokuRules39.txt");
@@ -97,7 +97,7 @@ class EditorTest : public QObject, protected kvx::test::WindowTest {
     if (button == "MAKE FILE") {
       OpenFileWindow();
       shown_->platform.AcknowledgeInAdvance();  // "... created ok"
-      auto* name = qobject_cast<QLineEdit*>(WidgetOf(Program().dirForm.Text3));
+      auto* name = qobject_cast<QLineEdit*>(WidgetOf(Program().DirForm().Text3));
       QTest::keyClicks(name, "SudokuNew");
       QTest::keyClick(name, Qt::Key_Return);
       return InFolder("SudokuNew.txt");
@@ -112,7 +112,7 @@ class EditorTest : public QObject, protected kvx::test::WindowTest {
     QWidget* top = shown_->bindings[1]->TopWidget();
     QTRY_VERIFY(top->isVisible());
     Settle();
-    const kvx::SudokuShowError& form = Program().errorForm;
+    const kvx::SudokuShowError& form = Program().ErrorForm();
     QCOMPARE(ErrorText(form.Label2), QString("File not found"));
     QCOMPARE(ErrorText(form.Label3), QString("Error number 53"));
     QCOMPARE(ErrorText(form.Label7), "No text editor could be started to open " + path);
@@ -136,7 +136,7 @@ class EditorTest : public QObject, protected kvx::test::WindowTest {
     }
     QVERIFY(QFile::copy(QString(KVX_FIXTURES_DIR) + "/solver/SudokuRules39.txt", "SudokuRules39.txt"));
     QVERIFY(Show(kvx::test::StartUpToo::Yes));
-    QVERIFY(!Program().errorForm.Visible());
+    QVERIFY(!Program().ErrorForm().Visible());
   }
 
   void cleanup() {
@@ -158,7 +158,7 @@ class EditorTest : public QObject, protected kvx::test::WindowTest {
     QFETCH(QString, button);
     const QString path = ClickButton(button);
     Settle();
-    QVERIFY(Program().errorForm.Visible());
+    QVERIFY(Program().ErrorForm().Visible());
     CheckEditorFailureShown(path);
   }
 
@@ -171,7 +171,7 @@ class EditorTest : public QObject, protected kvx::test::WindowTest {
                 "sleep 0.2\necho \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n");
     const QString path = ClickButton(button);
     Settle();
-    QVERIFY(!Program().errorForm.Visible());
+    QVERIFY(!Program().ErrorForm().Visible());
     CheckEditorFailureShown(path);
   }
 
@@ -190,7 +190,7 @@ class EditorTest : public QObject, protected kvx::test::WindowTest {
     QCOMPARE(opened(), "1\n" + path + "\n");
     // The opener has ended well by now, or soon will: still nothing to report.
     QTest::qWait(200);
-    QVERIFY(!Program().errorForm.Visible());
+    QVERIFY(!Program().ErrorForm().Visible());
   }
 };
 

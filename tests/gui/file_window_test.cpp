@@ -40,10 +40,10 @@ class FileWindowTest : public QObject, protected kvx::test::WindowTest {
     qputenv("PATH", bin.toUtf8() + ":" + qgetenv("PATH"));
     return bin;
   }
-  kvx::qt::QtBinding& MainBinding() { return BindingOf(shown_->program.main); }
-  kvx::qt::QtBinding& DirBinding() { return BindingOf(shown_->program.dirForm); }
+  kvx::qt::QtBinding& MainBinding() { return BindingOf(shown_->program.Main()); }
+  kvx::qt::QtBinding& DirBinding() { return BindingOf(shown_->program.DirForm()); }
   QStringList ShownFiles() {
-    auto* list = WidgetOf<QListWidget>(shown_->program.dirForm.File1);
+    auto* list = WidgetOf<QListWidget>(shown_->program.DirForm().File1);
     QStringList names;
     for (int i = 0; i < list->count(); ++i) names.push_back(list->item(i)->text());
     return names;
@@ -65,8 +65,8 @@ class FileWindowTest : public QObject, protected kvx::test::WindowTest {
   void cleanup() { Stop(); }
 
   void dir_opensTheWindowAndADoubleClickLoadsThePuzzle() {
-    QVERIFY(!shown_->program.errorForm.Visible());
-    auto* dir = qobject_cast<QPushButton*>(MainBinding().WidgetOf(shown_->program.main.SudokuDirectory));
+    QVERIFY(!shown_->program.ErrorForm().Visible());
+    auto* dir = qobject_cast<QPushButton*>(MainBinding().WidgetOf(shown_->program.Main().SudokuDirectory));
     QTest::mouseClick(dir, Qt::LeftButton);
     Settle();
     QWidget* top = DirBinding().TopWidget();
@@ -74,27 +74,27 @@ class FileWindowTest : public QObject, protected kvx::test::WindowTest {
     QCOMPARE(top->windowTitle(), QString("Sudoku Drive, Folder and Directory File Selection"));
     QCOMPARE(top->size(), QSize(Pixels(5895), Pixels(6615)));
     // The board was cleared for the puzzle to come.
-    QCOMPARE(shown_->program.main.H1(1).Caption(), std::string());
+    QCOMPARE(shown_->program.Main().H1(1).Caption(), std::string());
     QCOMPARE(ShownFiles(), QStringList({"SudokuRules39.txt", "SudokuStall20.txt"}));
     // The widget tests run side by side: this one may be the first to save a screenshot.
     QVERIFY(QDir().mkpath(KVX_SCREENSHOT_DIR));
     QVERIFY(top->grab().save(QString(KVX_SCREENSHOT_DIR) + "/file_window.png"));
 
-    auto* list = WidgetOf<QListWidget>(shown_->program.dirForm.File1);
+    auto* list = WidgetOf<QListWidget>(shown_->program.DirForm().File1);
     const QPoint first = list->visualItemRect(list->item(0)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first);
     Settle();
-    QVERIFY2(WidgetOf<QLabel>(shown_->program.dirForm.Label2)->text().endsWith(" 198 bytes"),
-             qPrintable(WidgetOf<QLabel>(shown_->program.dirForm.Label2)->text()));
-    QCOMPARE(WidgetOf<QLineEdit>(shown_->program.dirForm.Text1)->text(), QString("SudokuRules39.txt"));
+    QVERIFY2(WidgetOf<QLabel>(shown_->program.DirForm().Label2)->text().endsWith(" 198 bytes"),
+             qPrintable(WidgetOf<QLabel>(shown_->program.DirForm().Label2)->text()));
+    QCOMPARE(WidgetOf<QLineEdit>(shown_->program.DirForm().Text1)->text(), QString("SudokuRules39.txt"));
 
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, first);
     Settle();
     QVERIFY(!top->isVisible());
-    QCOMPARE(shown_->program.main.SelectedFile.Caption(), std::string("Loaded SudokuRules39.txt"));
-    auto* box1 = qobject_cast<QLabel*>(MainBinding().WidgetOf(shown_->program.main.H1(1)));
+    QCOMPARE(shown_->program.Main().SelectedFile.Caption(), std::string("Loaded SudokuRules39.txt"));
+    auto* box1 = qobject_cast<QLabel*>(MainBinding().WidgetOf(shown_->program.Main().H1(1)));
     QCOMPARE(box1->text(), QString("9"));
-    QCOMPARE(shown_->program.files.ChosenFileSize, std::optional<long long>(196));
+    QCOMPARE(shown_->program.Files().ChosenFileSize, std::optional<long long>(196));
     // EXIT ran: the folder is remembered in the history file.
     QFile history("SudokuHistory.sys");
     QVERIFY(history.open(QIODevice::ReadOnly));
@@ -107,11 +107,11 @@ class FileWindowTest : public QObject, protected kvx::test::WindowTest {
     const std::string name = "Sudoku\xe9\xff.txt";
     std::filesystem::copy_file(std::filesystem::path("SudokuRules39.txt"), std::filesystem::path(name));
     QTest::mouseClick(
-        qobject_cast<QPushButton*>(MainBinding().WidgetOf(shown_->program.main.SudokuDirectory)),
+        qobject_cast<QPushButton*>(MainBinding().WidgetOf(shown_->program.Main().SudokuDirectory)),
         Qt::LeftButton);
     Settle();
     QVERIFY(QTest::qWaitForWindowExposed(DirBinding().TopWidget()));
-    auto* list = WidgetOf<QListWidget>(shown_->program.dirForm.File1);
+    auto* list = WidgetOf<QListWidget>(shown_->program.DirForm().File1);
     QCOMPARE(list->count(), 3);
     // After every name of ASCII letters.
     QListWidgetItem* item = list->item(2);
@@ -119,22 +119,23 @@ class FileWindowTest : public QObject, protected kvx::test::WindowTest {
     const QPoint at = list->visualItemRect(item).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     Settle();
-    QCOMPARE(shown_->program.dirForm.File1.FileName(), name);
-    QVERIFY(!shown_->program.errorForm.Visible());
-    QVERIFY2(WidgetOf<QLabel>(shown_->program.dirForm.Label2)->text().endsWith(" 198 bytes"),
-             qPrintable(WidgetOf<QLabel>(shown_->program.dirForm.Label2)->text()));
+    QCOMPARE(shown_->program.DirForm().File1.FileName(), name);
+    QVERIFY(!shown_->program.ErrorForm().Visible());
+    QVERIFY2(WidgetOf<QLabel>(shown_->program.DirForm().Label2)->text().endsWith(" 198 bytes"),
+             qPrintable(WidgetOf<QLabel>(shown_->program.DirForm().Label2)->text()));
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     Settle();
-    QVERIFY(!shown_->program.errorForm.Visible());
-    QCOMPARE(shown_->program.main.SelectedFile.Caption(), "Loaded " + name);
-    QCOMPARE(qobject_cast<QLabel*>(MainBinding().WidgetOf(shown_->program.main.H1(1)))->text(), QString("9"));
+    QVERIFY(!shown_->program.ErrorForm().Visible());
+    QCOMPARE(shown_->program.Main().SelectedFile.Caption(), "Loaded " + name);
+    QCOMPARE(qobject_cast<QLabel*>(MainBinding().WidgetOf(shown_->program.Main().H1(1)))->text(),
+             QString("9"));
 
     // Edit Puzzle hands the editor the name's own bytes: a stand-in opener first on the PATH writes down
     // what it was given.
     const QByteArray path = qgetenv("PATH");
     const QString bin = StandInOpener();
     QVERIFY(!bin.isEmpty());
-    QTest::mouseClick(qobject_cast<QPushButton*>(MainBinding().WidgetOf(shown_->program.main.EditPuzzle)),
+    QTest::mouseClick(qobject_cast<QPushButton*>(MainBinding().WidgetOf(shown_->program.Main().EditPuzzle)),
                       Qt::LeftButton);
     const auto opened = [&bin] {
       QFile file(bin + "/opened.txt");
@@ -144,35 +145,35 @@ class FileWindowTest : public QObject, protected kvx::test::WindowTest {
     qputenv("PATH", path);
     const std::string full = (std::filesystem::current_path() / name).string();
     QCOMPARE(opened().toStdString(), "1\n" + full + "\n");
-    QVERIFY(!shown_->program.errorForm.Visible());
+    QVERIFY(!shown_->program.ErrorForm().Visible());
     // QTemporaryDir removes its files by names as text, which this one has none of.
     std::filesystem::remove(std::filesystem::path(name));
   }
 
   void filter_narrowsTheListAsAPersonTypes() {
     QTest::mouseClick(
-        qobject_cast<QPushButton*>(MainBinding().WidgetOf(shown_->program.main.SudokuDirectory)),
+        qobject_cast<QPushButton*>(MainBinding().WidgetOf(shown_->program.Main().SudokuDirectory)),
         Qt::LeftButton);
     Settle();
     QVERIFY(QTest::qWaitForWindowExposed(DirBinding().TopWidget()));
-    auto* filter = WidgetOf<QLineEdit>(shown_->program.dirForm.Text2);
+    auto* filter = WidgetOf<QLineEdit>(shown_->program.DirForm().Text2);
     QTest::keyClicks(filter, "stall");
     Settle();
     QCOMPARE(ShownFiles(), QStringList({"SudokuStall20.txt"}));
     // The filter ticked off lists every puzzle again.
-    QTest::mouseClick(qobject_cast<QWidget*>(DirBinding().WidgetOf(shown_->program.dirForm.FilterBox)),
+    QTest::mouseClick(qobject_cast<QWidget*>(DirBinding().WidgetOf(shown_->program.DirForm().FilterBox)),
                       Qt::LeftButton);
     Settle();
-    QCOMPARE(shown_->program.dirForm.FilterBox.Value(), 0);
+    QCOMPARE(shown_->program.DirForm().FilterBox.Value(), 0);
     QCOMPARE(ShownFiles(), QStringList({"SudokuRules39.txt", "SudokuStall20.txt"}));
   }
 
   void selectedFileBox_doubleClickShowsTheFullPathChosen() {
-    auto* dir = qobject_cast<QPushButton*>(MainBinding().WidgetOf(shown_->program.main.SudokuDirectory));
+    auto* dir = qobject_cast<QPushButton*>(MainBinding().WidgetOf(shown_->program.Main().SudokuDirectory));
     QTest::mouseClick(dir, Qt::LeftButton);
     Settle();
     QVERIFY(QTest::qWaitForWindowExposed(DirBinding().TopWidget()));
-    auto* selected = WidgetOf<QLineEdit>(shown_->program.dirForm.Text1);
+    auto* selected = WidgetOf<QLineEdit>(shown_->program.DirForm().Text1);
     shown_->platform.AcknowledgeInAdvance();
     kvx::test::DoubleClickOn(selected);
     Settle();
@@ -180,7 +181,7 @@ class FileWindowTest : public QObject, protected kvx::test::WindowTest {
              std::vector<std::string>{"Full path name = \r\rNo File Selected Yet"});
 
     // A puzzle double-clicked in the list is the path shown from then on.
-    auto* list = WidgetOf<QListWidget>(shown_->program.dirForm.File1);
+    auto* list = WidgetOf<QListWidget>(shown_->program.DirForm().File1);
     kvx::test::DoubleClickOn(list->viewport(), list->visualItemRect(list->item(1)).center());
     Settle();
     QVERIFY(!DirBinding().TopWidget()->isVisible());
@@ -190,7 +191,7 @@ class FileWindowTest : public QObject, protected kvx::test::WindowTest {
     kvx::test::DoubleClickOn(selected);
     Settle();
     const std::string chosen = QDir::toNativeSeparators(folder_->path() + "/SudokuStall20.txt").toStdString();
-    QCOMPARE(shown_->program.files.ChosenFilePath, chosen);
+    QCOMPARE(shown_->program.Files().ChosenFilePath, chosen);
     QCOMPARE(shown_->platform.AnsweredInAdvance().size(), 2u);
     QCOMPARE(shown_->platform.AnsweredInAdvance().back(), "Full path name = \r\r" + chosen);
   }
@@ -204,7 +205,7 @@ class FileWindowTest : public QObject, protected kvx::test::WindowTest {
   }
   void dir_showsTheWindowAgainHoweverItWasClosed() {
     QFETCH(QString, closedBy);
-    auto* dir = qobject_cast<QPushButton*>(MainBinding().WidgetOf(shown_->program.main.SudokuDirectory));
+    auto* dir = qobject_cast<QPushButton*>(MainBinding().WidgetOf(shown_->program.Main().SudokuDirectory));
     QWidget* top = DirBinding().TopWidget();
     QTest::mouseClick(dir, Qt::LeftButton);
     Settle();
@@ -213,18 +214,18 @@ class FileWindowTest : public QObject, protected kvx::test::WindowTest {
       // What the window system sends when the button in the title bar is pressed.
       QVERIFY(top->close());
     } else if (closedBy == "EXIT") {
-      kvx::test::ClickOn(DirBinding().WidgetOf(shown_->program.dirForm.Quit));
+      kvx::test::ClickOn(DirBinding().WidgetOf(shown_->program.DirForm().Quit));
     } else {
-      auto* list = WidgetOf<QListWidget>(shown_->program.dirForm.File1);
+      auto* list = WidgetOf<QListWidget>(shown_->program.DirForm().File1);
       kvx::test::DoubleClickOn(list->viewport(), list->visualItemRect(list->item(0)).center());
     }
     Settle();
     QVERIFY(!top->isVisible());
-    QVERIFY(!shown_->program.dirForm.Visible());
+    QVERIFY(!shown_->program.DirForm().Visible());
     QTest::mouseClick(dir, Qt::LeftButton);
     Settle();
     QVERIFY(QTest::qWaitForWindowExposed(top));
-    QVERIFY(shown_->program.dirForm.Visible());
+    QVERIFY(shown_->program.DirForm().Visible());
   }
 
   void makeFile_startsTheEditorWithTheNameAsOneArgument() {
@@ -233,13 +234,13 @@ class FileWindowTest : public QObject, protected kvx::test::WindowTest {
     QVERIFY(!bin.isEmpty());
 
     QTest::mouseClick(
-        qobject_cast<QPushButton*>(MainBinding().WidgetOf(shown_->program.main.SudokuDirectory)),
+        qobject_cast<QPushButton*>(MainBinding().WidgetOf(shown_->program.Main().SudokuDirectory)),
         Qt::LeftButton);
     Settle();
     QVERIFY(QTest::qWaitForWindowExposed(DirBinding().TopWidget()));
     // A name a shell would take for two commands is one file name here.
     shown_->platform.AcknowledgeInAdvance();  // "... created ok"
-    auto* name = WidgetOf<QLineEdit>(shown_->program.dirForm.Text3);
+    auto* name = WidgetOf<QLineEdit>(shown_->program.DirForm().Text3);
     QTest::keyClicks(name, "SudokuX; rm -rf ~");
     QTest::keyClick(name, Qt::Key_Return);
     const QString made = QDir::toNativeSeparators(folder_->path() + "/SudokuX; rm -rf ~.txt");

@@ -52,7 +52,7 @@ class FontFitTest : public QObject, protected kvx::test::WindowTest {
   // The binding of the window a row names; the file selection window is opened first, as DIR opens it.
   kvx::qt::QtBinding& Opened(const QString& window) {
     if (window == "SudokuDir") {
-      shown_->program.main.SudokuDirectory.RaiseClick();
+      shown_->program.Main().SudokuDirectory.RaiseClick();
       Settle();
     }
     for (const auto& binding : shown_->bindings) {

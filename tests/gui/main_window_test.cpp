@@ -27,6 +27,7 @@
 #include "platform/qt/qt_binding.h"
 #include "platform/qt/qt_platform.h"
 #include "program/program.h"
+#include "program/program_probe.h"
 #include "window_test.h"
 
 using kvx::qt::Pixels;
@@ -66,7 +67,7 @@ class MainWindowTest : public QObject, protected kvx::test::WindowTest {
   Q_OBJECT
 
  private:
-  kvx::SudokuMain& Main() { return shown_->program.main; }
+  kvx::SudokuMain& Main() { return shown_->program.Main(); }
   kvx::qt::QtBinding& MainBinding() { return *shown_->bindings.front(); }
   QWidget* Top() { return MainBinding().TopWidget(); }
   template <class W>
@@ -76,7 +77,7 @@ class MainWindowTest : public QObject, protected kvx::test::WindowTest {
   // Lets the deferred push of model changes run.
   int FirstBox(bool given) {
     for (int b = 1; b <= kvx::topo::kBoxes; ++b) {
-      if ((shown_->program.board.BoxGiven[b] > 0) == given) return b;
+      if ((shown_->program.Board().BoxGiven[b] > 0) == given) return b;
     }
     return 0;
   }
@@ -111,7 +112,7 @@ class MainWindowTest : public QObject, protected kvx::test::WindowTest {
     QCOMPARE(boxImage.pixelColor(1, boxImage.height() - 2), QColor(0, 255, 255));
     QVERIFY2(CountPixels(boxImage, IsBlueText) > 5, "the given digit is drawn in blue");
     QCOMPARE(WidgetOf<QLabel>(Main().H1(given))->text(),
-             QString::number(shown_->program.board.BoxValue[given]));
+             QString::number(shown_->program.Board().BoxValue[given]));
 
     // Every shown control sits where its twips say.
     for (const kvx::Control* control : Main().Controls()) {
@@ -229,7 +230,7 @@ class MainWindowTest : public QObject, protected kvx::test::WindowTest {
   void digitKeyedIntoClickedBox() {
     const int blank = FirstBox(false);
     QVERIFY(blank > 0);
-    const int digit = shown_->program.board.BoxAnswer[blank];
+    const int digit = shown_->program.Board().BoxAnswer[blank];
     QVERIFY(digit >= 1 && digit <= 9);
     QTest::mouseClick(WidgetOf<QLabel>(Main().H1(blank)), Qt::LeftButton);
     Settle();
@@ -238,7 +239,7 @@ class MainWindowTest : public QObject, protected kvx::test::WindowTest {
     QTest::keyClick(focused, static_cast<char>('0' + digit));
     Settle();
     QCOMPARE(Main().H1(blank).Caption(), std::to_string(digit));
-    QCOMPARE(shown_->program.board.BoxValue[blank], digit);
+    QCOMPARE(shown_->program.Board().BoxValue[blank], digit);
     QCOMPARE(WidgetOf<QLabel>(Main().H1(blank))->text(), QString::number(digit));
   }
 
@@ -382,14 +383,14 @@ class MainWindowTest : public QObject, protected kvx::test::WindowTest {
   }
 
   void errorWindow_showsTheReportAndAnswersTheDoubleClick() {
-    shown_->program.errors.ErrorContext = "Problem Trying to Change Drive";
-    shown_->program.errorWindow.Report(kvx::RunTimeError(kvx::err::FileNotFound));
+    kvx::ProgramProbe(shown_->program).Errors().ErrorContext = "Problem Trying to Change Drive";
+    shown_->program.ReportError(kvx::RunTimeError(kvx::err::FileNotFound));
     Settle();
     QWidget* top = shown_->bindings[1]->TopWidget();
     QVERIFY(QTest::qWaitForWindowExposed(top));
     QCOMPARE(top->windowTitle(), QString("KVX Sudoku Error Message"));
     QCOMPARE(top->size(), QSize(Pixels(4680), Pixels(4260)));
-    const kvx::SudokuShowError& form = shown_->program.errorForm;
+    const kvx::SudokuShowError& form = shown_->program.ErrorForm();
     auto* number = qobject_cast<QLabel*>(shown_->bindings[1]->WidgetOf(form.Label3));
     QCOMPARE(number->text(), QString("Error number 53"));
     const QImage shot = top->grab().toImage();
@@ -407,8 +408,8 @@ class MainWindowTest : public QObject, protected kvx::test::WindowTest {
       }
     });
     QTest::mouseDClick(qobject_cast<QLabel*>(shown_->bindings[1]->WidgetOf(form.Label7)), Qt::LeftButton);
-    QCOMPARE(shown,
-             QString("Full path name = \n\n") + QString::fromStdString(shown_->program.files.ChosenFilePath));
+    QCOMPARE(shown, QString("Full path name = \n\n") +
+                        QString::fromStdString(shown_->program.Files().ChosenFilePath));
   }
 };
 

@@ -15,7 +15,7 @@ class PlayKeysTest : public QObject, protected kvx::test::WindowTest {
 
  private:
   kvx::Program& Program() { return shown_->program; }
-  kvx::SudokuMain& Main() { return shown_->program.main; }
+  kvx::SudokuMain& Main() { return shown_->program.Main(); }
   QWidget* Top() { return BindingOf(Main()).TopWidget(); }
   // The widget with the focus, where a person's keys go.
   static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -27,7 +27,8 @@ class PlayKeysTest : public QObject, protected kvx::test::WindowTest {
   // A blank box with a blank box to its right.
   int BlankPair() {
     for (int b = 1; b < 81; ++b) {
-      if (b % 9 != 0 && Program().board.BoxGiven[b] == 0 && Program().board.BoxGiven[b + 1] == 0) return b;
+      if (b % 9 != 0 && Program().Board().BoxGiven[b] == 0 && Program().Board().BoxGiven[b + 1] == 0)
+        return b;
     }
     return 0;
   }
@@ -52,7 +53,7 @@ class PlayKeysTest : public QObject, protected kvx::test::WindowTest {
     QCOMPARE(Shown(box), std::string("4"));
     Press(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(Shown(box), std::string(""));
-    QCOMPARE(Program().board.BoxValue[box], 0);
+    QCOMPARE(Program().Board().BoxValue[box], 0);
     Press(Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(Shown(box), std::string("4"));
     Press(Qt::Key_Z, Qt::ControlModifier);
@@ -61,7 +62,7 @@ class PlayKeysTest : public QObject, protected kvx::test::WindowTest {
 
     // The arrow moves the yellow box, and the next digit lands there; Delete and Backspace empty it.
     Press(Qt::Key_Right);
-    QCOMPARE(Program().board.ActiveBox, box + 1);
+    QCOMPARE(Program().Board().ActiveBox, box + 1);
     QCOMPARE(WidgetOf<QLabel>(Main().H1(box + 1))->palette().color(QPalette::Window), QColor(255, 255, 0));
     Press(Qt::Key_7);
     QCOMPARE(Shown(box + 1), std::string("7"));
@@ -73,12 +74,12 @@ class PlayKeysTest : public QObject, protected kvx::test::WindowTest {
     QCOMPARE(QApplication::focusWidget(), WidgetOf<QWidget>(Main().Command1));
 
     // Set New Game undone: the game before it comes back.
-    const kvx::Grid digits = Program().board.BoxValue;
+    const kvx::Grid digits = Program().Board().BoxValue;
     QTest::mouseClick(WidgetOf<QPushButton>(Main().Command1), Qt::LeftButton);
     Settle();
-    QVERIFY(!(Program().board.BoxValue == digits));
+    QVERIFY(!(Program().Board().BoxValue == digits));
     Press(Qt::Key_Z, Qt::ControlModifier);
-    QVERIFY(Program().board.BoxValue == digits);
+    QVERIFY(Program().Board().BoxValue == digits);
   }
 
   void keysInTheTextBox_areTheBoxsOwn() {
@@ -97,7 +98,7 @@ class PlayKeysTest : public QObject, protected kvx::test::WindowTest {
     Press(Qt::Key_Z, Qt::ControlModifier);
     // The board's digit stays: Ctrl+Z was the text box's.
     QCOMPARE(Shown(blank), std::string("5"));
-    QCOMPARE(Program().board.ActiveBox, blank);
+    QCOMPARE(Program().Board().ActiveBox, blank);
   }
 };
 

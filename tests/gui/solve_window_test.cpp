@@ -73,7 +73,7 @@ struct SideBySide {
 
 // The puzzle in the folder chosen as the file window's double-click chooses it, ready for Load It.
 void Choose(kvx::Program& program, const QTemporaryDir& folder, const char* name) {
-  kvx::test::ChooseForLoad(program, QDir::toNativeSeparators(folder.filePath(name)).toStdString(), name);
+  program.SelectPuzzleFile(QDir::toNativeSeparators(folder.filePath(name)).toStdString(), name);
 }
 
 }  // namespace
@@ -99,12 +99,12 @@ class SolveWindowTest : public QObject {
     auto& bindings = shown.bindings;
 
     Choose(program, windowFolder, kFixture);
-    QPushButton* solveIt = shown.Button(program.main.Solvit);
+    QPushButton* solveIt = shown.Button(program.Main().Solvit);
     QVERIFY(solveIt);
     // The first solve pays the window's one-off costs (fonts, first paints); the figure is the best of three.
     // Timed inside the click, as the tool times its solve: the mouse events around it are not the solve's.
     qint64 solveNs = 0;
-    program.main.Solvit.Click = [handler = program.main.Solvit.Click, &solveNs] {
+    program.Main().Solvit.Click = [handler = program.Main().Solvit.Click, &solveNs] {
       QElapsedTimer timer;
       timer.start();
       handler();
@@ -112,7 +112,7 @@ class SolveWindowTest : public QObject {
     };
     qint64 bestUs = -1;
     for (int run = 0; run < 3; ++run) {
-      QVERIFY(program.puzzles.LoadIt_Click());
+      QVERIFY(program.LoadSelectedPuzzle());
       QCoreApplication::processEvents();
       kvx::test::AnswerTheSolvesQuestions(platform);
       QTest::mouseClick(solveIt, Qt::LeftButton);
@@ -127,10 +127,10 @@ class SolveWindowTest : public QObject {
     QVERIFY(QString::fromStdString(asked[0]).startsWith("1048576 Perms to do"));
     QVERIFY(QString::fromStdString(asked[1]).startsWith("Do you wish to take a copy"));
     QVERIFY(QString::fromStdString(asked[2]).startsWith("Be warned"));
-    QCOMPARE(qobject_cast<QLabel*>(bindings.front()->WidgetOf(program.main.Label6))->text(),
+    QCOMPARE(qobject_cast<QLabel*>(bindings.front()->WidgetOf(program.Main().Label6))->text(),
              QString("ALL DONE!"));
-    QVERIFY(bindings.front()->WidgetOf(program.main.Label9)->isVisible());
-    QVERIFY(bindings.front()->WidgetOf(program.main.Command1)->isVisible());
+    QVERIFY(bindings.front()->WidgetOf(program.Main().Label9)->isVisible());
+    QVERIFY(bindings.front()->WidgetOf(program.Main().Command1)->isVisible());
 
     const QDir window(windowFolder.path()), fromTool(toolFolder.path());
     QCOMPARE(AfterFirstLine(ReadAll(window.filePath("PermsSudoku.txt"))),
@@ -154,7 +154,7 @@ class SolveWindowTest : public QObject {
     WindowProgram shown;
     QWidget* top = shown.bindings.front()->TopWidget();
     QVERIFY(QTest::qWaitForWindowExposed(top));
-    kvx::Label& progress = shown.program.main.Label3;
+    kvx::Label& progress = shown.program.Main().Label3;
     progress.SetVisible(true);
     QTimer::singleShot(150, top, [top] { top->close(); });
     QElapsedTimer clock;
@@ -190,8 +190,8 @@ class SolveWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(shown.bindings.front()->TopWidget()));
     kvx::Program& program = shown.program;
     auto& bindings = shown.bindings;
-    QTest::mouseClick(shown.Button(program.main.StepMode), Qt::LeftButton);
-    QCOMPARE(program.board.InStepMode, 1);
+    QTest::mouseClick(shown.Button(program.Main().StepMode), Qt::LeftButton);
+    QCOMPARE(program.Board().InStepMode, 1);
 
     // Clicks Step whenever a pause shows its label, as a person would; counts what each pause showed.
     int stepClicks = 0;
@@ -199,27 +199,27 @@ class SolveWindowTest : public QObject {
     QTimer stepper;
     stepper.setInterval(1);
     QObject::connect(&stepper, &QTimer::timeout, [&] {
-      QWidget* pause = bindings.front()->WidgetOf(program.main.Label7);
+      QWidget* pause = bindings.front()->WidgetOf(program.Main().Label7);
       if (!pause->isVisible()) return;
-      captions << qobject_cast<QLabel*>(bindings.front()->WidgetOf(program.main.TrackIt))->text();
+      captions << qobject_cast<QLabel*>(bindings.front()->WidgetOf(program.Main().TrackIt))->text();
       ++stepClicks;
-      QTest::mouseClick(shown.Button(program.main.StepIt), Qt::LeftButton);
+      QTest::mouseClick(shown.Button(program.Main().StepIt), Qt::LeftButton);
     });
     stepper.start();
-    QTest::mouseClick(shown.Button(program.main.Solvit), Qt::LeftButton);
+    QTest::mouseClick(shown.Button(program.Main().Solvit), Qt::LeftButton);
     stepper.stop();
 
     int blanksAtStart = 0;
-    for (int b = 1; b <= 81; ++b) blanksAtStart += program.board.StartGrid[b].empty();
+    for (int b = 1; b <= 81; ++b) blanksAtStart += program.Board().StartGrid[b].empty();
     QCOMPARE(stepClicks, blanksAtStart);  // the first game falls to the rules, one pause per placement
-    QCOMPARE(program.board.StepCount, blanksAtStart);
-    QCOMPARE(program.main.Label8.Caption(), std::to_string(blanksAtStart));
+    QCOMPARE(program.Board().StepCount, blanksAtStart);
+    QCOMPARE(program.Main().Label8.Caption(), std::to_string(blanksAtStart));
     QVERIFY(captions.front().contains(" to box "));
-    QVERIFY(program.main.Label6.Visible());
+    QVERIFY(program.Main().Label6.Visible());
     // Back at the event loop, the window shows what the finish brought back, with the focus where it put it.
     QCoreApplication::processEvents();
-    QVERIFY(bindings.front()->WidgetOf(program.main.Command1)->isVisible());
-    QCOMPARE(QApplication::focusWidget(), bindings.front()->WidgetOf(program.main.Command1));
+    QVERIFY(bindings.front()->WidgetOf(program.Main().Command1)->isVisible());
+    QCOMPARE(QApplication::focusWidget(), bindings.front()->WidgetOf(program.Main().Command1));
     bindings.clear();
     QDir::setCurrent(QDir::tempPath());
   }
@@ -242,23 +242,23 @@ class SolveWindowTest : public QObject {
     kvx::Program& program = shown.program;
     auto& bindings = shown.bindings;
     Choose(program, windowFolder, kPuzzle);
-    QVERIFY(program.puzzles.LoadIt_Click());
-    QTest::mouseClick(shown.Button(program.main.StepMode), Qt::LeftButton);
+    QVERIFY(program.LoadSelectedPuzzle());
+    QTest::mouseClick(shown.Button(program.Main().StepMode), Qt::LeftButton);
     kvx::test::AnswerTheSolvesQuestions(shown.platform);
     QStringList shownTexts;
     QTimer stepper;
     stepper.setInterval(0);
     QObject::connect(&stepper, &QTimer::timeout, [&] {
-      if (!bindings.front()->WidgetOf(program.main.Label7)->isVisible()) return;
-      shownTexts << qobject_cast<QLabel*>(bindings.front()->WidgetOf(program.main.TrackIt))->text();
-      QTest::mouseClick(shown.Button(program.main.StepIt), Qt::LeftButton);
+      if (!bindings.front()->WidgetOf(program.Main().Label7)->isVisible()) return;
+      shownTexts << qobject_cast<QLabel*>(bindings.front()->WidgetOf(program.Main().TrackIt))->text();
+      QTest::mouseClick(shown.Button(program.Main().StepIt), Qt::LeftButton);
     });
     stepper.start();
-    QTest::mouseClick(shown.Button(program.main.Solvit), Qt::LeftButton);
+    QTest::mouseClick(shown.Button(program.Main().Solvit), Qt::LeftButton);
     stepper.stop();
 
     int blanksAtStart = 0;
-    for (int b = 1; b <= 81; ++b) blanksAtStart += program.board.BoxGiven[b] == 0;
+    for (int b = 1; b <= 81; ++b) blanksAtStart += program.Board().BoxGiven[b] == 0;
     QCOMPARE(blanksAtStart, 57);
     // More pauses than the rules' placements before the stall: the perms' placements are explained too.
     QVERIFY(shownTexts.size() > blanksAtStart - report["blanks_at_stall"].toInt());

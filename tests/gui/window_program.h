@@ -43,10 +43,4 @@ inline void AnswerTheSolvesQuestions(qt::QtPlatform& platform) {
   }
 }
 
-// The puzzle file at that full path chosen as the file window's double-click chooses it, ready for Load It.
-inline void ChooseForLoad(Program& program, const std::string& path, const std::string& name) {
-  program.files.SelectedPuzzlePath = program.files.ChosenFilePath = path;
-  program.files.SelectedFileName = program.files.ListSelectedFileName = name;
-}
-
 }  // namespace kvx::test

@@ -79,11 +79,11 @@ class ZoomTest : public QObject, protected kvx::test::WindowTest {
   kvx::Window& ModelOf(Which which) {
     kvx::Program& program = shown_->program;
     switch (which) {
-      case Which::Main: return program.main;
-      case Which::Error: return program.errorForm;
-      case Which::Dir: return program.dirForm;
+      case Which::Main: return program.Main();
+      case Which::Error: return program.ErrorForm();
+      case Which::Dir: return program.DirForm();
     }
-    return program.main;
+    return program.Main();
   }
   // The window shown and active, so that its keys reach it.
   QWidget* Shown(Which which) {
@@ -176,8 +176,8 @@ class ZoomTest : public QObject, protected kvx::test::WindowTest {
     QVERIFY(top);
     // A digit keyed into a blank box, which a 0 would empty again: Ctrl+0 is no 0 keyed.
     int blank = 1;
-    while (shown_->program.board.BoxGiven[blank] > 0) ++blank;
-    kvx::Label& box = shown_->program.main.H1(blank);
+    while (shown_->program.Board().BoxGiven[blank] > 0) ++blank;
+    kvx::Label& box = shown_->program.Main().H1(blank);
     QTest::mouseClick(WidgetOf(box), Qt::LeftButton);
     Settle();
     QTest::keyClick(top->focusWidget(), Qt::Key_5);

@@ -46,23 +46,23 @@ class ErrorWindowTest : public ProgramTest {};
 
 TEST_F(ErrorWindowTest, ReportFillsTheWindowAndLeavesNoContextAndNoOpenFile) {
   platform.Files().Open(1, "open.txt", FileMode::Output);
-  program.errors.ErrorContext = "C:\\PUZZLES\\SUDOKU1.TXT";
-  program.errorWindow.Report(RunTimeError(err::FileNotFound));
-  const SudokuShowError& w = program.errorForm;
+  Inside().Errors().ErrorContext = "C:\\PUZZLES\\SUDOKU1.TXT";
+  program.ReportError(RunTimeError(err::FileNotFound));
+  const SudokuShowError& w = program.ErrorForm();
   EXPECT_TRUE(w.Visible());
   EXPECT_EQ(w.Caption(), "KVX Sudoku Error Message");
   EXPECT_EQ(w.Label2.Caption(), "File not found");
   EXPECT_EQ(w.Label3.Caption(), "Error number 53");
   EXPECT_EQ(w.Label7.Caption(), "C:\\PUZZLES\\SUDOKU1.TXT");
   EXPECT_EQ(w.Label1.Caption(), "File not found at stated location");
-  EXPECT_EQ(program.errors.ErrorContext, "");
-  EXPECT_EQ(program.errors.AdviceText, program.errors.DefaultAdviceText);
+  EXPECT_EQ(program.Errors().ErrorContext, "");
+  EXPECT_EQ(program.Errors().AdviceText, program.Errors().DefaultAdviceText);
   EXPECT_FALSE(platform.Files().IsOpen(1));
   EXPECT_EQ(platform.beeps, 1);
   EXPECT_TRUE(platform.messages.empty());  // not modal: nothing waits for OK
 
-  program.errors.ErrorContext = "elsewhere";
-  program.errorWindow.Report(RunTimeError(52));
+  Inside().Errors().ErrorContext = "elsewhere";
+  program.ReportError(RunTimeError(52));
   EXPECT_EQ(w.Label3.Caption(), "Error number 52");
   EXPECT_EQ(w.Label7.Caption(), "elsewhere");
   EXPECT_EQ(w.Label1.Caption(), kStandingAdvice);
@@ -93,17 +93,17 @@ TEST_F(ErrorWindowTest, DoubleClickOnTheContextShowsTheFileTheWindowNames) {
     Program run(host);
     run.Load();
     test::StartUpAsBefore(run, here.Path());
-    if (c.fileChosen) run.files.ChosenFilePath = here / "SudokuChosen.txt";
+    if (c.fileChosen) ProgramProbe(run).Files().ChosenFilePath = here / "SudokuChosen.txt";
     for (Failure failure : c.failures) {
       if (failure == Failure::Editor) {
         host.EditorFailed(here / "NotesSudoku.txt");
       } else {
-        run.errors.ErrorContext = "Problem Trying to Change Drive";
-        run.errorWindow.Report(RunTimeError(err::DiskNotReady));
+        ProgramProbe(run).Errors().ErrorContext = "Problem Trying to Change Drive";
+        run.ReportError(RunTimeError(err::DiskNotReady));
       }
     }
     const std::string shown = c.shown ? here / c.shown : "No File Selected Yet";
-    run.errorForm.Label7.RaiseDblClick();
+    run.ErrorForm().Label7.RaiseDblClick();
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, "Full path name = \r\r" + shown);
     EXPECT_EQ(host.messages[0].kind, MessageKind::Information);
@@ -111,14 +111,14 @@ TEST_F(ErrorWindowTest, DoubleClickOnTheContextShowsTheFileTheWindowNames) {
 }
 
 TEST_F(ErrorWindowTest, OkBringsTheMainWindowToTheFrontAndLeavesItselfShown) {
-  program.main.Show();
-  const auto fronts = program.main.FrontRequests();
-  program.dirForm.Show();
-  program.errorWindow.Report(RunTimeError(53));
-  program.errorForm.Exit.RaiseClick();
-  EXPECT_FALSE(program.dirForm.Visible());
-  EXPECT_GT(program.main.FrontRequests(), fronts);
-  EXPECT_TRUE(program.errorForm.Visible());
+  program.Main().Show();
+  const auto fronts = program.Main().FrontRequests();
+  program.DirForm().Show();
+  program.ReportError(RunTimeError(53));
+  program.ErrorForm().Exit.RaiseClick();
+  EXPECT_FALSE(program.DirForm().Visible());
+  EXPECT_GT(program.Main().FrontRequests(), fronts);
+  EXPECT_TRUE(program.ErrorForm().Visible());
 }
 
 }  // namespace

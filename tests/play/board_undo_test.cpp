@@ -58,16 +58,16 @@ class BoardUndoTest : public ProgramTest {
   using ProgramTest::program;
 
   Seen Look() {
-    return {TakeSnapshot(program.board, program.main, program.files), program.board.BoxChoices,
-            program.board.ActiveBox};
+    return {TakeSnapshot(program.Board(), program.Main(), program.Files()), program.Board().BoxChoices,
+            program.Board().ActiveBox};
   }
-  void Press(int code, int shift = 0) { program.main.RaiseKeyDown(code, shift); }
+  void Press(int code, int shift = 0) { program.Main().RaiseKeyDown(code, shift); }
   void Undo() { Press('Z', key::CtrlMask); }
   void Redo() { Press('Y', key::CtrlMask); }
-  void Key(char c) { program.main.Command1.RaiseKeyPress(c); }
+  void Key(char c) { program.Main().Command1.RaiseKeyPress(c); }
   int FirstBlank() const {
     for (int b = 1; b <= 81; ++b) {
-      if (program.board.BoxGiven[b] == 0) return b;
+      if (program.Board().BoxGiven[b] == 0) return b;
     }
     return 0;
   }
@@ -77,11 +77,11 @@ class BoardUndoTest : public ProgramTest {
     fs::copy_file(from, folder.Path() / from.filename());
   }
   void Open(const std::string& name) {
-    program.main.SudokuDirectory.RaiseClick();
-    program.dirForm.Dir1.SetPath(folder.Text());
-    program.dirForm.File1.SetFileName(name);
-    program.dirForm.File1.RaiseClick();
-    program.dirForm.File1.RaiseDblClick();
+    program.Main().SudokuDirectory.RaiseClick();
+    program.DirForm().Dir1.SetPath(folder.Text());
+    program.DirForm().File1.SetFileName(name);
+    program.DirForm().File1.RaiseClick();
+    program.DirForm().File1.RaiseDblClick();
   }
 };
 
@@ -94,18 +94,18 @@ struct Case {
 class BoardUndoCases : public BoardUndoTest, public ::testing::WithParamInterface<Case> {};
 
 const std::vector<Case> kCases{
-    {"DigitKeyed", [](BoardUndoTest& t) { t.program.main.H1(t.FirstBlank()).RaiseClick(); },
+    {"DigitKeyed", [](BoardUndoTest& t) { t.program.Main().H1(t.FirstBlank()).RaiseClick(); },
      [](BoardUndoTest& t) { t.Key('5'); }},
     {"DigitEmptied",
      [](BoardUndoTest& t) {
-       t.program.main.H1(t.FirstBlank()).RaiseClick();
+       t.program.Main().H1(t.FirstBlank()).RaiseClick();
        t.Key('5');
      },
      [](BoardUndoTest& t) { t.Key('0'); }},
     {"DigitCheckedAsKeyed",
      [](BoardUndoTest& t) {
-       t.program.main.Check1.SetValue(1);
-       t.program.main.H1(t.FirstBlank()).RaiseClick();
+       t.program.Main().Check1.SetValue(1);
+       t.program.Main().H1(t.FirstBlank()).RaiseClick();
      },
      [](BoardUndoTest& t) { t.Key('3'); }},
     {"LastDigitKeyed",
@@ -113,42 +113,42 @@ const std::vector<Case> kCases{
        // Every blank box answered but one, which the change fills: "ALL DONE!" comes and goes with it.
        int last = 0;
        for (int b = 1; b <= 81; ++b) {
-         if (t.program.board.BoxGiven[b] > 0) continue;
+         if (t.program.Board().BoxGiven[b] > 0) continue;
          last = b;
        }
        for (int b = 1; b < last; ++b) {
-         if (t.program.board.BoxGiven[b] > 0) continue;
-         t.program.main.H1(b).RaiseClick();
-         t.Key(static_cast<char>('0' + t.program.board.BoxAnswer[b]));
+         if (t.program.Board().BoxGiven[b] > 0) continue;
+         t.program.Main().H1(b).RaiseClick();
+         t.Key(static_cast<char>('0' + t.program.Board().BoxAnswer[b]));
        }
-       t.program.main.H1(last).RaiseClick();
+       t.program.Main().H1(last).RaiseClick();
      },
      [](BoardUndoTest& t) {
-       t.Key(static_cast<char>('0' + t.program.board.BoxAnswer[t.program.board.ActiveBox]));
-       ASSERT_TRUE(t.program.main.Label6.Visible());
+       t.Key(static_cast<char>('0' + t.program.Board().BoxAnswer[t.program.Board().ActiveBox]));
+       ASSERT_TRUE(t.program.Main().Label6.Visible());
      }},
-    {"SetNewGame", [](BoardUndoTest& t) { t.program.main.H1(t.FirstBlank()).RaiseClick(); },
-     [](BoardUndoTest& t) { t.program.main.Command1.RaiseClick(); }},
+    {"SetNewGame", [](BoardUndoTest& t) { t.program.Main().H1(t.FirstBlank()).RaiseClick(); },
+     [](BoardUndoTest& t) { t.program.Main().Command1.RaiseClick(); }},
     {"RandomBlanksTicked", [](BoardUndoTest&) {},
-     [](BoardUndoTest& t) { t.program.main.RndBlanks.SetValue(1); }},
+     [](BoardUndoTest& t) { t.program.Main().RndBlanks.SetValue(1); }},
     {"BoardEmptiedAsDirOpens", [](BoardUndoTest&) {},
-     [](BoardUndoTest& t) { t.program.main.SudokuDirectory.RaiseClick(); }},
+     [](BoardUndoTest& t) { t.program.Main().SudokuDirectory.RaiseClick(); }},
     {"PuzzleLoaded",
      [](BoardUndoTest& t) {
        t.Fixture("solver/SudokuRules39.txt");
-       t.program.main.SudokuDirectory.RaiseClick();
-       t.program.dirForm.Dir1.SetPath(t.folder.Text());
-       t.program.dirForm.File1.SetFileName("SudokuRules39.txt");
-       t.program.dirForm.File1.RaiseClick();
+       t.program.Main().SudokuDirectory.RaiseClick();
+       t.program.DirForm().Dir1.SetPath(t.folder.Text());
+       t.program.DirForm().File1.SetFileName("SudokuRules39.txt");
+       t.program.DirForm().File1.RaiseClick();
      },
      [](BoardUndoTest& t) {
-       t.program.dirForm.File1.RaiseDblClick();
-       ASSERT_EQ(t.program.main.SelectedFile.Caption(), "Loaded SudokuRules39.txt");
+       t.program.DirForm().File1.RaiseDblClick();
+       ASSERT_EQ(t.program.Main().SelectedFile.Caption(), "Loaded SudokuRules39.txt");
      }},
     {"SolvedByTheRules", [](BoardUndoTest&) {},
      [](BoardUndoTest& t) {
-       t.program.main.Solvit.RaiseClick();
-       ASSERT_TRUE(t.program.main.Label6.Visible());
+       t.program.Main().Solvit.RaiseClick();
+       ASSERT_TRUE(t.program.Main().Label6.Visible());
      }},
     {"SolvedWithASearch",
      [](BoardUndoTest& t) {
@@ -160,9 +160,9 @@ const std::vector<Case> kCases{
        };
      },
      [](BoardUndoTest& t) {
-       ASSERT_EQ(t.program.main.SelectedFile.Caption(), "Loaded SudokuSearch01.txt");
-       t.program.main.Solvit.RaiseClick();
-       ASSERT_GT(t.program.search.perm.PermsTried, 0);
+       ASSERT_EQ(t.program.Main().SelectedFile.Caption(), "Loaded SudokuSearch01.txt");
+       t.program.Main().Solvit.RaiseClick();
+       ASSERT_GT(t.program.Perm().PermsTried, 0);
      }},
 };
 
@@ -185,84 +185,84 @@ INSTANTIATE_TEST_SUITE_P(EveryChange, BoardUndoCases, ::testing::ValuesIn(kCases
                          [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 TEST_F(BoardUndoTest, GivensAndTheirBlueComeBackWithTheGameTheyBelongTo) {
-  const BoxArray<int> givens = program.board.BoxGiven;
-  const Grid digits = program.board.BoxValue;
-  const std::string startGrid = program.board.StartGrid[FirstBlank()];
-  program.main.RndBlanks.SetValue(1);
-  ASSERT_NE(program.board.BoxGiven, givens);
+  const BoxArray<int> givens = program.Board().BoxGiven;
+  const Grid digits = program.Board().BoxValue;
+  const std::string startGrid = program.Board().StartGrid[FirstBlank()];
+  program.Main().RndBlanks.SetValue(1);
+  ASSERT_NE(program.Board().BoxGiven, givens);
   Undo();
-  EXPECT_EQ(program.board.BoxGiven, givens);
-  EXPECT_EQ(program.board.BoxValue, digits);
+  EXPECT_EQ(program.Board().BoxGiven, givens);
+  EXPECT_EQ(program.Board().BoxValue, digits);
   for (int b = 1; b <= 81; ++b) {
-    EXPECT_EQ(program.main.H1(b).ForeColour(), givens[b] > 0 ? colour::Blue : colour::Black) << "box " << b;
+    EXPECT_EQ(program.Main().H1(b).ForeColour(), givens[b] > 0 ? colour::Blue : colour::Black) << "box " << b;
   }
-  EXPECT_EQ(program.board.StartGrid[FirstBlank()], startGrid);
+  EXPECT_EQ(program.Board().StartGrid[FirstBlank()], startGrid);
 }
 
 TEST_F(BoardUndoTest, ANewChangeAfterAnUndoDropsTheStepsToRedo) {
-  program.main.H1(FirstBlank()).RaiseClick();
+  program.Main().H1(FirstBlank()).RaiseClick();
   Key('4');
   Key('6');
   Undo();
-  EXPECT_EQ(program.board.BoxValue[FirstBlank()], 4);
+  EXPECT_EQ(program.Board().BoxValue[FirstBlank()], 4);
   Key('7');
   const Seen seven = Look();
   Redo();
   EXPECT_TRUE(Look() == seven) << "nothing is left to redo";
   Undo();
   Undo();
-  EXPECT_TRUE(program.board.BoxValue.Blank(FirstBlank()));
+  EXPECT_TRUE(program.Board().BoxValue.Blank(FirstBlank()));
   Undo();
-  EXPECT_TRUE(program.board.BoxValue.Blank(FirstBlank())) << "the first game dealt is no step";
+  EXPECT_TRUE(program.Board().BoxValue.Blank(FirstBlank())) << "the first game dealt is no step";
 }
 
 TEST_F(BoardUndoTest, AKeyThatChangesNothingIsNoStep) {
   int given = 1;
-  while (program.board.BoxGiven[given] == 0) ++given;
-  program.board.ActiveBox = given;
+  while (program.Board().BoxGiven[given] == 0) ++given;
+  Inside().Board().ActiveBox = given;
   Key('5');  // refused: a given
-  EXPECT_EQ(program.undo.History().UndoSteps(), 0u);
+  EXPECT_EQ(program.UndoHistory().UndoSteps(), 0u);
   Key('x');
-  EXPECT_EQ(program.undo.History().UndoSteps(), 0u);
+  EXPECT_EQ(program.UndoHistory().UndoSteps(), 0u);
 }
 
 TEST_F(BoardUndoTest, TheHistoryKeepsTheLatestThousandSteps) {
-  program.main.H1(FirstBlank()).RaiseClick();
+  program.Main().H1(FirstBlank()).RaiseClick();
   for (std::size_t i = 0; i < BoardHistory::kLimit + 5; ++i) Key(static_cast<char>('1' + i % 9));
-  EXPECT_EQ(program.undo.History().UndoSteps(), BoardHistory::kLimit);
+  EXPECT_EQ(program.UndoHistory().UndoSteps(), BoardHistory::kLimit);
   for (std::size_t i = 0; i < BoardHistory::kLimit; ++i) Undo();
   // The oldest five are gone: the box keeps the digit its fifth key put there.
-  EXPECT_EQ(program.board.BoxValue[FirstBlank()], 5);
+  EXPECT_EQ(program.Board().BoxValue[FirstBlank()], 5);
 }
 
 TEST_F(BoardUndoTest, TheKeysDoNothingDuringAStepPauseAndTheWholeSolveIsOneStep) {
   const Seen before = Look();
-  program.main.StepMode.RaiseClick();
+  program.Main().StepMode.RaiseClick();
   int pauses = 0;
   platform.fallbackYield = [&] {
     ++pauses;
     const Seen paused = Look();
     Undo();
     EXPECT_TRUE(Look() == paused) << "Ctrl+Z at a pause";
-    program.main.StepIt.RaiseClick();
+    program.Main().StepIt.RaiseClick();
   };
-  program.main.Solvit.RaiseClick();
+  program.Main().Solvit.RaiseClick();
   platform.fallbackYield = nullptr;
   ASSERT_GT(pauses, 1);
-  ASSERT_TRUE(program.main.Label6.Visible());
+  ASSERT_TRUE(program.Main().Label6.Visible());
   Undo();
   // Step mode stays on, as it was switched on before the solve.
   EXPECT_TRUE(Look() == before);
-  EXPECT_EQ(program.undo.History().UndoSteps(), 0u);
+  EXPECT_EQ(program.UndoHistory().UndoSteps(), 0u);
 }
 
 TEST_F(BoardUndoTest, ANewGameDuringAPauseEndsTheSolveAndBothAreSteps) {
   const Seen before = Look();
-  program.main.StepMode.RaiseClick();
-  platform.fallbackYield = [&] { program.main.Command1.RaiseClick(); };
-  program.main.Solvit.RaiseClick();
+  program.Main().StepMode.RaiseClick();
+  platform.fallbackYield = [&] { program.Main().Command1.RaiseClick(); };
+  program.Main().Solvit.RaiseClick();
   platform.fallbackYield = nullptr;
-  EXPECT_EQ(program.undo.History().UndoSteps(), 2u);
+  EXPECT_EQ(program.UndoHistory().UndoSteps(), 2u);
   Undo();
   Undo();
   EXPECT_TRUE(Look() == before);
@@ -280,39 +280,39 @@ TEST_F(BoardUndoTest, ArrowsMoveTheSelectionOverTheGivensAndStopAtTheEdges) {
                  "........."
                  "........."
                  ".........");
-  program.main.H1(1).RaiseClick();
+  program.Main().H1(1).RaiseClick();
   Press(key::Left);
-  EXPECT_EQ(program.board.ActiveBox, 1) << "the left edge";
+  EXPECT_EQ(program.Board().ActiveBox, 1) << "the left edge";
   Press(key::Up);
-  EXPECT_EQ(program.board.ActiveBox, 1) << "the top edge";
+  EXPECT_EQ(program.Board().ActiveBox, 1) << "the top edge";
   Press(key::Right);
-  EXPECT_EQ(program.board.ActiveBox, 4) << "over the two givens";
-  EXPECT_EQ(program.main.H1(4).BackColour(), colour::Yellow);
-  EXPECT_EQ(program.main.H1(1).BackColour(), program.board.BoxColour);
+  EXPECT_EQ(program.Board().ActiveBox, 4) << "over the two givens";
+  EXPECT_EQ(program.Main().H1(4).BackColour(), colour::Yellow);
+  EXPECT_EQ(program.Main().H1(1).BackColour(), program.Board().BoxColour);
   Press(key::Down);
-  EXPECT_EQ(program.board.ActiveBox, 13);
+  EXPECT_EQ(program.Board().ActiveBox, 13);
   for (int i = 0; i < 12; ++i) Press(key::Down);
-  EXPECT_EQ(program.board.ActiveBox, 76) << "the bottom edge";
+  EXPECT_EQ(program.Board().ActiveBox, 76) << "the bottom edge";
   for (int i = 0; i < 12; ++i) Press(key::Right);
-  EXPECT_EQ(program.board.ActiveBox, 81) << "the right edge";
-  EXPECT_TRUE(program.main.Command1.HasFocus());
+  EXPECT_EQ(program.Board().ActiveBox, 81) << "the right edge";
+  EXPECT_TRUE(program.Main().Command1.HasFocus());
   Key('7');
-  EXPECT_EQ(program.board.BoxValue[81], 7) << "the next digit lands in the box the arrows chose";
+  EXPECT_EQ(program.Board().BoxValue[81], 7) << "the next digit lands in the box the arrows chose";
 }
 
 TEST_F(BoardUndoTest, DeleteAndBackspaceEmptyTheSelectedBoxAsZeroDoes) {
   for (const int code : {key::Delete, key::Back}) {
     SCOPED_TRACE(code);
     const int box = FirstBlank();
-    program.main.Check1.SetValue(1);
-    program.main.H1(box).RaiseClick();
+    program.Main().Check1.SetValue(1);
+    program.Main().H1(box).RaiseClick();
     Key('5');
     Press(code);
-    EXPECT_TRUE(program.board.BoxValue.Blank(box));
-    EXPECT_EQ(program.main.H1(box).Caption(), "");
-    EXPECT_EQ(program.main.H1(box).BackColour(), colour::Red) << "as 0 turns it with Key Press ? ticked";
-    EXPECT_NE(program.board.BoxChoices[box], 0) << "its choices at once";
-    program.main.Check1.SetValue(0);
+    EXPECT_TRUE(program.Board().BoxValue.Blank(box));
+    EXPECT_EQ(program.Main().H1(box).Caption(), "");
+    EXPECT_EQ(program.Main().H1(box).BackColour(), colour::Red) << "as 0 turns it with Key Press ? ticked";
+    EXPECT_NE(program.Board().BoxChoices[box], 0) << "its choices at once";
+    program.Main().Check1.SetValue(0);
   }
 }
 
@@ -322,7 +322,7 @@ TEST_F(BoardUndoTest, KeysTheWindowDoesNotUseAreLeftToTheControls) {
                                                                     {'Z', key::CtrlMask | key::AltMask},
                                                                     {key::Left, key::ShiftMask},
                                                                     {'Z', 0}}) {
-    EXPECT_EQ(program.main.RaiseKeyDown(code, shift), code) << code << " with " << shift;
+    EXPECT_EQ(program.Main().RaiseKeyDown(code, shift), code) << code << " with " << shift;
   }
   EXPECT_TRUE(Look() == before);
 }

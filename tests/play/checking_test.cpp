@@ -17,15 +17,15 @@ class CheckingTest : public ProgramTest {
   std::vector<int> Blanks() const {
     std::vector<int> blanks;
     for (int b = 1; b <= 81; ++b) {
-      if (program.board.BoxGiven[b] == 0) blanks.push_back(b);
+      if (program.Board().BoxGiven[b] == 0) blanks.push_back(b);
     }
     return blanks;
   }
   void Put(int box, int digit) {
-    program.main.H1(box).RaiseClick();
-    program.main.Command1.RaiseKeyPress('0' + digit);
+    program.Main().H1(box).RaiseClick();
+    program.Main().Command1.RaiseKeyPress('0' + digit);
   }
-  int Answer(int box) const { return program.board.BoxAnswer[box]; }
+  int Answer(int box) const { return program.Board().BoxAnswer[box]; }
 };
 
 TEST_F(CheckingTest, CheckResultsHasThreeOutcomes) {
@@ -43,7 +43,7 @@ TEST_F(CheckingTest, CheckResultsHasThreeOutcomes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    program.main.Command1.RaiseClick();  // a fresh game
+    program.Main().Command1.RaiseClick();  // a fresh game
     const std::vector<int> blanks = Blanks();
     for (std::size_t i = 0; i < blanks.size(); ++i) {
       const int b = blanks[i];
@@ -53,67 +53,67 @@ TEST_F(CheckingTest, CheckResultsHasThreeOutcomes) {
         Put(b, Answer(b));
       }
     }
-    program.ops.ClearColours();
-    program.main.CheckResults.SetFocus();
-    program.main.CheckResults.RaiseClick();
-    EXPECT_EQ(program.main.Label4.Visible(), c.allCorrect);
-    EXPECT_EQ(program.main.Label12.Visible(), c.exceptBlanks);
+    program.Main().ClearBoxCol.RaiseClick();
+    program.Main().CheckResults.SetFocus();
+    program.Main().CheckResults.RaiseClick();
+    EXPECT_EQ(program.Main().Label4.Visible(), c.allCorrect);
+    EXPECT_EQ(program.Main().Label12.Visible(), c.exceptBlanks);
     for (int b = 1; b <= 81; ++b) {
-      const bool matches = program.main.H1(b).Caption() == std::to_string(Answer(b));
-      EXPECT_EQ(program.main.H1(b).BackColour(), matches ? colour::Cyan : colour::Blue) << "box " << b;
+      const bool matches = program.Main().H1(b).Caption() == std::to_string(Answer(b));
+      EXPECT_EQ(program.Main().H1(b).BackColour(), matches ? colour::Cyan : colour::Blue) << "box " << b;
     }
-    EXPECT_TRUE(program.main.CheckResults.HasFocus());
+    EXPECT_TRUE(program.Main().CheckResults.HasFocus());
   }
 }
 
 TEST_F(CheckingTest, MatchingBoxesKeepTheirColourAndAllCorrectStaysShown) {
   const std::vector<int> blanks = Blanks();
   for (const int b : blanks) Put(b, Answer(b));
-  program.main.H1(blanks[0]).RaiseClick();  // yellow
-  program.main.CheckResults.RaiseClick();
-  ASSERT_TRUE(program.main.Label4.Visible());
-  EXPECT_EQ(program.main.H1(blanks[0]).BackColour(), colour::Yellow);
-  program.main.Command1.RaiseKeyPress('0');
-  program.main.CheckResults.RaiseClick();
-  EXPECT_TRUE(program.main.Label4.Visible());
-  EXPECT_EQ(program.main.H1(blanks[0]).BackColour(), colour::Blue);
+  program.Main().H1(blanks[0]).RaiseClick();  // yellow
+  program.Main().CheckResults.RaiseClick();
+  ASSERT_TRUE(program.Main().Label4.Visible());
+  EXPECT_EQ(program.Main().H1(blanks[0]).BackColour(), colour::Yellow);
+  program.Main().Command1.RaiseKeyPress('0');
+  program.Main().CheckResults.RaiseClick();
+  EXPECT_TRUE(program.Main().Label4.Visible());
+  EXPECT_EQ(program.Main().H1(blanks[0]).BackColour(), colour::Blue);
 }
 
 TEST_F(CheckingTest, ShowAnswersWritesEveryAnswerAndAZeroWhereNoneIsKnown) {
-  program.board.BoxAnswer[7] = 0;
-  program.board.ChoicesShown = 1;
-  program.main.Workings.SetFocus();
-  program.main.Answers.RaiseClick();
-  EXPECT_EQ(program.main.H3(1).Text(), std::to_string(Answer(1)));
-  EXPECT_EQ(program.main.H3(7).Text(), "0");
-  EXPECT_EQ(program.board.ChoicesShown, 1);
-  EXPECT_TRUE(program.main.Command1.HasFocus());
+  Inside().Board().BoxAnswer[7] = 0;
+  Inside().Board().ChoicesShown = 1;
+  program.Main().Workings.SetFocus();
+  program.Main().Answers.RaiseClick();
+  EXPECT_EQ(program.Main().H3(1).Text(), std::to_string(Answer(1)));
+  EXPECT_EQ(program.Main().H3(7).Text(), "0");
+  EXPECT_EQ(program.Board().ChoicesShown, 1);
+  EXPECT_TRUE(program.Main().Command1.HasFocus());
   // With no known answer, box 7 is flagged whatever it shows.
-  program.main.CheckResults.RaiseClick();
-  EXPECT_EQ(program.main.H1(7).BackColour(), colour::Blue);
+  program.Main().CheckResults.RaiseClick();
+  EXPECT_EQ(program.Main().H1(7).BackColour(), colour::Blue);
 }
 
 TEST_F(CheckingTest, WithoutAnswersBothButtonsWarnAndChangeNothing) {
-  program.board.AnswersMissing = 1;
-  program.main.H3(3).SetText("notes");
-  program.main.CheckResults.RaiseClick();
-  program.main.Answers.RaiseClick();
+  Inside().Board().AnswersMissing = 1;
+  program.Main().H3(3).SetText("notes");
+  program.Main().CheckResults.RaiseClick();
+  program.Main().Answers.RaiseClick();
   ASSERT_EQ(platform.messages.size(), 2u);
   EXPECT_EQ(platform.messages[0].text, "No answers supplied to check!");
   EXPECT_EQ(platform.messages[0].kind, MessageKind::Warning);
   EXPECT_EQ(platform.messages[1].text, "No answers supplied");
   EXPECT_EQ(platform.messages[1].kind, MessageKind::Warning);
   EXPECT_EQ(platform.beeps, 2);
-  EXPECT_EQ(program.main.H3(3).Text(), "notes");
-  EXPECT_FALSE(program.main.Label12.Visible());
-  for (int b = 1; b <= 81; ++b) EXPECT_EQ(program.main.H1(b).BackColour(), colour::Cyan) << "box " << b;
+  EXPECT_EQ(program.Main().H3(3).Text(), "notes");
+  EXPECT_FALSE(program.Main().Label12.Visible());
+  for (int b = 1; b <= 81; ++b) EXPECT_EQ(program.Main().H1(b).BackColour(), colour::Cyan) << "box " << b;
 }
 
 TEST_F(CheckingTest, ShowAnswersLeavesTheFocusAloneWhileSetNewGameIsHidden) {
-  program.main.Command1.SetVisible(false);
-  program.main.StepIt.SetFocus();
-  program.main.Answers.RaiseClick();
-  EXPECT_TRUE(program.main.StepIt.HasFocus());
+  program.Main().Command1.SetVisible(false);
+  program.Main().StepIt.SetFocus();
+  program.Main().Answers.RaiseClick();
+  EXPECT_TRUE(program.Main().StepIt.HasFocus());
 }
 
 }  // namespace

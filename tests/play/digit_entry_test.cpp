@@ -14,22 +14,22 @@ using test::ProgramTest;
 
 class DigitEntryTest : public ProgramTest {
  protected:
-  void Click(int box) { program.main.H1(box).RaiseClick(); }
-  void Key(char c) { program.main.Command1.RaiseKeyPress(c); }
-  Label& H1(int box) { return program.main.H1(box); }
-  int Answer(int box) const { return program.board.BoxAnswer[box]; }
+  void Click(int box) { program.Main().H1(box).RaiseClick(); }
+  void Key(char c) { program.Main().Command1.RaiseKeyPress(c); }
+  Label& H1(int box) { return program.Main().H1(box); }
+  int Answer(int box) const { return program.Board().BoxAnswer[box]; }
   char AnswerKey(int box) const { return static_cast<char>('0' + Answer(box)); }
   char WrongKey(int box) const { return static_cast<char>('0' + Answer(box) % 9 + 1); }
   std::vector<int> Blanks() const {
     std::vector<int> blanks;
     for (int b = 1; b <= 81; ++b) {
-      if (program.board.BoxGiven[b] == 0) blanks.push_back(b);
+      if (program.Board().BoxGiven[b] == 0) blanks.push_back(b);
     }
     return blanks;
   }
   int Given() const {
     for (int b = 1; b <= 81; ++b) {
-      if (program.board.BoxGiven[b] > 0) return b;
+      if (program.Board().BoxGiven[b] > 0) return b;
     }
     return 0;
   }
@@ -47,102 +47,102 @@ class DigitEntryTest : public ProgramTest {
 
 TEST_F(DigitEntryTest, SelectingABoxHighlightsItAndGivesTheFocusToSetNewGame) {
   const std::vector<int> blanks = Blanks();
-  program.main.Label12.SetVisible(true);
-  program.main.Command1.SetVisible(false);
-  program.main.Workings.SetFocus();
+  program.Main().Label12.SetVisible(true);
+  program.Main().Command1.SetVisible(false);
+  program.Main().Workings.SetFocus();
   Click(blanks[0]);
   Click(blanks[1]);
-  EXPECT_EQ(program.board.ActiveBox, blanks[1]);
+  EXPECT_EQ(program.Board().ActiveBox, blanks[1]);
   EXPECT_EQ(H1(blanks[1]).BackColour(), colour::Yellow);
-  EXPECT_EQ(H1(blanks[0]).BackColour(), program.board.BoxColour);
-  EXPECT_FALSE(program.main.Label12.Visible());
-  EXPECT_TRUE(program.main.Command1.Visible());
-  EXPECT_TRUE(program.main.Command1.HasFocus());
+  EXPECT_EQ(H1(blanks[0]).BackColour(), program.Board().BoxColour);
+  EXPECT_FALSE(program.Main().Label12.Visible());
+  EXPECT_TRUE(program.Main().Command1.Visible());
+  EXPECT_TRUE(program.Main().Command1.HasFocus());
 }
 
 TEST_F(DigitEntryTest, ClickingAGivenChangesNothing) {
   const int blank = Blanks()[0];
   Click(blank);
-  program.main.Label12.SetVisible(true);
+  program.Main().Label12.SetVisible(true);
   Click(Given());
-  EXPECT_EQ(program.board.ActiveBox, blank);
+  EXPECT_EQ(program.Board().ActiveBox, blank);
   EXPECT_EQ(H1(blank).BackColour(), colour::Yellow);
   EXPECT_EQ(H1(Given()).BackColour(), colour::Cyan);
-  EXPECT_TRUE(program.main.Label12.Visible());
+  EXPECT_TRUE(program.Main().Label12.Visible());
 }
 
 TEST_F(DigitEntryTest, RightHandBoxesTurnWhiteAndLeaveThePreviousOneCyan) {
-  program.ops.AlternateColour_Click();  // BoxColour white
-  program.main.H3(5).RaiseClick();
-  program.main.H3(6).RaiseClick();
-  EXPECT_EQ(program.board.ActiveChoiceBox, 6);
-  EXPECT_EQ(program.main.H3(5).BackColour(), colour::Cyan);
-  EXPECT_EQ(program.main.H3(6).BackColour(), colour::White);
-  program.main.H3(6).RaiseClick();
-  EXPECT_EQ(program.main.H3(6).BackColour(), colour::White);
+  program.Main().AlternateColour.RaiseClick();  // BoxColour white
+  program.Main().H3(5).RaiseClick();
+  program.Main().H3(6).RaiseClick();
+  EXPECT_EQ(program.Board().ActiveChoiceBox, 6);
+  EXPECT_EQ(program.Main().H3(5).BackColour(), colour::Cyan);
+  EXPECT_EQ(program.Main().H3(6).BackColour(), colour::White);
+  program.Main().H3(6).RaiseClick();
+  EXPECT_EQ(program.Main().H3(6).BackColour(), colour::White);
 }
 
 TEST_F(DigitEntryTest, KeyedDigitFillsTheActiveBoxAndTheChoicesFollow) {
   const int box = Blanks()[0];
   const int neighbour = Blanks()[1];  // the next blank box of the first row
   ASSERT_EQ(topo::RowOf(box), topo::RowOf(neighbour));
-  program.board.PuzzleFileLoaded = 1;
+  Inside().Board().PuzzleFileLoaded = 1;
   Click(box);
   Key(AnswerKey(box));
-  EXPECT_EQ(program.board.BoxValue[box], Answer(box));
+  EXPECT_EQ(program.Board().BoxValue[box], Answer(box));
   EXPECT_EQ(H1(box).Caption(), std::string(1, AnswerKey(box)));
   EXPECT_EQ(H1(box).ForeColour(), colour::Black);
-  EXPECT_EQ(H1(box).BackColour(), program.board.BoxColour);
-  EXPECT_EQ(program.board.KeyDigit, std::string(1, AnswerKey(box)));
-  EXPECT_EQ(program.board.PuzzleFileLoaded, 0);
-  EXPECT_EQ(program.board.BoxChoices[box], 0);
-  EXPECT_EQ(program.board.BoxChoices[neighbour] & topo::Bit(Answer(box)), 0);
+  EXPECT_EQ(H1(box).BackColour(), program.Board().BoxColour);
+  EXPECT_EQ(program.Board().KeyDigit, std::string(1, AnswerKey(box)));
+  EXPECT_EQ(program.Board().PuzzleFileLoaded, 0);
+  EXPECT_EQ(program.Board().BoxChoices[box], 0);
+  EXPECT_EQ(program.Board().BoxChoices[neighbour] & topo::Bit(Answer(box)), 0);
 
   // The box stays active: the next digit replaces the first, and 0 empties it with its choices back at once.
   Key(WrongKey(box));
-  EXPECT_EQ(program.board.BoxValue[box], Answer(box) % 9 + 1);
+  EXPECT_EQ(program.Board().BoxValue[box], Answer(box) % 9 + 1);
   Key('0');
-  EXPECT_TRUE(program.board.BoxValue.Blank(box));
+  EXPECT_TRUE(program.Board().BoxValue.Blank(box));
   EXPECT_EQ(H1(box).Caption(), "");
-  EXPECT_EQ(program.board.KeyDigit, "");
-  EXPECT_NE(program.board.BoxChoices[box] & topo::Bit(Answer(box)), 0);
-  EXPECT_EQ(program.board.BlankCount, static_cast<int>(Blanks().size()));
+  EXPECT_EQ(program.Board().KeyDigit, "");
+  EXPECT_NE(program.Board().BoxChoices[box] & topo::Bit(Answer(box)), 0);
+  EXPECT_EQ(program.Board().BlankCount, static_cast<int>(Blanks().size()));
 }
 
 TEST_F(DigitEntryTest, OtherKeysOnlyMoveTheFocus) {
   const int box = Blanks()[0];
   Click(box);
   Key('5');
-  program.board.PuzzleFileLoaded = 1;
-  program.main.Workings.SetFocus();
+  Inside().Board().PuzzleFileLoaded = 1;
+  program.Main().Workings.SetFocus();
   for (const char c : {'a', ' ', '/', ':'}) Key(c);
-  EXPECT_EQ(program.board.BoxValue[box], 5);
-  EXPECT_EQ(program.board.KeyDigit, "5");
-  EXPECT_EQ(program.board.PuzzleFileLoaded, 1);
-  EXPECT_TRUE(program.main.Command1.HasFocus());
+  EXPECT_EQ(program.Board().BoxValue[box], 5);
+  EXPECT_EQ(program.Board().KeyDigit, "5");
+  EXPECT_EQ(program.Board().PuzzleFileLoaded, 1);
+  EXPECT_TRUE(program.Main().Command1.HasFocus());
 }
 
 TEST_F(DigitEntryTest, DigitOnAGivenChangesNoBoxButStillCounts) {
   // After a new game the active box may be a given; its blue digit refuses the key.
   const int given = Given();
-  program.board.ActiveBox = given;
-  program.board.PuzzleFileLoaded = 1;
-  program.board.BlankCount = -1;
-  const Grid before = program.board.BoxValue;
+  Inside().Board().ActiveBox = given;
+  Inside().Board().PuzzleFileLoaded = 1;
+  Inside().Board().BlankCount = -1;
+  const Grid before = program.Board().BoxValue;
   Key(WrongKey(given));
-  EXPECT_EQ(program.board.BoxValue, before);
+  EXPECT_EQ(program.Board().BoxValue, before);
   EXPECT_EQ(H1(given).Caption(), std::to_string(Answer(given)));
-  EXPECT_EQ(program.board.PuzzleFileLoaded, 0);
-  EXPECT_EQ(program.board.BlankCount, static_cast<int>(Blanks().size()));
+  EXPECT_EQ(program.Board().PuzzleFileLoaded, 0);
+  EXPECT_EQ(program.Board().BlankCount, static_cast<int>(Blanks().size()));
 }
 
 TEST_F(DigitEntryTest, CountBlanksCountsBlankBoxesAndBoxesWithChoices) {
   // Box 9 is blank with no choice left: a blank, but not a box with choices.
   test::SetBoard(program,
                  "12345678. ........9 ......... ......... ......... ......... ......... ......... .........");
-  program.digits.CountBlanks();
-  EXPECT_EQ(program.board.BlankCount, 72);
-  EXPECT_EQ(program.board.UnusedCount, 71);
+  Inside().Digits().CountBlanks();
+  EXPECT_EQ(program.Board().BlankCount, 72);
+  EXPECT_EQ(program.Board().UnusedCount, 71);
 }
 
 TEST_F(DigitEntryTest, KeyPressCheckMarksEachDigitRightOrWrong) {
@@ -157,7 +157,7 @@ TEST_F(DigitEntryTest, KeyPressCheckMarksEachDigitRightOrWrong) {
       {"WrongDigit_Red", false, false, colour::Red},
       {"KeyZero_Red", false, true, colour::Red},
   };
-  program.main.Check1.SetValue(1);
+  program.Main().Check1.SetValue(1);
   const int box = Blanks()[0];
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -171,24 +171,24 @@ TEST_F(DigitEntryTest, TickingKeyPressCheckAppliesTheLastDigitAgain) {
   const std::vector<int> blanks = Blanks();
   // No digit keyed since the start: the selected box is emptied and marked wrong.
   Click(blanks[1]);
-  program.main.H1(blanks[5]).SetBackColour(colour::Green);
-  program.main.Workings.SetFocus();
-  program.main.Check1.SetValue(1);
+  program.Main().H1(blanks[5]).SetBackColour(colour::Green);
+  program.Main().Workings.SetFocus();
+  program.Main().Check1.SetValue(1);
   EXPECT_EQ(H1(blanks[1]).Caption(), "");
   EXPECT_EQ(H1(blanks[1]).BackColour(), colour::Red);
   EXPECT_EQ(H1(blanks[5]).BackColour(), colour::Cyan);  // Clear Colours ran first
-  EXPECT_TRUE(program.main.Command1.HasFocus());
+  EXPECT_TRUE(program.Main().Command1.HasFocus());
 
   // A digit keyed earlier goes into the box selected since, and the choices follow it.
   Click(blanks[0]);
   Key(AnswerKey(blanks[0]));
   Click(blanks[1]);
-  program.main.Workings.SetFocus();
-  program.main.Check1.SetValue(0);
-  EXPECT_EQ(program.board.BoxValue[blanks[1]], Answer(blanks[0]));
+  program.Main().Workings.SetFocus();
+  program.Main().Check1.SetValue(0);
+  EXPECT_EQ(program.Board().BoxValue[blanks[1]], Answer(blanks[0]));
   EXPECT_EQ(H1(blanks[1]).BackColour(), colour::Cyan);
-  EXPECT_EQ(program.board.BoxChoices[blanks[1]], 0);
-  EXPECT_TRUE(program.main.Command1.HasFocus());
+  EXPECT_EQ(program.Board().BoxChoices[blanks[1]], 0);
+  EXPECT_TRUE(program.Main().Command1.HasFocus());
 }
 
 TEST_F(DigitEntryTest, MouseUpOnKeyPressCheckPlacesOnlyWhenUnticked) {
@@ -196,32 +196,32 @@ TEST_F(DigitEntryTest, MouseUpOnKeyPressCheckPlacesOnlyWhenUnticked) {
   Click(blanks[0]);
   Key('4');
   Click(blanks[1]);
-  program.main.Check1.SetValue(1);  // puts 4 into the second box, marked
+  program.Main().Check1.SetValue(1);  // puts 4 into the second box, marked
   Click(blanks[2]);
-  program.main.Workings.SetFocus();
-  program.main.Check1.RaiseMouseUp();  // ticked: only the focus moves
-  EXPECT_TRUE(program.board.BoxValue.Blank(blanks[2]));
+  program.Main().Workings.SetFocus();
+  program.Main().Check1.RaiseMouseUp();  // ticked: only the focus moves
+  EXPECT_TRUE(program.Board().BoxValue.Blank(blanks[2]));
   EXPECT_EQ(H1(blanks[2]).BackColour(), colour::Yellow);
-  EXPECT_TRUE(program.main.Command1.HasFocus());
+  EXPECT_TRUE(program.Main().Command1.HasFocus());
 
-  program.main.Check1.SetValue(0);
+  program.Main().Check1.SetValue(0);
   Click(blanks[3]);
-  program.main.Check1.RaiseMouseUp();
-  EXPECT_EQ(program.board.BoxValue[blanks[3]], 4);
+  program.Main().Check1.RaiseMouseUp();
+  EXPECT_EQ(program.Board().BoxValue[blanks[3]], 4);
   EXPECT_EQ(H1(blanks[3]).BackColour(), colour::Cyan);
 }
 
 TEST_F(DigitEntryTest, CompletionFiresOnEveryDigitKeyOnAFullBoard) {
   const int last = FillAllButOne();
-  EXPECT_FALSE(program.main.Label6.Visible());
-  EXPECT_TRUE(program.board.IntAnswersFileName.empty());
+  EXPECT_FALSE(program.Main().Label6.Visible());
+  EXPECT_TRUE(program.Board().IntAnswersFileName.empty());
 
   // A wrong last digit completes the game all the same.
   Key(WrongKey(last));
-  EXPECT_EQ(program.board.BlankCount, 0);
-  EXPECT_TRUE(program.main.Label6.Visible());
-  EXPECT_FALSE(program.main.Label11.Visible());
-  const std::string name = program.board.IntAnswersFileName;
+  EXPECT_EQ(program.Board().BlankCount, 0);
+  EXPECT_TRUE(program.Main().Label6.Visible());
+  EXPECT_FALSE(program.Main().Label11.Visible());
+  const std::string name = program.Board().IntAnswersFileName;
   ASSERT_EQ(name.substr(0, 10), "AnsIntProg");
   const std::string first = Read(name);
   EXPECT_NE(first.find(std::string("\r\n\r\nSolved answers to IntProg") + name.substr(10, 10) +
@@ -242,19 +242,18 @@ TEST_F(DigitEntryTest, CompletionFiresOnEveryDigitKeyOnAFullBoard) {
 TEST_F(DigitEntryTest, CompletionOfALoadedPuzzleShowsTheEndTimeAndWritesItsAnswersFile) {
   Write("Game.txt", test::CrLfLines({"53..7....", "6..195...", ".98....6.", "8...6...3", "4..8.3..1",
                                      "7...2...6", ".6....28.", "...419..5", "....8..79"}));
-  program.files.SelectedPuzzlePath = PathOf("Game.txt");
-  program.files.SelectedFileName = "Game.txt";
-  ASSERT_TRUE(program.puzzles.LoadIt_Click());
+  program.SelectPuzzleFile(PathOf("Game.txt"), "Game.txt");
+  ASSERT_TRUE(program.LoadSelectedPuzzle());
   const std::string solution =
       "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
-  for (int b = 1; b <= 81; ++b) program.board.BoxAnswer[b] = solution[b - 1] - '0';
-  program.main.Label11.SetCaption("14:00:00");
+  for (int b = 1; b <= 81; ++b) Inside().Board().BoxAnswer[b] = solution[b - 1] - '0';
+  program.Main().Label11.SetCaption("14:00:00");
   FillAllButOne();
   Key(AnswerKey(Blanks().back()));
-  EXPECT_TRUE(program.main.Label6.Visible());
-  EXPECT_TRUE(program.main.Label11.Visible());
-  EXPECT_EQ(program.main.Label11.Caption(), "14:00:00");
-  EXPECT_TRUE(program.board.IntAnswersFileName.empty());
+  EXPECT_TRUE(program.Main().Label6.Visible());
+  EXPECT_TRUE(program.Main().Label11.Visible());
+  EXPECT_EQ(program.Main().Label11.Caption(), "14:00:00");
+  EXPECT_TRUE(program.Board().IntAnswersFileName.empty());
   EXPECT_EQ(Read("AnswersGame.txt").substr(0, 11), "53..7....\r\n");
 }
 

@@ -81,39 +81,39 @@ class InternalGameTest : public ProgramTest {
  protected:
   int Givens() const {
     int n = 0;
-    for (int b = 1; b <= 81; ++b) n += program.board.BoxGiven[b] > 0;
+    for (int b = 1; b <= 81; ++b) n += program.Board().BoxGiven[b] > 0;
     return n;
   }
 };
 
 TEST_F(InternalGameTest, FirstGameUsesPatternZeroWithItsGivensInBlue) {
-  EXPECT_EQ(program.board.BlanksPatternNo, 0);
+  EXPECT_EQ(program.Board().BlanksPatternNo, 0);
   EXPECT_EQ(Givens(), 51);
-  EXPECT_EQ(program.main.BlanksPattern.Caption(), "Blanks Pattern 0");
-  EXPECT_FALSE(program.main.BlanksPattern.Visible());
-  EXPECT_FALSE(program.main.Label1.Visible());
-  std::array<int, 10> sorted = program.board.DigitOrder;
+  EXPECT_EQ(program.Main().BlanksPattern.Caption(), "Blanks Pattern 0");
+  EXPECT_FALSE(program.Main().BlanksPattern.Visible());
+  EXPECT_FALSE(program.Main().Label1.Visible());
+  std::array<int, 10> sorted = program.Board().DigitOrder;
   std::sort(sorted.begin() + 1, sorted.end());
   EXPECT_EQ(sorted, (std::array<int, 10>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
   for (int b = 1; b <= 81; ++b) {
-    const bool given = program.board.BoxGiven[b] > 0;
-    EXPECT_EQ(program.main.H1(b).ForeColour(), given ? colour::Blue : colour::Black);
-    EXPECT_EQ(program.board.BoxValue[b], given ? program.board.BoxAnswer[b] : 0);
-    EXPECT_EQ(program.board.StartGrid[b], program.main.H1(b).Caption());
+    const bool given = program.Board().BoxGiven[b] > 0;
+    EXPECT_EQ(program.Main().H1(b).ForeColour(), given ? colour::Blue : colour::Black);
+    EXPECT_EQ(program.Board().BoxValue[b], given ? program.Board().BoxAnswer[b] : 0);
+    EXPECT_EQ(program.Board().StartGrid[b], program.Main().H1(b).Caption());
     // The choices are worked out and always shown as tool tips.
-    EXPECT_EQ(program.main.H3(b).ToolTip(), program.board.ChoicesText(b));
+    EXPECT_EQ(program.Main().H3(b).ToolTip(), program.Board().ChoicesText(b));
   }
-  EXPECT_TRUE(ValidSolution(program.board.BoxAnswer));
+  EXPECT_TRUE(ValidSolution(program.Board().BoxAnswer));
 }
 
 TEST_F(InternalGameTest, EveryRunDealsTheSameGames) {
   HeadlessPlatform otherPlatform(folder.Text());
   Program other(otherPlatform);
   other.Load();
-  EXPECT_EQ(other.board.DigitOrder, program.board.DigitOrder);
-  program.main.Command1.RaiseClick();
-  other.main.Command1.RaiseClick();
-  EXPECT_EQ(other.board.DigitOrder, program.board.DigitOrder);
+  EXPECT_EQ(other.Board().DigitOrder, program.Board().DigitOrder);
+  program.Main().Command1.RaiseClick();
+  other.Main().Command1.RaiseClick();
+  EXPECT_EQ(other.Board().DigitOrder, program.Board().DigitOrder);
 }
 
 TEST_F(InternalGameTest, DrawsOfZeroOrOfAUsedDigitAreDiscarded) {
@@ -131,48 +131,48 @@ TEST_F(InternalGameTest, DrawsOfZeroOrOfAUsedDigitAreDiscarded) {
     expected[k] = r;
     pool[r] = 0;
   }
-  EXPECT_EQ(program.board.DigitOrder, expected);
+  EXPECT_EQ(program.Board().DigitOrder, expected);
   EXPECT_GT(discarded, 0);
 }
 
 TEST_F(InternalGameTest, SetNewGameLeavesAnyPuzzleFile) {
-  program.files.SelectedPuzzlePath = "/tmp/SUDOKU1.TXT";
-  program.board.PermGiven = 1;
-  program.board.PuzzleFileLoaded = 1;
-  program.main.Text1.SetText("12");
-  program.main.Check1.SetVisible(false);
-  program.main.SelectedFile.SetCaption("Loaded SUDOKU1.TXT");
-  program.board.ActiveBox = 40;
-  program.main.Workings.SetFocus();
-  program.main.Command1.RaiseClick();
-  EXPECT_EQ(program.files.SelectedPuzzlePath, "");
-  EXPECT_EQ(program.board.PermGiven, 0);
-  EXPECT_EQ(program.board.PuzzleFileLoaded, 0);
-  EXPECT_EQ(program.main.Text1.Text(), "");
-  EXPECT_TRUE(program.main.Check1.Visible());
-  EXPECT_EQ(program.main.SelectedFile.Caption(), "Internal Program");
-  EXPECT_EQ(program.board.ActiveBox, 40);
-  EXPECT_TRUE(program.main.Command1.HasFocus());
+  Inside().Files().SelectedPuzzlePath = "/tmp/SUDOKU1.TXT";
+  Inside().Board().PermGiven = 1;
+  Inside().Board().PuzzleFileLoaded = 1;
+  program.Main().Text1.SetText("12");
+  program.Main().Check1.SetVisible(false);
+  program.Main().SelectedFile.SetCaption("Loaded SUDOKU1.TXT");
+  Inside().Board().ActiveBox = 40;
+  program.Main().Workings.SetFocus();
+  program.Main().Command1.RaiseClick();
+  EXPECT_EQ(program.Files().SelectedPuzzlePath, "");
+  EXPECT_EQ(program.Board().PermGiven, 0);
+  EXPECT_EQ(program.Board().PuzzleFileLoaded, 0);
+  EXPECT_EQ(program.Main().Text1.Text(), "");
+  EXPECT_TRUE(program.Main().Check1.Visible());
+  EXPECT_EQ(program.Main().SelectedFile.Caption(), "Internal Program");
+  EXPECT_EQ(program.Board().ActiveBox, 40);
+  EXPECT_TRUE(program.Main().Command1.HasFocus());
 }
 
 TEST_F(InternalGameTest, RandomBlanksTickDealsAtOnceAndShowsThePattern) {
-  const auto before = program.board.DigitOrder;
-  program.main.RndBlanks.SetValue(1);
-  EXPECT_NE(program.board.DigitOrder, before);
-  EXPECT_TRUE(program.main.BlanksPattern.Visible());
-  EXPECT_EQ(program.main.BlanksPattern.Caption(),
-            "Blanks Pattern " + std::to_string(program.board.BlanksPatternNo));
-  EXPECT_EQ(Givens(), GivenCount(program.board.BlanksPatternNo));
+  const auto before = program.Board().DigitOrder;
+  program.Main().RndBlanks.SetValue(1);
+  EXPECT_NE(program.Board().DigitOrder, before);
+  EXPECT_TRUE(program.Main().BlanksPattern.Visible());
+  EXPECT_EQ(program.Main().BlanksPattern.Caption(),
+            "Blanks Pattern " + std::to_string(program.Board().BlanksPatternNo));
+  EXPECT_EQ(Givens(), GivenCount(program.Board().BlanksPatternNo));
   std::set<int> patterns;
   for (int i = 0; i < 200; ++i) {
-    program.main.Command1.RaiseClick();
-    patterns.insert(program.board.BlanksPatternNo);
-    ASSERT_EQ(Givens(), GivenCount(program.board.BlanksPatternNo));
+    program.Main().Command1.RaiseClick();
+    patterns.insert(program.Board().BlanksPatternNo);
+    ASSERT_EQ(Givens(), GivenCount(program.Board().BlanksPatternNo));
   }
   EXPECT_EQ(patterns.size(), 8u);
-  program.main.RndBlanks.SetValue(0);
-  EXPECT_FALSE(program.main.BlanksPattern.Visible());
-  EXPECT_EQ(program.board.BlanksPatternNo, 0);
+  program.Main().RndBlanks.SetValue(0);
+  EXPECT_FALSE(program.Main().BlanksPattern.Visible());
+  EXPECT_EQ(program.Board().BlanksPatternNo, 0);
   EXPECT_EQ(Givens(), 51);
 }
 

@@ -77,11 +77,11 @@ struct Left {
 };
 
 Left WhatIsLeft(Program& program, const HeadlessPlatform& platform, const fs::path& folder) {
-  Left left{program.board,
-            program.files,
-            program.errors,
-            program.search.perm,
-            program.solver.solve,
+  Left left{program.Board(),
+            program.Files(),
+            program.Errors(),
+            program.Perm(),
+            program.LastSolve(),
             Shown(program),
             {},
             {},
@@ -114,15 +114,15 @@ struct Case {
 };
 
 void Open(Program& program, const fs::path& folder, const std::string& name) {
-  program.main.SudokuDirectory.RaiseClick();
-  program.dirForm.Dir1.SetPath(Utf8Text(folder));
-  program.dirForm.File1.SetFileName(name);
-  program.dirForm.File1.RaiseClick();
-  program.dirForm.File1.RaiseDblClick();
+  program.Main().SudokuDirectory.RaiseClick();
+  program.DirForm().Dir1.SetPath(Utf8Text(folder));
+  program.DirForm().File1.SetFileName(name);
+  program.DirForm().File1.RaiseClick();
+  program.DirForm().File1.RaiseDblClick();
 }
 
 void SolveIt(Program& program, HeadlessPlatform&) {
-  program.main.Solvit.RaiseClick();
+  program.Main().Solvit.RaiseClick();
 }
 
 const std::vector<Case> kCases{
@@ -132,35 +132,35 @@ const std::vector<Case> kCases{
     {"SearchDeclined", "solver/SudokuSurvivors.txt",
      [](Program& program, HeadlessPlatform& platform) {
        platform.answers = {Answer::No};
-       program.main.Solvit.RaiseClick();
+       program.Main().Solvit.RaiseClick();
      }},
     {"StepModeAndShowChoices", "solver/SudokuFewPerms.txt",
      [](Program& program, HeadlessPlatform& platform) {
-       program.main.Workings.RaiseClick();
-       program.main.StepMode.RaiseClick();
-       platform.fallbackYield = [&program] { program.main.StepIt.RaiseClick(); };
-       program.main.Solvit.RaiseClick();
+       program.Main().Workings.RaiseClick();
+       program.Main().StepMode.RaiseClick();
+       platform.fallbackYield = [&program] { program.Main().StepIt.RaiseClick(); };
+       program.Main().Solvit.RaiseClick();
        platform.fallbackYield = nullptr;
-       program.main.AlternateColour.RaiseClick();
+       program.Main().AlternateColour.RaiseClick();
      }},
     {"KeyedPermAfterACopy", "solver/SudokuFewPerms.txt",
      [](Program& program, HeadlessPlatform&) {
-       program.main.Solvit.RaiseClick();
-       program.main.Text1.SetText("3");
-       program.main.Text1.RaiseKeyPress(13);
+       program.Main().Solvit.RaiseClick();
+       program.Main().Text1.SetText("3");
+       program.Main().Text1.RaiseKeyPress(13);
      }},
     {"FailedRecords", "solver/SudokuFewPerms.txt",
      [](Program& program, HeadlessPlatform& platform) {
        platform.Files().Faults().FailAt(FileOp::Write, 2, 61);
-       program.main.Solvit.RaiseClick();
+       program.Main().Solvit.RaiseClick();
        platform.Files().Faults().Clear();
      }},
     {"DoesNotLoad", "", SolveIt},
     {"NewGameAfterASolve", "solver/SudokuRules39.txt",
      [](Program& program, HeadlessPlatform&) {
-       program.main.Solvit.RaiseClick();
-       program.main.RndBlanks.SetValue(1);
-       program.main.Command1.RaiseClick();
+       program.Main().Solvit.RaiseClick();
+       program.Main().RndBlanks.SetValue(1);
+       program.Main().Command1.RaiseClick();
      }},
 };
 

@@ -24,40 +24,39 @@ class AnswersFilesTest : public ProgramTest {
  protected:
   // The internal game of a digit order and blanks pattern, as Set New Game would deal it.
   void Deal(const Numbered<int, 9>& order, int pattern) {
-    program.ops.ClearBoard();
-    program.board.DigitOrder = order;
-    program.board.BlanksPatternNo = pattern;
+    Inside().Ops().ClearBoard();
+    Inside().Board().DigitOrder = order;
+    Inside().Board().BlanksPatternNo = pattern;
     const BoxArray<int> solution = SolutionGrid(order);
     for (int b = 1; b <= 81; ++b) {
       const bool given =
           kBlanksPatterns[static_cast<std::size_t>(pattern)][static_cast<std::size_t>(topo::RowOf(b) - 1)]
                          [topo::ColumnOf(b) - 1] == '1';
-      program.board.BoxAnswer[b] = solution[b];
-      program.board.BoxGiven[b] = given ? 1 : 0;
-      program.main.H1(b).SetCaption(given ? std::to_string(solution[b]) : "");
-      program.main.H1(b).SetForeColour(given ? colour::Blue : colour::Black);
-      program.board.BoxValue.Set(b, given ? solution[b] : 0);
-      program.board.StartGrid[b] = program.main.H1(b).Caption();
+      Inside().Board().BoxAnswer[b] = solution[b];
+      Inside().Board().BoxGiven[b] = given ? 1 : 0;
+      program.Main().H1(b).SetCaption(given ? std::to_string(solution[b]) : "");
+      program.Main().H1(b).SetForeColour(given ? colour::Blue : colour::Black);
+      Inside().Board().BoxValue.Set(b, given ? solution[b] : 0);
+      Inside().Board().StartGrid[b] = program.Main().H1(b).Caption();
     }
-    program.choices.FirstAssessment();
-    program.choices.ShowAvailable();
+    Inside().Assessment().FirstAssessment();
+    Inside().Assessment().ShowAvailable();
   }
   // Clicks every blank box and keys its answer, as a person finishing the game would.
   void KeyAnswers(int leaveBlank = 0) {
     for (int b = 1; b <= 81; ++b) {
-      if (program.board.BoxGiven[b] != 0 || b == leaveBlank) continue;
-      program.main.H1(b).RaiseClick();
-      program.main.Command1.RaiseKeyPress('0' + program.board.BoxAnswer[b]);
+      if (program.Board().BoxGiven[b] != 0 || b == leaveBlank) continue;
+      program.Main().H1(b).RaiseClick();
+      program.Main().Command1.RaiseKeyPress('0' + program.Board().BoxAnswer[b]);
     }
   }
   bool LoadFile(const std::string& name) {
-    program.files.SelectedPuzzlePath = PathOf(name);
-    program.files.SelectedFileName = name;
-    return program.puzzles.LoadIt_Click();
+    program.SelectPuzzleFile(PathOf(name), name);
+    return program.LoadSelectedPuzzle();
   }
   std::vector<std::string> Captions() {
     std::vector<std::string> captions;
-    for (int b = 1; b <= 81; ++b) captions.push_back(program.main.H1(b).Caption());
+    for (int b = 1; b <= 81; ++b) captions.push_back(program.Main().H1(b).Caption());
     return captions;
   }
 };
@@ -79,7 +78,7 @@ std::string Join(std::initializer_list<std::vector<std::string>> parts) {
 TEST_F(AnswersFilesTest, InternalGameCompletedByHand) {
   Deal(kOrder, 3);
   KeyAnswers();
-  EXPECT_EQ(program.board.IntAnswersFileName, "AnsIntProgD519273846.txt");
+  EXPECT_EQ(program.Board().IntAnswersFileName, "AnsIntProgD519273846.txt");
   EXPECT_EQ(
       Read("AnsIntProgD519273846.txt"),
       Join({kStartRows, kSolutionRows, {"", "Solved answers to IntProgD519273846 03-29-2006 14:05:09"}}));
@@ -89,12 +88,12 @@ TEST_F(AnswersFilesTest, InternalGameCompletedByHand) {
 TEST_F(AnswersFilesTest, InternalGameAtTheFinishOfASolveWritesZeroForEmptyBoxes) {
   Deal(kOrder, 3);
   platform.clock = {2026, 12, 1, 9, 3, 7};
-  ASSERT_TRUE(program.answers.WriteAnswersFile(false));
+  ASSERT_TRUE(Inside().Answers().WriteAnswersFile(false));
   std::vector<std::string> zeroRows = kStartRows;
   for (std::string& row : zeroRows) {
     for (char& c : row) c = c == ' ' ? '0' : c;
   }
-  EXPECT_EQ(program.board.IntAnswersFileName, "AnsIntProgD519273846.txt");
+  EXPECT_EQ(program.Board().IntAnswersFileName, "AnsIntProgD519273846.txt");
   EXPECT_EQ(Read("AnsIntProgD519273846.txt"),
             Join({kStartRows, zeroRows, {"Solved answers to IntProgD519273846 12-01-2026 09:03:07"}}));
 }
@@ -106,15 +105,15 @@ TEST_F(AnswersFilesTest, PuzzleFileCopiesItsNineLinesThenTheGridWithBlanks) {
                                           " 6    28 ",         "...419..5", "....8\n.79"};
   Write("My Game.txt", Join({lines, {"", "notes after the puzzle"}}));
   ASSERT_TRUE(LoadFile("My Game.txt"));
-  program.main.H1(3).RaiseClick();
-  program.main.Command1.RaiseKeyPress('4');
-  EXPECT_TRUE(program.answers.WriteAnswersFile(false));
+  program.Main().H1(3).RaiseClick();
+  program.Main().Command1.RaiseKeyPress('4');
+  EXPECT_TRUE(Inside().Answers().WriteAnswersFile(false));
   EXPECT_EQ(Read("AnswersMy Game.txt"),
             Join({lines,
                   {"534 7    ", "6  195   ", " 98    6 ", "8   6   3", "4  8 3  1", "7   2   6", " 6    28 ",
                    "   419  5", "    8  79"},
                   {"", "Solved answers to My Game.txt 03-29-2006 14:05:09"}}));
-  EXPECT_TRUE(program.board.IntAnswersFileName.empty());
+  EXPECT_TRUE(program.Board().IntAnswersFileName.empty());
 }
 
 TEST_F(AnswersFilesTest, AnswersFileOfALoadedPuzzleLoadsBackWithTheFinishedGridAsItsAnswers) {
@@ -123,20 +122,20 @@ TEST_F(AnswersFilesTest, AnswersFileOfALoadedPuzzleLoadsBackWithTheFinishedGridA
   ASSERT_TRUE(LoadFile("Game.txt"));
   const std::string solution =
       "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
-  for (int b = 1; b <= 81; ++b) program.board.BoxAnswer[b] = solution[b - 1] - '0';
+  for (int b = 1; b <= 81; ++b) Inside().Board().BoxAnswer[b] = solution[b - 1] - '0';
   KeyAnswers();
-  ASSERT_TRUE(program.main.Label6.Visible());
-  const auto givens = program.board.BoxGiven;
+  ASSERT_TRUE(program.Main().Label6.Visible());
+  const auto givens = program.Board().BoxGiven;
 
-  program.board.BoxAnswer = {};
+  Inside().Board().BoxAnswer = {};
   platform.messages.clear();
   ASSERT_TRUE(LoadFile("AnswersGame.txt"));
-  EXPECT_EQ(program.board.AnswersMissing, 0);
-  EXPECT_EQ(program.board.BoxGiven, givens);
-  for (int b = 1; b <= 81; ++b) EXPECT_EQ(program.board.BoxAnswer[b], solution[b - 1] - '0') << b;
+  EXPECT_EQ(program.Board().AnswersMissing, 0);
+  EXPECT_EQ(program.Board().BoxGiven, givens);
+  for (int b = 1; b <= 81; ++b) EXPECT_EQ(program.Board().BoxAnswer[b], solution[b - 1] - '0') << b;
   EXPECT_TRUE(platform.messages.empty());
-  program.main.Answers.RaiseClick();
-  EXPECT_EQ(program.main.H3(81).Text(), "9");
+  program.Main().Answers.RaiseClick();
+  EXPECT_EQ(program.Main().H3(81).Text(), "9");
 }
 
 TEST_F(AnswersFilesTest, AWriteThatCannotFinishIsReportedAndLeavesNoFileClaimingToBeComplete) {
@@ -168,7 +167,7 @@ TEST_F(AnswersFilesTest, AWriteThatCannotFinishIsReportedAndLeavesNoFileClaiming
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     platform.currentFolder = folder.Text();
-    program.errorForm.Hide();
+    program.ErrorForm().Hide();
     std::error_code ec;
     fs::remove_all(PathOf("AnswersGame.txt"), ec);
     Write("AnswersGame.txt", "an older, complete answers file");
@@ -179,18 +178,18 @@ TEST_F(AnswersFilesTest, AWriteThatCannotFinishIsReportedAndLeavesNoFileClaiming
     }
     c.spoil();
     const std::vector<std::string> captions = Captions();
-    EXPECT_FALSE(program.answers.WriteAnswersFile(false));
-    EXPECT_TRUE(program.errorForm.Visible());
-    EXPECT_EQ(program.errorForm.Label7.Caption(), c.context);
-    EXPECT_EQ(program.errorForm.Label3.Caption(), "Error number " + std::to_string(c.number));
-    EXPECT_TRUE(program.errors.ErrorContext.empty());
+    EXPECT_FALSE(Inside().Answers().WriteAnswersFile(false));
+    EXPECT_TRUE(program.ErrorForm().Visible());
+    EXPECT_EQ(program.ErrorForm().Label7.Caption(), c.context);
+    EXPECT_EQ(program.ErrorForm().Label3.Caption(), "Error number " + std::to_string(c.number));
+    EXPECT_TRUE(program.Errors().ErrorContext.empty());
     EXPECT_FALSE(platform.Files().IsOpen(1));
     EXPECT_EQ(Captions(), captions);
     if (c.number != 75) {
       EXPECT_EQ(Read("AnswersGame.txt"), "an older, complete answers file");
     }
     EXPECT_TRUE(test::TemporariesIn(folder.Path()).empty());
-    program.files.SelectedPuzzlePath.clear();
+    Inside().Files().SelectedPuzzlePath.clear();
   }
 }
 

@@ -55,7 +55,7 @@ TEST_P(GivensCheckTest, TheProblemIsNamedAndTheSolutionsCounted) {
 TEST_P(GivensCheckTest, ALoadSaysItOnceAndLoadsAllTheSame) {
   Write("SudokuCheck.txt", test::PuzzleFileText(GetParam().board));
   ASSERT_TRUE(test::LoadFile(program, PathOf("SudokuCheck.txt"), "SudokuCheck.txt"));
-  EXPECT_EQ(test::EncodeBoard(program.board.BoxValue), test::EncodeBoard(test::GridOf(GetParam().board)));
+  EXPECT_EQ(test::EncodeBoard(program.Board().BoxValue), test::EncodeBoard(test::GridOf(GetParam().board)));
   if (!GetParam().problem) {
     EXPECT_TRUE(platform.messages.empty());
     return;
@@ -68,13 +68,13 @@ TEST_P(GivensCheckTest, ALoadSaysItOnceAndLoadsAllTheSame) {
 
   // Solve It says the same and runs no rule: the board stays as loaded, with no finish.
   platform.messages.clear();
-  program.main.Solvit.RaiseClick();
+  program.Main().Solvit.RaiseClick();
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_TRUE(platform.messages[0].text.starts_with(*GetParam().problem + "\r\n"));
-  EXPECT_EQ(test::EncodeBoard(program.board.BoxValue), test::EncodeBoard(test::GridOf(GetParam().board)));
-  EXPECT_FALSE(program.main.Label6.Visible());
-  EXPECT_FALSE(program.main.Label10.Visible());
-  EXPECT_TRUE(program.main.Command1.Visible());
+  EXPECT_EQ(test::EncodeBoard(program.Board().BoxValue), test::EncodeBoard(test::GridOf(GetParam().board)));
+  EXPECT_FALSE(program.Main().Label6.Visible());
+  EXPECT_FALSE(program.Main().Label10.Visible());
+  EXPECT_TRUE(program.Main().Command1.Visible());
   EXPECT_TRUE(platform.questions.empty());
 }
 

@@ -45,24 +45,24 @@ class PuzzleFilesTest : public ProgramTest {
  protected:
   // A fresh internal game, then the bytes loaded as name; the result of LoadIt_Click.
   bool LoadBytes(const std::string& bytes, const std::string& name = "Puzzle.txt") {
-    program.main.Command1.RaiseClick();
+    program.Main().Command1.RaiseClick();
     platform.messages.clear();
     platform.beeps = 0;
-    before = program.board;
-    for (int b = 1; b <= 81; ++b) program.main.H3(b).SetText("x");
+    before = program.Board();
+    for (int b = 1; b <= 81; ++b) program.Main().H3(b).SetText("x");
     Write(name, bytes);
     return Load(PathOf(name), name);
   }
   bool Load(const std::string& path, const std::string& name) {
-    program.files.SelectedPuzzlePath = path;
-    program.files.SelectedFileName = name;
-    return program.puzzles.LoadIt_Click();
+    Inside().Files().SelectedPuzzlePath = path;
+    Inside().Files().SelectedFileName = name;
+    return program.LoadSelectedPuzzle();
   }
   // The givens of the board as 81 characters, "." for a blank box.
   std::string Givens() const {
     std::string text;
     for (int b = 1; b <= 81; ++b) {
-      const int v = program.board.BoxGiven[b];
+      const int v = program.Board().BoxGiven[b];
       text.push_back(v ? static_cast<char>('0' + v) : '.');
     }
     return text;
@@ -134,8 +134,8 @@ TEST_F(PuzzleFilesTest, FormatRules) {
       }
     }
     EXPECT_EQ(Givens(), expected);
-    EXPECT_EQ(program.board.AnswersMissing, c.answersMissing);
-    EXPECT_EQ(program.board.PuzzleFileLoaded, 1);
+    EXPECT_EQ(program.Board().AnswersMissing, c.answersMissing);
+    EXPECT_EQ(program.Board().PuzzleFileLoaded, 1);
     if (c.message.empty()) {
       EXPECT_TRUE(platform.messages.empty());
     } else {
@@ -148,13 +148,13 @@ TEST_F(PuzzleFilesTest, FormatRules) {
     // Captions and values follow the givens the file gave: blue digits, black blanks.
     for (int b = 1; b <= 81; ++b) {
       if (c.board[static_cast<std::size_t>(b - 1)] == '?') continue;
-      const int v = program.board.BoxGiven[b];
-      EXPECT_EQ(program.board.BoxValue[b], v) << "box " << b;
-      EXPECT_EQ(program.main.H1(b).ForeColour(), v ? colour::Blue : colour::Black) << "box " << b;
+      const int v = program.Board().BoxGiven[b];
+      EXPECT_EQ(program.Board().BoxValue[b], v) << "box " << b;
+      EXPECT_EQ(program.Main().H1(b).ForeColour(), v ? colour::Blue : colour::Black) << "box " << b;
     }
     // A load that runs to its end shows every box's choices, though Show Choices is not in force.
     for (int b = 1; b <= 81; ++b) {
-      EXPECT_EQ(program.main.H3(b).Text(), c.loaded ? program.board.ChoicesText(b) : "x") << "box " << b;
+      EXPECT_EQ(program.Main().H3(b).Text(), c.loaded ? program.Board().ChoicesText(b) : "x") << "box " << b;
     }
   }
 }
@@ -163,33 +163,33 @@ TEST_F(PuzzleFilesTest, AnswersAreKeptAsReadAndValidatedByRowsAndColumns) {
   std::vector<std::string> oneWrong = kAnswers;
   oneWrong[0][0] = '6';
   ASSERT_TRUE(LoadBytes(Lines({kPuzzle, oneWrong})));
-  EXPECT_EQ(program.board.ConflictCount, 2);
-  EXPECT_EQ(program.board.BoxAnswer[1], 6);
-  EXPECT_EQ(program.board.BoxAnswer[81], 9);
+  EXPECT_EQ(program.Board().ConflictCount, 2);
+  EXPECT_EQ(program.Board().BoxAnswer[1], 6);
+  EXPECT_EQ(program.Board().BoxAnswer[81], 9);
   // The given 5 in box 1 now contradicts its answer: Check Results flags it as a wrong entry.
-  program.main.CheckResults.RaiseClick();
-  EXPECT_EQ(program.main.H1(1).BackColour(), colour::Blue);
-  EXPECT_EQ(program.main.H1(2).BackColour(), colour::Cyan);
-  EXPECT_FALSE(program.main.Label12.Visible());
+  program.Main().CheckResults.RaiseClick();
+  EXPECT_EQ(program.Main().H1(1).BackColour(), colour::Blue);
+  EXPECT_EQ(program.Main().H1(2).BackColour(), colour::Cyan);
+  EXPECT_FALSE(program.Main().Label12.Visible());
 
   // Answers that stop at an empty line keep what they gave; the rest keep their earlier values.
   ASSERT_TRUE(LoadBytes(Lines({kPuzzle, {"1,2,3", ""}})));
-  EXPECT_EQ(program.board.BoxAnswer[3], 3);
-  EXPECT_EQ(program.board.BoxAnswer[4], before.BoxAnswer[4]);
+  EXPECT_EQ(program.Board().BoxAnswer[3], 3);
+  EXPECT_EQ(program.Board().BoxAnswer[4], before.BoxAnswer[4]);
 }
 
 TEST_F(PuzzleFilesTest, LoadSetsTheControlsAndNamesTheFileSelectedInTheList) {
-  program.main.Solvit.SetVisible(false);
-  program.files.ListSelectedFileName = "Listed.txt";
+  program.Main().Solvit.SetVisible(false);
+  Inside().Files().ListSelectedFileName = "Listed.txt";
   ASSERT_TRUE(LoadBytes(Lines({kPuzzle})));
-  EXPECT_EQ(program.main.SelectedFile.Caption(), "Loaded Listed.txt");
-  EXPECT_FALSE(program.main.Check1.Visible());
-  EXPECT_TRUE(program.main.Solvit.Visible());
-  program.files.ListSelectedFileName.clear();
+  EXPECT_EQ(program.Main().SelectedFile.Caption(), "Loaded Listed.txt");
+  EXPECT_FALSE(program.Main().Check1.Visible());
+  EXPECT_TRUE(program.Main().Solvit.Visible());
+  Inside().Files().ListSelectedFileName.clear();
   ASSERT_TRUE(LoadBytes(Lines({kPuzzle}), "Other.txt"));
-  EXPECT_EQ(program.main.SelectedFile.Caption(), "Loaded Other.txt");
+  EXPECT_EQ(program.Main().SelectedFile.Caption(), "Loaded Other.txt");
 
-  program.main.SelectedFile.RaiseClick();
+  program.Main().SelectedFile.RaiseClick();
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(platform.messages[0].text, "Loaded Other.txt");
   EXPECT_EQ(platform.messages[0].kind, MessageKind::Plain);
@@ -203,13 +203,13 @@ TEST_F(PuzzleFilesTest, PathKeepsItsCaseOnACaseSensitiveFileSystem) {
 }
 
 TEST_F(PuzzleFilesTest, NoFileSelectedIsAWarning) {
-  program.files.SelectedPuzzlePath.clear();
-  EXPECT_FALSE(program.puzzles.LoadIt_Click());
+  Inside().Files().SelectedPuzzlePath.clear();
+  EXPECT_FALSE(program.LoadSelectedPuzzle());
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(platform.messages[0].text, "No File Selected Yet - use DIR button");
   EXPECT_EQ(platform.messages[0].kind, MessageKind::Warning);
   EXPECT_EQ(platform.beeps, 1);
-  EXPECT_EQ(program.main.SelectedFile.Caption(), "Internal Program");
+  EXPECT_EQ(program.Main().SelectedFile.Caption(), "Internal Program");
 }
 
 TEST_F(PuzzleFilesTest, ALoadThatStopsSaysWhyAndNamesTheFile) {
@@ -243,10 +243,10 @@ TEST_F(PuzzleFilesTest, ALoadThatStopsSaysWhyAndNamesTheFile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    program.main.Command1.RaiseClick();
+    program.Main().Command1.RaiseClick();
     platform.messages.clear();
     platform.beeps = 0;
-    program.main.H3(1).SetText("x");
+    program.Main().H3(1).SetText("x");
     if (c.bytes != nullptr) Write(c.file, c.bytes);
     EXPECT_FALSE(Load(PathOf(c.file), c.file));
     ASSERT_EQ(platform.messages.size(), 1u);
@@ -258,9 +258,9 @@ TEST_F(PuzzleFilesTest, ALoadThatStopsSaysWhyAndNamesTheFile) {
     EXPECT_EQ(platform.beeps, 1);
     EXPECT_FALSE(platform.Files().IsOpen(1));
     // The rest is as the load left it: no validation, no choices shown.
-    EXPECT_EQ(program.main.H3(1).Text(), "x");
-    EXPECT_EQ(program.board.PuzzleFileLoaded, c.opened ? 1 : 0);
-    EXPECT_EQ(program.main.SelectedFile.Caption(),
+    EXPECT_EQ(program.Main().H3(1).Text(), "x");
+    EXPECT_EQ(program.Board().PuzzleFileLoaded, c.opened ? 1 : 0);
+    EXPECT_EQ(program.Main().SelectedFile.Caption(),
               c.opened ? "Loaded " + std::string(c.file) : "Internal Program");
   }
   // What was read stays on the board: the first five rows of the short file.
@@ -270,15 +270,15 @@ TEST_F(PuzzleFilesTest, ALoadThatStopsSaysWhyAndNamesTheFile) {
 }
 
 TEST_F(PuzzleFilesTest, EditPuzzleOpensTheEditorOnTheFile) {
-  program.main.EditPuzzle.RaiseClick();
+  program.Main().EditPuzzle.RaiseClick();
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(platform.messages[0].text, "No file selected, use DIR to select one");
   EXPECT_EQ(platform.messages[0].kind, MessageKind::Warning);
   EXPECT_EQ(platform.beeps, 1);
   EXPECT_TRUE(platform.editorLaunches.empty());
 
-  program.files.SelectedPuzzlePath = PathOf("My Puzzle; rm -rf x.txt");
-  program.main.EditPuzzle.RaiseClick();
+  Inside().Files().SelectedPuzzlePath = PathOf("My Puzzle; rm -rf x.txt");
+  program.Main().EditPuzzle.RaiseClick();
   ASSERT_EQ(platform.editorLaunches.size(), 1u);
   EXPECT_EQ(platform.editorLaunches[0].path, PathOf("My Puzzle; rm -rf x.txt"));
   EXPECT_EQ(platform.editorLaunches[0].window, EditorWindow::Normal);

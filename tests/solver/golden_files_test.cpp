@@ -47,9 +47,9 @@ TEST_F(GoldenFilesTest, WholeSolvesWriteTheirFilesByteForByte) {
     fs::copy_file(fs::path(KVX_FIXTURES_DIR) / "solver" / c.puzzle, work.Path() / c.puzzle);
     ASSERT_TRUE(test::LoadFile(program, work / c.puzzle, c.puzzle));
     platform.answers.assign(c.answers.begin(), c.answers.end());
-    program.main.Solvit.RaiseClick();
+    program.Main().Solvit.RaiseClick();
     EXPECT_TRUE(platform.answers.empty()) << "a question the case expects was not asked";
-    EXPECT_FALSE(program.errorForm.Visible()) << program.errorForm.Label2.Caption();
+    EXPECT_FALSE(program.ErrorForm().Visible()) << program.ErrorForm().Label2.Caption();
 
     const fs::path golden = fs::path(KVX_FIXTURES_DIR) / "golden" / fs::path(c.puzzle).stem();
     const auto written = FilesOf(work.Path(), c.puzzle);
@@ -91,19 +91,19 @@ TEST_F(GoldenFilesTest, APuzzleAndAWorkingFolderNamedBeyondAsciiSolveAsAnyOther)
   fs::copy_file(fs::path(KVX_FIXTURES_DIR) / "solver" / "SudokuStall20.txt",
                 Utf8Path(here) / Utf8Path(puzzle));
   platform.currentFolder = here;
-  program.files.CurrentDrive = paths::RootOf(here);
-  program.main.SudokuDirectory.RaiseClick();
-  program.dirForm.Dir1.SetPath(here);
-  EXPECT_EQ(program.dirForm.File1.Files(), std::vector<std::string>{puzzle});
-  program.dirForm.File1.SetFileName(puzzle);
-  program.dirForm.File1.RaiseClick();
-  program.dirForm.File1.RaiseDblClick();
-  ASSERT_TRUE(program.puzzles.LastLoadComplete()) << program.errorForm.Label2.Caption();
-  EXPECT_EQ(program.main.SelectedFile.Caption(), "Loaded " + puzzle);
+  program.StartOnDrive(paths::RootOf(here));
+  program.Main().SudokuDirectory.RaiseClick();
+  program.DirForm().Dir1.SetPath(here);
+  EXPECT_EQ(program.DirForm().File1.Files(), std::vector<std::string>{puzzle});
+  program.DirForm().File1.SetFileName(puzzle);
+  program.DirForm().File1.RaiseClick();
+  program.DirForm().File1.RaiseDblClick();
+  ASSERT_TRUE(program.LastLoadComplete()) << program.ErrorForm().Label2.Caption();
+  EXPECT_EQ(program.Main().SelectedFile.Caption(), "Loaded " + puzzle);
   platform.answers = {Answer::Yes, Answer::Yes, Answer::Yes};
-  program.main.Solvit.RaiseClick();
+  program.Main().Solvit.RaiseClick();
   EXPECT_TRUE(platform.answers.empty()) << "a question the case expects was not asked";
-  EXPECT_FALSE(program.errorForm.Visible()) << program.errorForm.Label2.Caption();
+  EXPECT_FALSE(program.ErrorForm().Visible()) << program.ErrorForm().Label2.Caption();
 
   // Every file is the Linux golden one with the puzzle's name put in, in the folder beyond ASCII; names in
   // lower case where they ignore case, as the grid copy's are made.

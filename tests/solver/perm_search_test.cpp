@@ -14,7 +14,7 @@ class PermSearchTest : public ProgramTest {
  protected:
   void Solve(const std::vector<Answer>& answers) {
     platform.answers.assign(answers.begin(), answers.end());
-    program.main.Solvit.RaiseClick();
+    program.Main().Solvit.RaiseClick();
   }
   // The record lines of the records file: every line after the "before perms" line.
   std::vector<std::string> RecordLines() {
@@ -33,10 +33,10 @@ class PermSearchTest : public ProgramTest {
     return std::stoll(line.substr(start, line.find('\t') - start));
   }
   void KeyPermValue(const std::string& text) {
-    program.main.Text1.SetText(text);
-    program.main.Text1.RaiseKeyPress(13);
+    program.Main().Text1.SetText(text);
+    program.Main().Text1.RaiseKeyPress(13);
   }
-  PermSearch& search() { return program.search; }
+  PermSearch& search() { return Inside().Search(); }
 };
 
 TEST_F(PermSearchTest, WarningOnlyAboveSixteenPerms) {
@@ -51,14 +51,14 @@ TEST_F(PermSearchTest, WarningOnlyAboveSixteenPerms) {
     test::SetBoard(program, c.board);
     platform.questions.clear();
     platform.beeps = 0;
-    program.main.Label11.SetVisible(false);
+    program.Main().Label11.SetVisible(false);
     Solve({Answer::No});  // the warning where there is one, else the summary
     EXPECT_EQ(search().perm.DualBoxCount, c.twoChoiceBoxes);
     ASSERT_EQ(platform.questions.size(), 1u);
     const auto& question = platform.questions[0];
     if (c.twoChoiceBoxes < 5) {
       EXPECT_TRUE(question.text.starts_with("Be warned"));
-      EXPECT_TRUE(program.main.Label6.Visible());
+      EXPECT_TRUE(program.Main().Label6.Visible());
       continue;
     }
     EXPECT_EQ(question.text, "32 Perms to do which may take take some time\n\r\rDo you wish to continue?");
@@ -66,10 +66,10 @@ TEST_F(PermSearchTest, WarningOnlyAboveSixteenPerms) {
     EXPECT_EQ(platform.beeps, 1);
     // Declined: the records stop after the box pairs and their empty line, and the solve ends quietly.
     EXPECT_EQ(test::Lines(Read(kRecordsFileName)).size(), 9u + 5u);
-    EXPECT_FALSE(program.main.Label6.Visible());
-    EXPECT_FALSE(program.main.Label11.Visible());
-    EXPECT_TRUE(program.main.Command1.Visible());
-    EXPECT_TRUE(program.main.Rules.Visible());
+    EXPECT_FALSE(program.Main().Label6.Visible());
+    EXPECT_FALSE(program.Main().Label11.Visible());
+    EXPECT_TRUE(program.Main().Command1.Visible());
+    EXPECT_TRUE(program.Main().Rules.Visible());
   }
 }
 
@@ -89,11 +89,11 @@ TEST_F(PermSearchTest, PermDigitsFollowTheBinaryDigitsLowestBoxMostSignificant) 
     SCOPED_TRACE(c.number);
     perm.PermNumber = c.number;
     PermEnumerator::ToBinary(perm);
-    EXPECT_TRUE(PermEnumerator::Apply(perm, program.board.BoxValue));
+    EXPECT_TRUE(PermEnumerator::Apply(perm, Inside().Board().BoxValue));
     EXPECT_EQ(perm.PermBinary, c.binary);
-    EXPECT_EQ(program.board.BoxValue[10], c.box10);
-    EXPECT_EQ(program.board.BoxValue[20], c.box20);
-    EXPECT_EQ(program.board.BoxValue[30], c.box30);
+    EXPECT_EQ(program.Board().BoxValue[10], c.box10);
+    EXPECT_EQ(program.Board().BoxValue[20], c.box20);
+    EXPECT_EQ(program.Board().BoxValue[30], c.box30);
   }
   // A digit 0 or a box outside the board is skipped.
   test::SetBoard(program, std::string(81, '.'));
@@ -102,8 +102,8 @@ TEST_F(PermSearchTest, PermDigitsFollowTheBinaryDigitsLowestBoxMostSignificant) 
   perm.DualBoxes[2] = {7, 8, 0};
   perm.PermNumber = 0;
   PermEnumerator::ToBinary(perm);
-  EXPECT_FALSE(PermEnumerator::Apply(perm, program.board.BoxValue));
-  EXPECT_EQ(test::EncodeBoard(program.board.BoxValue), std::string(81, '.'));
+  EXPECT_FALSE(PermEnumerator::Apply(perm, Inside().Board().BoxValue));
+  EXPECT_EQ(test::EncodeBoard(program.Board().BoxValue), std::string(81, '.'));
 }
 
 TEST_F(PermSearchTest, ConflictScreenDropsEveryPermAfterTheFirstThatRepeatsInARowOrColumn) {
@@ -148,8 +148,8 @@ TEST_F(PermSearchTest, FullGridThatRepeatsADigitIsNoPossibleSolution) {
   Solve({Answer::No});
   EXPECT_EQ(RecordLines(),
             (std::vector<std::string>{"0\t0\t\t0\t0000", "##**6\t0\t\t0\t0110", "##**9\t0\t\t0\t1001"}));
-  EXPECT_EQ(program.main.Label9.Caption(), "Possible solution at Perm 9");
-  EXPECT_TRUE(program.main.Label14.Visible());
+  EXPECT_EQ(program.Main().Label9.Caption(), "Possible solution at Perm 9");
+  EXPECT_TRUE(program.Main().Label14.Visible());
   // The grid shows the last possible solution: perm 9, the rectangle's other way round.
   std::string perm9 = test::kSolved;
   for (const auto& [index, digit] :
@@ -164,7 +164,7 @@ TEST_F(PermSearchTest, FullGridThatRepeatsADigitIsNoPossibleSolution) {
 
 TEST_F(PermSearchTest, CaptionsWrittenByAPermAreUndoneWithIt) {
   test::SetBoard(program, test::kThreeBoxes);
-  program.main.Workings.RaiseClick();  // Show Choices: the rules write every placement into the grid
+  program.Main().Workings.RaiseClick();  // Show Choices: the rules write every placement into the grid
   Solve({Answer::No});
   const std::string shown = test::ShownGrid(program);
   Grid grid;
@@ -193,15 +193,15 @@ TEST_F(PermSearchTest, BoardAfterTheSearchIsAsTheLiteralStepsLeaveIt) {
       const DualBox& entry = perm.DualBoxes[k];
       expected.Set(entry.Box, (last >> (perm.DualBoxCount - k)) & 1 ? entry.SecondDigit : entry.FirstDigit);
     }
-    EXPECT_GT(program.board.ConflictCount, 0);
+    EXPECT_GT(program.Board().ConflictCount, 0);
   }
-  EXPECT_EQ(test::EncodeBoard(program.board.BoxValue), test::EncodeBoard(expected));
-  const auto choices = program.board.BoxChoices;
+  EXPECT_EQ(test::EncodeBoard(program.Board().BoxValue), test::EncodeBoard(expected));
+  const auto choices = program.Board().BoxChoices;
   if (lastRecorded) {
     for (int b = 1; b <= topo::kBoxes; ++b) EXPECT_EQ(choices[b], 0) << b;
   } else {
-    program.choices.FirstAssessment();
-    EXPECT_EQ(choices, program.board.BoxChoices);
+    Inside().Assessment().FirstAssessment();
+    EXPECT_EQ(choices, program.Board().BoxChoices);
   }
   EXPECT_EQ(perm.PermNumber, 32);
 }
@@ -232,9 +232,9 @@ TEST_F(PermSearchTest, KeyedValueRunsThatPermAloneOnlyItsLowestBinaryDigitsCount
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(PermOf(records[0]), std::stoll(value));
     EXPECT_TRUE(records[0].ends_with("\t001"));
-    EXPECT_EQ(program.main.Label3.Caption(), value);
-    EXPECT_EQ(program.board.PermGiven, 0);
-    EXPECT_EQ(program.main.Text1.Text(), "");
+    EXPECT_EQ(program.Main().Label3.Caption(), value);
+    EXPECT_EQ(program.Board().PermGiven, 0);
+    EXPECT_EQ(program.Main().Text1.Text(), "");
     grids.push_back(test::ShownGrid(program));
   }
   EXPECT_EQ(grids[0], grids[1]);
@@ -255,15 +255,15 @@ TEST_F(PermSearchTest, KeyedValuesReadAsTheirLeadingNumber) {
   test::SetBoard(program, test::kThreeBoxes);
   std::filesystem::remove(PathOf(kRecordsFileName));
   KeyPermValue("99999999999");
-  EXPECT_TRUE(program.errorForm.Visible());
-  EXPECT_EQ(program.errorForm.Label3.Caption(), "Error number 6");
-  EXPECT_EQ(program.board.PermGiven, 0);
+  EXPECT_TRUE(program.ErrorForm().Visible());
+  EXPECT_EQ(program.ErrorForm().Label3.Caption(), "Error number 6");
+  EXPECT_EQ(program.Board().PermGiven, 0);
   EXPECT_FALSE(std::filesystem::exists(PathOf(kRecordsFileName)));
 
   // Enter with an empty text and any other key do nothing.
-  program.main.Text1.SetText("");
-  program.main.Text1.RaiseKeyPress(13);
-  program.main.Text1.RaiseKeyPress('5');
+  program.Main().Text1.SetText("");
+  program.Main().Text1.RaiseKeyPress(13);
+  program.Main().Text1.RaiseKeyPress('5');
   EXPECT_FALSE(std::filesystem::exists(PathOf(kRecordsFileName)));
 }
 
@@ -277,9 +277,9 @@ TEST_F(PermSearchTest, KeyedValueForALoadedPuzzleWithoutAPermListSaysToRunItFirs
             "Puzzle must be run in full first, then load the created secondary file\n\rand give a Perm value "
             "to use");
   EXPECT_EQ(platform.messages[0].kind, MessageKind::Warning);
-  EXPECT_EQ(program.main.Text1.Text(), "");
-  EXPECT_FALSE(program.main.Label6.Visible());
-  EXPECT_EQ(program.board.PermGiven, 0);
+  EXPECT_EQ(program.Main().Text1.Text(), "");
+  EXPECT_FALSE(program.Main().Label6.Visible());
+  EXPECT_EQ(program.Board().PermGiven, 0);
   EXPECT_FALSE(std::filesystem::exists(PathOf(kRecordsFileName)));
 }
 
@@ -292,7 +292,7 @@ TEST_F(PermSearchTest, PermListWithTooManyLinesOrBoxesOffTheBoardIsReadSafely) {
   ASSERT_TRUE(test::LoadFile(program, PathOf("SudokuThree.txt"), "SudokuThree.txt"));
   KeyPermValue("0");
   EXPECT_TRUE(platform.messages.empty());
-  EXPECT_EQ(program.board.BoxValue[3], 1);
+  EXPECT_EQ(program.Board().BoxValue[3], 1);
   EXPECT_EQ(RecordLines().size(), 1u);
 }
 
@@ -307,19 +307,19 @@ TEST_F(PermSearchTest, ASearchThatDoesNotEndLeavesTheLastCompleteRecords) {
     std::function<void()> during;  // what happens at a step pause once the search is under way
     int reported;                  // the error it leads to, 0 for none
   } cases[] = {
-      {"AbandonedBySetNewGame", [this] { program.main.Command1.RaiseClick(); }, 0},
+      {"AbandonedBySetNewGame", [this] { program.Main().Command1.RaiseClick(); }, 0},
       // A report closes every file, the records' too: what the search writes next cannot make them whole.
-      {"FilesClosedByAReport", [this] { program.errorWindow.Report(RunTimeError(err::FileNotFound)); }, 52},
+      {"FilesClosedByAReport", [this] { program.ReportError(RunTimeError(err::FileNotFound)); }, 52},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     test::SetBoard(program, test::kThreeBoxes);
-    program.errorForm.Hide();
-    if (program.board.InStepMode == 0) program.main.StepMode.RaiseClick();
+    program.ErrorForm().Hide();
+    if (program.Board().InStepMode == 0) program.Main().StepMode.RaiseClick();
     std::function<void()> step = [&] {
       // Under way once its records are being written.
       if (test::TemporariesIn(folder.Path()).empty()) {
-        program.main.StepIt.RaiseClick();
+        program.Main().StepIt.RaiseClick();
         platform.yieldActions.push_back(step);
         return;
       }
@@ -327,17 +327,17 @@ TEST_F(PermSearchTest, ASearchThatDoesNotEndLeavesTheLastCompleteRecords) {
       // The rest of the search, placement by placement.
       platform.fallbackAnswer = [](Question) { return Answer::No; };
       for (int i = 0; i < 1000; ++i)
-        platform.yieldActions.push_back([this] { program.main.StepIt.RaiseClick(); });
+        platform.yieldActions.push_back([this] { program.Main().StepIt.RaiseClick(); });
     };
     platform.yieldActions.push_back(step);
-    program.main.Solvit.RaiseClick();
+    program.Main().Solvit.RaiseClick();
     platform.yieldActions.clear();
     platform.fallbackAnswer = nullptr;
     EXPECT_EQ(Read(kRecordsFileName), complete);
     EXPECT_TRUE(test::TemporariesIn(folder.Path()).empty());
     if (c.reported != 0) {
-      ASSERT_TRUE(program.errorWindow.LastReport());
-      EXPECT_EQ(program.errorWindow.LastReport()->number, c.reported);
+      ASSERT_TRUE(program.LastReport());
+      EXPECT_EQ(program.LastReport()->number, c.reported);
     }
   }
 }
@@ -349,14 +349,14 @@ TEST_F(PermSearchTest, PermListEntriesForGivenBoxesPlaceNoDigit) {
   ASSERT_TRUE(test::LoadFile(program, PathOf("SudokuThree.txt"), "SudokuThree.txt"));
   KeyPermValue("0");
   EXPECT_TRUE(platform.messages.empty());
-  EXPECT_EQ(program.board.BoxValue[3], 1);
-  EXPECT_EQ(program.board.BoxValue[4], 8);
-  EXPECT_EQ(program.main.H1(3).Caption(), "1");
+  EXPECT_EQ(program.Board().BoxValue[3], 1);
+  EXPECT_EQ(program.Board().BoxValue[4], 8);
+  EXPECT_EQ(program.Main().H1(3).Caption(), "1");
   // The rules' stall decides what the keyed perm then runs; the givens stay what the puzzle gives.
-  const Grid& grid = program.board.BoxValue;
+  const Grid& grid = program.Board().BoxValue;
   for (int b = 1; b <= topo::kBoxes; ++b) {
-    if (program.board.BoxGiven[b] > 0) {
-      EXPECT_EQ(grid[b], program.board.BoxGiven[b]) << "box " << b;
+    if (program.Board().BoxGiven[b] > 0) {
+      EXPECT_EQ(grid[b], program.Board().BoxGiven[b]) << "box " << b;
     }
   }
 }

@@ -17,7 +17,7 @@ TEST_F(ResultFilesTest, RecordsStatusAndPermOptionsOfASearch) {
   test::StartUpAsBefore(program, folder.Path());
   test::SetBoard(program, test::kRectangle);
   platform.answers = {Answer::Yes};  // the summary
-  program.main.Solvit.RaiseClick();
+  program.Main().Solvit.RaiseClick();
   EXPECT_EQ(
       Read(kRecordsFileName),
       CrLfLines({"Records for  03-29-2006 14:05:09", "", "**  = equal blanks and remainder",
@@ -83,7 +83,7 @@ TEST_F(ResultFilesTest, GridCopyAndPermListsLetAPermValueRunOnTheCopy) {
   Write("SudokuThree.txt", file);
   ASSERT_TRUE(test::LoadFile(program, PathOf("SudokuThree.txt"), "SudokuThree.txt"));
   platform.answers = {Answer::Yes, Answer::No};  // the grid copy, the summary
-  program.main.Solvit.RaiseClick();
+  program.Main().Solvit.RaiseClick();
   ASSERT_GE(platform.questions.size(), 1u);
   // In lower case where names ignore case, as the copy's path is made.
   const std::string copyPath = paths::CaseForHost(PathOf("SudokuThree[2].txt"), false);
@@ -96,7 +96,7 @@ TEST_F(ResultFilesTest, GridCopyAndPermListsLetAPermValueRunOnTheCopy) {
 
   const auto copy = test::Lines(Read("SudokuThree[2].txt"));
   ASSERT_EQ(copy.size(), 18u);
-  const std::string base = test::EncodeBoard(program.search.perm.PermBaseGrid);
+  const std::string base = test::EncodeBoard(program.Perm().PermBaseGrid);
   for (int r = 0; r < 9; ++r) {
     std::string row = base.substr(static_cast<std::size_t>(9 * r), 9);
     for (char& ch : row) ch = ch == '.' ? ' ' : ch;
@@ -112,15 +112,15 @@ TEST_F(ResultFilesTest, GridCopyAndPermListsLetAPermValueRunOnTheCopy) {
   // Loaded, the copy takes a Perm value: its perm list is found under its own name.
   ASSERT_TRUE(test::LoadFile(program, copyPath, "SudokuThree[2].txt"));
   platform.questions.clear();
-  program.main.Text1.SetText("5");
-  program.main.Text1.RaiseKeyPress(13);
+  program.Main().Text1.SetText("5");
+  program.Main().Text1.RaiseKeyPress(13);
   EXPECT_TRUE(platform.messages.empty());
   EXPECT_TRUE(platform.questions.empty());
   const auto keyed = test::Lines(Read(kRecordsFileName));
   ASSERT_EQ(keyed.size(), 15u);
   EXPECT_TRUE(keyed[14].ends_with("\t101"));
   EXPECT_EQ(keyed[14].substr(keyed[14].find_first_not_of("#*"), 2), "5\t");
-  EXPECT_TRUE(program.main.Label6.Visible());
+  EXPECT_TRUE(program.Main().Label6.Visible());
 }
 
 // Another program solving in the same folder replaces PermsSudoku.txt once this solve has closed it, while
@@ -129,7 +129,7 @@ TEST_F(ResultFilesTest, PermListsAndSummaryComeFromTheSearchNotFromTheRecordsFil
   Write("SudokuThree.txt", test::PuzzleFileText(test::kThreeBoxes));
   const auto solve = [&] {
     EXPECT_TRUE(test::LoadFile(program, PathOf("SudokuThree.txt"), "SudokuThree.txt"));
-    program.main.Solvit.RaiseClick();
+    program.Main().Solvit.RaiseClick();
     return std::vector<std::string>{Read("PermSudokuThree.txt"), Read("PermSudokuThree[2].txt"),
                                     Read(kPermOptionsFileName)};
   };

@@ -44,11 +44,8 @@ inline std::string PuzzleFileText(const std::string& board) {
 
 // Opens the file as the file selection window does, then loads it.
 inline bool LoadFile(Program& program, const std::string& path, const std::string& name) {
-  program.files.SelectedPuzzlePath = path;
-  program.files.SelectedFileName = name;
-  program.files.ChosenFilePath = path;
-  program.files.ListSelectedFileName = name;
-  return program.puzzles.LoadIt_Click();
+  program.SelectPuzzleFile(path, name);
+  return program.LoadSelectedPuzzle();
 }
 
 // The lines of a CR LF file.
@@ -67,7 +64,7 @@ inline std::vector<std::string> Lines(const std::string& bytes) {
 inline std::string ShownGrid(Program& program) {
   std::string grid;
   for (int b = 1; b <= topo::kBoxes; ++b) {
-    const std::string& c = program.main.H1(b).Caption();
+    const std::string& c = program.Main().H1(b).Caption();
     grid += c.empty() ? '.' : c[0];
   }
   return grid;

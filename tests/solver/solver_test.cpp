@@ -18,9 +18,9 @@ class SolverTest : public ProgramTest {
   }
   void QueueSteps(int steps) {
     for (int i = 0; i < steps; ++i)
-      platform.yieldActions.push_back([this] { program.main.StepIt.RaiseClick(); });
+      platform.yieldActions.push_back([this] { program.Main().StepIt.RaiseClick(); });
   }
-  SudokuMain& main() { return program.main; }
+  SudokuMain& main() { return program.Main(); }
   bool SolveItControlsShown() {
     return main().Check1.Visible() && main().Command1.Visible() && main().RndBlanks.Visible() &&
            main().Rules.Visible();
@@ -39,12 +39,12 @@ TEST_F(SolverTest, FullOrRuleSolvedGridFinishesWithoutQuestions) {
     EXPECT_EQ(main().Label11.Caption(), "End at  14:05:09");
     EXPECT_TRUE(main().Label11.Visible());
     EXPECT_TRUE(platform.questions.empty());
-    EXPECT_EQ(program.board.PermMode, 0);
+    EXPECT_EQ(program.Board().PermMode, 0);
     EXPECT_TRUE(SolveItControlsShown());
     EXPECT_TRUE(main().Command1.HasFocus());
     EXPECT_FALSE(std::filesystem::exists(PathOf(kRecordsFileName)));
-    EXPECT_FALSE(program.board.IntAnswersFileName.empty());
-    EXPECT_TRUE(std::filesystem::exists(PathOf(program.board.IntAnswersFileName)));
+    EXPECT_FALSE(program.Board().IntAnswersFileName.empty());
+    EXPECT_TRUE(std::filesystem::exists(PathOf(program.Board().IntAnswersFileName)));
   }
 }
 
@@ -53,8 +53,8 @@ TEST_F(SolverTest, FirstStallGetsOneMorePassAndLaterStallsNone) {
   test::SetBoard(program, test::kNoTwoChoice);
   platform.answers = {Answer::No};  // the summary
   main().Solvit.RaiseClick();
-  EXPECT_EQ(program.solver.solve.StallCount, 2);
-  EXPECT_EQ(program.board.PermMode, 1);
+  EXPECT_EQ(program.LastSolve().StallCount, 2);
+  EXPECT_EQ(program.Board().PermMode, 1);
   ASSERT_EQ(platform.questions.size(),
             1u);  // only the summary: no warning, no grid copy for a board not from a file
   EXPECT_TRUE(platform.questions[0].text.starts_with("Be warned"));
@@ -77,7 +77,7 @@ TEST_F(SolverTest, FirstStallGetsOneMorePassAndLaterStallsNone) {
     if (line.substr(line.find('\t') + 1, 2) != "0\t") ++stalledPerms;
   }
   EXPECT_GT(stalledPerms, 0);
-  EXPECT_EQ(program.solver.solve.StallCount, 2 + stalledPerms);
+  EXPECT_EQ(program.LastSolve().StallCount, 2 + stalledPerms);
 }
 
 TEST_F(SolverTest, StepModePausesAtEveryPlacementAndCountsThemInLabel8) {
@@ -88,7 +88,7 @@ TEST_F(SolverTest, StepModePausesAtEveryPlacementAndCountsThemInLabel8) {
   const std::string startCaption = main().Label10.Caption();
   QueueSteps(3);
   main().StepIt.RaiseClick();  // no pause yet: Step starts the solve without Solve It's preparation
-  EXPECT_EQ(program.board.StepCount, 3);
+  EXPECT_EQ(program.Board().StepCount, 3);
   EXPECT_EQ(main().Label8.Caption(), "3");
   EXPECT_EQ(main().TrackIt.Caption(), "Single available, digit 4 to box 3 (row 1 col 3)");
   EXPECT_EQ(main().Label10.Caption(), startCaption);
@@ -99,7 +99,7 @@ TEST_F(SolverTest, StepModePausesAtEveryPlacementAndCountsThemInLabel8) {
   // After the solve Step starts nothing until step mode is switched off and on again.
   SetNearlySolved(1);
   main().StepIt.RaiseClick();
-  EXPECT_EQ(program.board.BoxValue[1], 0);
+  EXPECT_EQ(program.Board().BoxValue[1], 0);
 }
 
 TEST_F(SolverTest, StepModeSwitchedOffDuringAPauseFinishesWithoutFurtherPauses) {
@@ -108,7 +108,7 @@ TEST_F(SolverTest, StepModeSwitchedOffDuringAPauseFinishesWithoutFurtherPauses) 
   platform.yieldActions.push_back([this] { main().StepMode.RaiseClick(); });
   main().Solvit.RaiseClick();
   EXPECT_EQ(platform.yields, 1);
-  EXPECT_EQ(test::EncodeBoard(program.board.BoxValue), test::kSolved);
+  EXPECT_EQ(test::EncodeBoard(program.Board().BoxValue), test::kSolved);
   EXPECT_FALSE(main().Label7.Visible());
   EXPECT_FALSE(main().Label8.Visible());
   EXPECT_TRUE(main().Label6.Visible());
@@ -130,21 +130,21 @@ TEST_F(SolverTest, ActionsDuringAPauseAbandonThePausedSolve) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetNearlySolved(3);
-    program.board.IntAnswersFileName.clear();
-    if (program.board.InStepMode == 0) main().StepMode.RaiseClick();
+    Inside().Board().IntAnswersFileName.clear();
+    if (program.Board().InStepMode == 0) main().StepMode.RaiseClick();
     std::string boardAfterAction;
     platform.yieldActions.push_back([this, &c, &boardAfterAction] {
       c.action(main());
-      boardAfterAction = test::EncodeBoard(program.board.BoxValue);
+      boardAfterAction = test::EncodeBoard(program.Board().BoxValue);
     });
     main().Solvit.RaiseClick();
-    EXPECT_FALSE(program.solver.Paused());
-    EXPECT_EQ(test::EncodeBoard(program.board.BoxValue), boardAfterAction);
+    EXPECT_FALSE(program.Paused());
+    EXPECT_EQ(test::EncodeBoard(program.Board().BoxValue), boardAfterAction);
     EXPECT_TRUE(SolveItControlsShown());
     EXPECT_TRUE(main().ShowBoxNos.Visible());
     EXPECT_FALSE(main().Label7.Visible());
     EXPECT_FALSE(main().Label6.Visible());
-    EXPECT_TRUE(program.board.IntAnswersFileName.empty());
+    EXPECT_TRUE(program.Board().IntAnswersFileName.empty());
   }
 }
 
@@ -156,10 +156,10 @@ TEST_F(SolverTest, SolveItDuringAPauseRunsAFreshSolveAndTheFirstEndsUnseen) {
     main().Solvit.RaiseClick();
   });
   main().Solvit.RaiseClick();
-  EXPECT_EQ(test::EncodeBoard(program.board.BoxValue), test::kSolved);
+  EXPECT_EQ(test::EncodeBoard(program.Board().BoxValue), test::kSolved);
   EXPECT_TRUE(main().Label6.Visible());
   EXPECT_TRUE(SolveItControlsShown());
-  EXPECT_FALSE(program.solver.Paused());
+  EXPECT_FALSE(program.Paused());
 }
 
 TEST_F(SolverTest, StepThatStartsASolveDuringAPauseAbandonsThePausedOne) {
@@ -173,9 +173,9 @@ TEST_F(SolverTest, StepThatStartsASolveDuringAPauseAbandonsThePausedOne) {
   QueueSteps(1);  // the pause of the new solve
   main().Solvit.RaiseClick();
   EXPECT_TRUE(platform.yieldActions.empty());
-  EXPECT_EQ(test::EncodeBoard(program.board.BoxValue), test::kSolved);
-  EXPECT_EQ(program.board.StepCount, 1);
-  EXPECT_FALSE(program.solver.Paused());
+  EXPECT_EQ(test::EncodeBoard(program.Board().BoxValue), test::kSolved);
+  EXPECT_EQ(program.Board().StepCount, 1);
+  EXPECT_FALSE(program.Paused());
   EXPECT_TRUE(SolveItControlsShown());
 }
 
@@ -186,7 +186,7 @@ TEST_F(SolverTest, ClosingTheWindowDuringAPauseEndsAtOnce) {
   main().Solvit.RaiseClick();
   EXPECT_TRUE(platform.ended);
   EXPECT_FALSE(main().Label6.Visible());
-  EXPECT_EQ(program.board.BoxValue[2], 0);
+  EXPECT_EQ(program.Board().BoxValue[2], 0);
 }
 
 TEST_F(SolverTest, PuzzleFileMovedBeforeTheFinishGoesToTheErrorWindowWithItsPath) {
@@ -196,8 +196,8 @@ TEST_F(SolverTest, PuzzleFileMovedBeforeTheFinishGoesToTheErrorWindowWithItsPath
   ASSERT_TRUE(test::LoadFile(program, PathOf("SudokuGone.txt"), "SudokuGone.txt"));
   std::filesystem::remove(PathOf("SudokuGone.txt"));
   main().Solvit.RaiseClick();
-  EXPECT_TRUE(program.errorForm.Visible());
-  EXPECT_EQ(program.errorForm.Label7.Caption(), PathOf("SudokuGone.txt"));
+  EXPECT_TRUE(program.ErrorForm().Visible());
+  EXPECT_EQ(program.ErrorForm().Label7.Caption(), PathOf("SudokuGone.txt"));
   EXPECT_FALSE(main().Label11.Visible());
   EXPECT_TRUE(SolveItControlsShown());
 }
@@ -208,8 +208,8 @@ TEST_F(SolverTest, GridCopyOfAMovedPuzzleFileEndsTheSolveAtTheErrorWindow) {
   std::filesystem::remove(PathOf("SudokuThree.txt"));
   platform.answers = {Answer::Yes};  // the grid copy
   main().Solvit.RaiseClick();
-  EXPECT_TRUE(program.errorForm.Visible());
-  EXPECT_EQ(program.errorForm.Label7.Caption(), PathOf("SudokuThree.txt"));
+  EXPECT_TRUE(program.ErrorForm().Visible());
+  EXPECT_EQ(program.ErrorForm().Label7.Caption(), PathOf("SudokuThree.txt"));
   EXPECT_FALSE(std::filesystem::exists(PathOf("SudokuThree[2].txt")));
   EXPECT_FALSE(std::filesystem::exists(PathOf("AnswersSudokuThree.txt")));
   EXPECT_FALSE(main().Label11.Visible());
@@ -220,12 +220,12 @@ TEST_F(SolverTest, SearchInAFolderThatCannotBeWrittenGoesToTheErrorWindowWithThe
   test::SetBoard(program, test::kRectangle);
   platform.currentFolder = PathOf("gone");
   main().Solvit.RaiseClick();
-  EXPECT_TRUE(program.errorForm.Visible());
-  EXPECT_EQ(program.errorForm.Label7.Caption(), Utf8Text(folder.Path() / "gone" / kStatusFileName));
-  EXPECT_EQ(program.errorForm.Label3.Caption(), "Error number 76");
+  EXPECT_TRUE(program.ErrorForm().Visible());
+  EXPECT_EQ(program.ErrorForm().Label7.Caption(), Utf8Text(folder.Path() / "gone" / kStatusFileName));
+  EXPECT_EQ(program.ErrorForm().Label3.Caption(), "Error number 76");
   EXPECT_FALSE(main().Label6.Visible());
   EXPECT_TRUE(SolveItControlsShown());
-  EXPECT_EQ(program.board.PermGiven, 0);
+  EXPECT_EQ(program.Board().PermGiven, 0);
 }
 
 }  // namespace

@@ -30,7 +30,9 @@ class UnsolvedFinishTest : public ProgramTest {
     ASSERT_TRUE(test::LoadFile(program, PathOf("SudokuBeyond.txt"), "SudokuBeyond.txt"));
     ASSERT_TRUE(platform.messages.empty()) << "its givens are sound";
   }
-  std::string Words() const { return program.main.Outcome.Visible() ? program.main.Outcome.Caption() : ""; }
+  std::string Words() const {
+    return program.Main().Outcome.Visible() ? program.Main().Outcome.Caption() : "";
+  }
 };
 
 TEST_F(UnsolvedFinishTest, TheWordsFollowThePuzzlesCountOfSolutions) {
@@ -55,10 +57,10 @@ TEST_F(UnsolvedFinishTest, TheWordsFollowThePuzzlesCountOfSolutions) {
     SCOPED_TRACE(c.name);
     test::SetBoard(program, c.board);
     platform.fallbackAnswer = [](Question) { return Answer::No; };
-    program.main.Solvit.RaiseClick();
-    EXPECT_TRUE(program.main.Label6.Visible()) << "ALL DONE! stays, as at every finish";
+    program.Main().Solvit.RaiseClick();
+    EXPECT_TRUE(program.Main().Label6.Visible()) << "ALL DONE! stays, as at every finish";
     EXPECT_EQ(Words(), c.words);
-    EXPECT_EQ(program.solver.solve.Outcome, c.words);
+    EXPECT_EQ(program.LastSolve().Outcome, c.words);
   }
 }
 
@@ -71,10 +73,10 @@ TEST_F(UnsolvedFinishTest, TheWordsStandWhateverTheQuestionsAreAnswered) {
       if (q == Question::GridCopy) return copy;
       return q == Question::LongSearch ? Answer::Yes : Answer::No;
     };
-    program.main.Solvit.RaiseClick();
-    ASSERT_EQ(program.search.perm.SolutionsFound, 0);
+    program.Main().Solvit.RaiseClick();
+    ASSERT_EQ(program.Perm().SolutionsFound, 0);
     EXPECT_EQ(Words(), kOne);
-    EXPECT_EQ(program.main.Outcome.ForeColour(), colour::Red);
+    EXPECT_EQ(program.Main().Outcome.ForeColour(), colour::Red);
     const bool summaryAsked = platform.questions.back().question == Question::Summary;
     EXPECT_EQ(summaryAsked, copy == Answer::Yes);
     if (summaryAsked) {
@@ -88,7 +90,7 @@ TEST_F(UnsolvedFinishTest, TheWordsStandWhateverTheQuestionsAreAnswered) {
 TEST_F(UnsolvedFinishTest, PermOptionsKeepsTheSummarysOwnLines) {
   LoadBeyondTheMethod();
   platform.fallbackAnswer = [](Question) { return Answer::Yes; };
-  program.main.Solvit.RaiseClick();
+  program.Main().Solvit.RaiseClick();
   ASSERT_EQ(Words(), kOne);
   const std::string options = Read(kPermOptionsFileName);
   EXPECT_EQ(options.find("Not solved"), std::string::npos) << options;
@@ -101,9 +103,9 @@ TEST_F(UnsolvedFinishTest, TheWordsGoWithTheNextGameLoadOrSolve) {
     std::function<void()> next;
   };
   const std::vector<Case> cases{
-      {"SetNewGame", [this] { program.main.Command1.RaiseClick(); }},
-      {"RandomBlanks", [this] { program.main.RndBlanks.SetValue(1); }},
-      {"Dir", [this] { program.main.SudokuDirectory.RaiseClick(); }},
+      {"SetNewGame", [this] { program.Main().Command1.RaiseClick(); }},
+      {"RandomBlanks", [this] { program.Main().RndBlanks.SetValue(1); }},
+      {"Dir", [this] { program.Main().SudokuDirectory.RaiseClick(); }},
       {"Load",
        [this] {
          Write("SudokuSolved.txt", test::PuzzleFileText(test::kSolved));
@@ -112,21 +114,21 @@ TEST_F(UnsolvedFinishTest, TheWordsGoWithTheNextGameLoadOrSolve) {
       {"SolveOfAnotherBoard",
        [this] {
          test::SetBoard(program, test::kSolved);
-         program.main.Solvit.RaiseClick();
+         program.Main().Solvit.RaiseClick();
        }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     test::SetBoard(program, std::string(81, '.'));
     platform.fallbackAnswer = [](Question) { return Answer::No; };
-    program.main.Solvit.RaiseClick();
+    program.Main().Solvit.RaiseClick();
     ASSERT_EQ(Words(), kMany);
-    program.main.H1(1).RaiseClick();
-    program.main.Command1.RaiseKeyPress('5');
+    program.Main().H1(1).RaiseClick();
+    program.Main().Command1.RaiseKeyPress('5');
     EXPECT_EQ(Words(), kMany) << "a digit keyed leaves them";
     c.next();
     EXPECT_EQ(Words(), "");
-    program.main.RndBlanks.SetValue(0);
+    program.Main().RndBlanks.SetValue(0);
   }
 }
 

@@ -136,17 +136,7 @@ std::string EncodeBoard(const Grid& grid) {
 }
 
 void SetBoard(Program& program, std::string_view board) {
-  const BoxArray<int> digits = DecodeBoard(board);
-  for (int b = 1; b <= topo::kBoxes; ++b) {
-    const int d = digits[b];
-    program.board.BoxValue.Set(b, d);
-    program.board.BoxGiven[b] = d;
-    program.main.H1(b).SetCaption(d ? std::string(1, static_cast<char>('0' + d)) : std::string());
-    program.main.H1(b).SetForeColour(d ? colour::Blue : colour::Black);
-  }
-  program.board.AnswersMissing = 1;
-  program.choices.FirstAssessment();
-  program.choices.ShowAvailable();
+  program.PutPuzzle(GridOf(board));
 }
 
 void StartUpAsBefore(Program& program, const fs::path& folder,

@@ -14,6 +14,7 @@
 #include "board/board_state.h"
 #include "platform/headless/headless_platform.h"
 #include "program/program.h"
+#include "program/program_probe.h"
 #include "storage/utf8_paths.h"
 
 namespace kvx::test {
@@ -75,6 +76,8 @@ class ProgramTest : public ::testing::Test {
     WriteBytes(folder.Path() / Utf8Path(name), bytes);
   }
   std::string PathOf(const std::string& name) const { return folder / name; }
+  // The program's state and parts, to set up a case the controls would reach only in many steps.
+  ProgramProbe Inside() { return ProgramProbe(program); }
 
   TempFolder folder;
   HeadlessPlatform platform;

@@ -17,54 +17,54 @@ TEST_F(ViewersTest, RecordsAndSummaryBeforeAnySearchSayNoFileYet) {
   const struct {
     const char* name;
     CommandButton& button;
-  } cases[] = {{"ShowRecords", program.main.ShowRecords}, {"ViewDualChoices", program.main.PermsOption}};
+  } cases[] = {{"ShowRecords", program.Main().ShowRecords}, {"ViewDualChoices", program.Main().PermsOption}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     platform.messages.clear();
     platform.beeps = 0;
-    program.main.Text1.SetText("12");
+    program.Main().Text1.SetText("12");
     c.button.RaiseClick();
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, "No file created yet");
     EXPECT_EQ(platform.messages[0].kind, MessageKind::Warning);
     EXPECT_EQ(platform.beeps, 1);
-    EXPECT_EQ(program.main.Text1.Text(), "");
+    EXPECT_EQ(program.Main().Text1.Text(), "");
     EXPECT_TRUE(platform.editorLaunches.empty());
-    EXPECT_FALSE(program.errorForm.Visible());
+    EXPECT_FALSE(program.ErrorForm().Visible());
   }
 }
 
 TEST_F(ViewersTest, AfterASearchEachViewerOpensItsFileByItsFullPath) {
   test::SetBoard(program, test::kRectangle);
   platform.answers = {Answer::Yes};  // keep the summary
-  program.main.Solvit.RaiseClick();
-  program.main.ShowRecords.RaiseClick();
-  program.main.PermsOption.RaiseClick();
-  program.main.ViewIntAns.RaiseClick();
+  program.Main().Solvit.RaiseClick();
+  program.Main().ShowRecords.RaiseClick();
+  program.Main().PermsOption.RaiseClick();
+  program.Main().ViewIntAns.RaiseClick();
   ASSERT_EQ(platform.editorLaunches.size(), 3u);
   EXPECT_EQ(platform.editorLaunches[0].path, PathOf("PermsSudoku.txt"));
   EXPECT_EQ(platform.editorLaunches[0].window, EditorWindow::Maximised);
   EXPECT_EQ(platform.editorLaunches[1].path, PathOf("PermOptions.txt"));
   EXPECT_EQ(platform.editorLaunches[1].window, EditorWindow::Normal);
   // The solve was of an internal game, whose answers file it wrote.
-  EXPECT_EQ(platform.editorLaunches[2].path, PathOf(program.board.IntAnswersFileName));
+  EXPECT_EQ(platform.editorLaunches[2].path, PathOf(program.Board().IntAnswersFileName));
   EXPECT_TRUE(fs::exists(platform.editorLaunches[2].path));
   // A name whose file has gone since is handed to the editor all the same.
   fs::remove(platform.editorLaunches[2].path);
-  program.main.ViewIntAns.RaiseClick();
+  program.Main().ViewIntAns.RaiseClick();
   EXPECT_EQ(platform.editorLaunches.size(), 4u);
 }
 
 TEST_F(ViewersTest, ARecordsFileThatCannotBeReadGoesToTheErrorWindow) {
   fs::create_directory(PathOf("PermsSudoku.txt"));
-  program.main.ShowRecords.RaiseClick();
-  EXPECT_TRUE(program.errorForm.Visible());
-  EXPECT_EQ(program.errorForm.Label3.Caption(), "Error number 75");
+  program.Main().ShowRecords.RaiseClick();
+  EXPECT_TRUE(program.ErrorForm().Visible());
+  EXPECT_EQ(program.ErrorForm().Label3.Caption(), "Error number 75");
   EXPECT_TRUE(platform.editorLaunches.empty());
 }
 
 TEST_F(ViewersTest, InternalAnswersBeforeAnyInternalSolveWarn) {
-  program.main.ViewIntAns.RaiseClick();
+  program.Main().ViewIntAns.RaiseClick();
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(platform.messages[0].text,
             "File not created until an Internal Program\r\nhas been run and auto-solved this time");
@@ -73,7 +73,7 @@ TEST_F(ViewersTest, InternalAnswersBeforeAnyInternalSolveWarn) {
 }
 
 TEST_F(ViewersTest, RulesMessageHasItsThreeEmptyLines) {
-  program.main.Rules.RaiseClick();
+  program.Main().Rules.RaiseClick();
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(
       platform.messages[0].text,
@@ -84,22 +84,22 @@ TEST_F(ViewersTest, RulesMessageHasItsThreeEmptyLines) {
 }
 
 TEST_F(ViewersTest, NotesOfTheMainWindowAreLeftToTheEditorThoseOfTheFileWindowAreLookedFor) {
-  program.main.Notes.RaiseClick();
+  program.Main().Notes.RaiseClick();
   ASSERT_EQ(platform.editorLaunches.size(), 1u);
   EXPECT_EQ(platform.editorLaunches[0].path, PathOf(kNotesFileName));
 
-  program.dirForm.Notes.RaiseClick();
+  program.DirForm().Notes.RaiseClick();
   EXPECT_EQ(platform.editorLaunches.size(), 1u);
-  EXPECT_TRUE(program.errorForm.Visible());
-  EXPECT_EQ(program.errorForm.Label7.Caption(), "NotesSudokuDIR.TXT");
-  EXPECT_EQ(program.errorForm.Label1.Caption(), "File not found at stated location");
+  EXPECT_TRUE(program.ErrorForm().Visible());
+  EXPECT_EQ(program.ErrorForm().Label7.Caption(), "NotesSudokuDIR.TXT");
+  EXPECT_EQ(program.ErrorForm().Label1.Caption(), "File not found at stated location");
   EXPECT_FALSE(platform.Files().IsOpen(1));
 
   Write(kDirNotesFileName, "notes\r\n");
-  program.dirForm.Notes.RaiseClick();
+  program.DirForm().Notes.RaiseClick();
   ASSERT_EQ(platform.editorLaunches.size(), 2u);
   EXPECT_EQ(platform.editorLaunches[1].path, PathOf(kDirNotesFileName));
-  EXPECT_EQ(program.errors.ErrorContext, "");
+  EXPECT_EQ(program.Errors().ErrorContext, "");
 }
 
 // Every button that opens a file in the editor, on a host with no editor to start: error 53, with the file
@@ -110,47 +110,48 @@ TEST_F(ViewersTest, WithNoEditorEveryButtonThatOpensOneSaysSoNamingTheFile) {
   Write("PermsSudoku.txt", "records\r\n");
   Write("PermOptions.txt", "summary\r\n");
   Write("SudokuPuzzle.txt", "");
-  program.board.IntAnswersFileName = "AnsIntProg123456789-0.txt";
+  Inside().Board().IntAnswersFileName = "AnsIntProg123456789-0.txt";
   const struct {
     const char* name;
     std::function<void()> click;
     std::string path;
   } cases[] = {
-      {"Notes", [this] { program.main.Notes.RaiseClick(); }, PathOf(kNotesFileName)},
-      {"NOTES of the file window", [this] { program.dirForm.Notes.RaiseClick(); }, PathOf(kDirNotesFileName)},
-      {"Show Records", [this] { program.main.ShowRecords.RaiseClick(); }, PathOf("PermsSudoku.txt")},
-      {"View Dual Choices", [this] { program.main.PermsOption.RaiseClick(); }, PathOf("PermOptions.txt")},
-      {"View Int Answers", [this] { program.main.ViewIntAns.RaiseClick(); },
+      {"Notes", [this] { program.Main().Notes.RaiseClick(); }, PathOf(kNotesFileName)},
+      {"NOTES of the file window", [this] { program.DirForm().Notes.RaiseClick(); },
+       PathOf(kDirNotesFileName)},
+      {"Show Records", [this] { program.Main().ShowRecords.RaiseClick(); }, PathOf("PermsSudoku.txt")},
+      {"View Dual Choices", [this] { program.Main().PermsOption.RaiseClick(); }, PathOf("PermOptions.txt")},
+      {"View Int Answers", [this] { program.Main().ViewIntAns.RaiseClick(); },
        PathOf("AnsIntProg123456789-0.txt")},
       {"Edit Puzzle",
        [this] {
-         program.files.SelectedPuzzlePath = PathOf("SudokuPuzzle.txt");
-         program.main.EditPuzzle.RaiseClick();
+         Inside().Files().SelectedPuzzlePath = PathOf("SudokuPuzzle.txt");
+         program.Main().EditPuzzle.RaiseClick();
        },
        PathOf("SudokuPuzzle.txt")},
       {"MAKE FILE",
        [this] {
-         program.dirForm.Text3.SetText("SudokuNew");
-         program.dirForm.CreateNew.RaiseClick();
+         program.DirForm().Text3.SetText("SudokuNew");
+         program.DirForm().CreateNew.RaiseClick();
        },
        PathOf("SudokuNew.txt")},
   };
   platform.editorStarts = false;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    program.errorForm.Hide();
-    program.errorForm.Label7.SetCaption("");
-    program.errors.ErrorContext = "Problem after end of setting-up";
+    program.ErrorForm().Hide();
+    program.ErrorForm().Label7.SetCaption("");
+    Inside().Errors().ErrorContext = "Problem after end of setting-up";
     const std::size_t launches = platform.editorLaunches.size();
     c.click();
     ASSERT_EQ(platform.editorLaunches.size(), launches + 1);
     EXPECT_EQ(platform.editorLaunches.back().path, c.path);
-    EXPECT_TRUE(program.errorForm.Visible());
-    EXPECT_EQ(program.errorForm.Label2.Caption(), "File not found");
-    EXPECT_EQ(program.errorForm.Label3.Caption(), "Error number 53");
-    EXPECT_EQ(program.errorForm.Label7.Caption(), "No text editor could be started to open " + c.path);
-    EXPECT_EQ(program.errorForm.Label1.Caption(), kEditorAdvice);
-    EXPECT_EQ(program.errors.AdviceText, kStandingAdvice);
+    EXPECT_TRUE(program.ErrorForm().Visible());
+    EXPECT_EQ(program.ErrorForm().Label2.Caption(), "File not found");
+    EXPECT_EQ(program.ErrorForm().Label3.Caption(), "Error number 53");
+    EXPECT_EQ(program.ErrorForm().Label7.Caption(), "No text editor could be started to open " + c.path);
+    EXPECT_EQ(program.ErrorForm().Label1.Caption(), kEditorAdvice);
+    EXPECT_EQ(program.Errors().AdviceText, kStandingAdvice);
   }
 }
 
@@ -159,12 +160,12 @@ TEST_F(ViewersTest, WithNoEditorEveryButtonThatOpensOneSaysSoNamingTheFile) {
 TEST_F(ViewersTest, AnEditorsLaterFailureLeavesTheActionUnderWayAsItWas) {
   const int n = platform.Files().FreeFile();
   platform.Files().Open(n, "PermsSudoku.txt", FileMode::Output);
-  program.errors.ErrorContext = "a search's step";
+  Inside().Errors().ErrorContext = "a search's step";
   platform.EditorFailed(PathOf(kNotesFileName));
-  EXPECT_TRUE(program.errorForm.Visible());
-  EXPECT_EQ(program.errorForm.Label7.Caption(),
+  EXPECT_TRUE(program.ErrorForm().Visible());
+  EXPECT_EQ(program.ErrorForm().Label7.Caption(),
             "No text editor could be started to open " + PathOf(kNotesFileName));
-  EXPECT_EQ(program.errors.ErrorContext, "a search's step");
+  EXPECT_EQ(program.Errors().ErrorContext, "a search's step");
   EXPECT_TRUE(platform.Files().IsOpen(n));
   platform.Files().CloseAll();
 }
