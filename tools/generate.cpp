@@ -11,6 +11,7 @@
 #include "in_order.h"
 #include "platform/utf8_paths.h"
 #include "puzzlefiles/collections.h"
+#include "puzzlefiles/puzzle_file.h"
 
 namespace kvx::tool {
 
@@ -69,8 +70,7 @@ PuzzleKind KindOf(MemorySolver& solver, const std::string& puzzle) {
   input.file = "generated";
   input.folder = Utf8Text(std::filesystem::current_path());
   input.name = "SudokuGenerated.txt";
-  std::string& text = input.text.emplace();
-  for (const std::string& line : PuzzleFileLines(givens)) text.append(line).append("\r\n");
+  input.text = PuzzleFileText(givens);
   const SolveResult result = solver.Solve(input);
   if (result.byRules) return PuzzleKind::Rules;
   return result.filled ? PuzzleKind::Search : PuzzleKind::Beyond;

@@ -12,6 +12,7 @@
 #include "platform/utf8_paths.h"
 #include "program/program.h"
 #include "puzzlefiles/givens_check.h"
+#include "puzzlefiles/puzzle_file.h"
 
 namespace kvx::tool {
 
@@ -338,9 +339,7 @@ std::optional<PuzzleInput> PuzzleInputs::Next() {
         })) {
       puzzle.line = found.line;
       puzzle.name = ImportedName(input.stem, ++taken_, source.Count());
-      std::string& text = puzzle.text.emplace();
-      text.reserve(11 * 9);
-      for (const std::string& line : PuzzleFileLines(found.givens)) text.append(line).append("\r\n");
+      puzzle.text = PuzzleFileText(found.givens);
       return puzzle;
     }
     if (!source.Failure().empty()) {

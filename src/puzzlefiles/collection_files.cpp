@@ -8,6 +8,7 @@
 #include "platform/errors.h"
 #include "platform/paths.h"
 #include "platform/utf8_paths.h"
+#include "puzzlefiles/puzzle_file.h"
 
 namespace kvx {
 
