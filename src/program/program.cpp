@@ -36,21 +36,6 @@ Program::Program(Platform& p)
     // A working folder that has gone leaves the lists empty; start-up sets them again.
   }
   Wire();
-  for (Window* window : Windows()) window->KeepDesign();
-}
-
-void Program::Reset() {
-  board = BoardState{};
-  files = FileSelectionState{};
-  errors = ErrorState{};
-  for (Window* window : Windows()) window->RestoreDesign();
-  errorWindow.StartAfresh();
-  choices.StartAfresh();
-  rules.StartAfresh();
-  puzzles.StartAfresh();
-  search.StartAfresh();
-  solver.solve = {};
-  undo.StartAfresh();
 }
 
 Program::~Program() {

@@ -28,12 +28,6 @@ class PuzzleFiles {
   bool LastLoadComplete() const { return lastLoadComplete_; }
   // Why the last load was refused, in words that name no board: "" when it was not refused with a reason.
   const std::string& LastRefusal() const { return lastRefusal_; }
-  // As the program starts: nothing loaded.
-  void StartAfresh() {
-    lastLoadComplete_ = false;
-    checked_.reset();
-    lastRefusal_.clear();
-  }
   // Every digit missing from a row or a column of the answers is a problem; any problem shows one message.
   void ValidateAnswers();
   void EditPuzzle_Click();

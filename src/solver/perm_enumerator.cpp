@@ -95,21 +95,6 @@ void PermEnumerator::Prepare(const PermState& perm) {
   screenedDepth_ = 0;
 }
 
-void PermEnumerator::StartAfresh() {
-  n_ = 0;
-  boxes_ = {};
-  baseRows_ = {};
-  baseColumns_ = {};
-  baseConflicts_ = false;
-  row_ = {};
-  column_ = {};
-  keptPerm_ = 0;
-  keptDepth_ = 0;
-  keepable_ = false;
-  screenedPerm_ = 0;
-  screenedDepth_ = 0;
-}
-
 bool PermEnumerator::ApplyToStart(const PermState& perm, Grid& grid) {
   if (!keepable_ || n_ != perm.DualBoxCount || !(grid == kept_[0])) return Apply(perm, grid);
   const long long p = perm.PermNumber;

@@ -38,8 +38,6 @@ class PermEnumerator {
 
   // Makes ready to screen perms of perm's boxes against its PermBaseGrid.
   void Prepare(const PermState& perm);
-  // As a new one is, but for the room of the grids it keeps: nothing kept is used until the next Prepare.
-  void StartAfresh();
   // Perm p when it repeats no digit in a row or a column of the grid the search started from, else the first
   // perm after the run of perms that repeat the same digit: they share the binary digits up to the box that
   // makes the repeat.
