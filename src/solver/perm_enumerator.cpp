@@ -88,6 +88,7 @@ void PermEnumerator::Prepare(const PermState& perm) {
     if (fills) taken[entry.Box] = true;
     keepable_ = keepable_ && fills;
   }
+  if (kept_.size() < static_cast<std::size_t>(n_ + 1)) kept_.resize(static_cast<std::size_t>(n_ + 1));
   kept_[0] = base;
   keptDepth_ = 0;
   screened_[0] = {baseRows_, baseColumns_};

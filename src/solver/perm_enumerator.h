@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "board/grid.h"
 #include "solver/solve_state.h"
@@ -68,8 +69,10 @@ class PermEnumerator {
   mutable long long screenedPerm_ = 0;
   mutable int screenedDepth_ = 0;
   // kept_[k]: the starting grid with the digits of boxes 1..k of perm keptPerm_ in, up to keptDepth_. Only
-  // for boxes that Apply would fill one by one, each a different box.
-  std::array<Grid, PermState::kMaxDualBoxes + 1> kept_{};
+  // for boxes that Apply would fill one by one, each a different box. Made for a search's own boxes as it
+  // is prepared, so a puzzle the rules solve makes none: 21 grids made with every method run cost a rating
+  // 10,000 instructions a puzzle (80,400 against 90,600 a rules-solved puzzle of --rate, under callgrind).
+  std::vector<Grid> kept_;
   long long keptPerm_ = 0;
   int keptDepth_ = 0;
   bool keepable_ = false;
