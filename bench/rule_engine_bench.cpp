@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "choices/rule_engine.h"
-#include "puzzlefiles/puzzle_files.h"
+#include "puzzlefiles/puzzle_file.h"
 #include "solver/perm_run.h"
 #include "storage/files.h"
 #include "storage/utf8_paths.h"
@@ -30,17 +30,10 @@ std::vector<Grid> Grids(const std::string& set) {
   std::vector<Grid> grids;
   const TextFiles reader({});
   for (const fs::path& file : files) {
+    const PuzzleFile puzzle = ReadPuzzleFile(reader, Utf8Text(file));
+    if (!puzzle.Loads()) throw std::runtime_error(Utf8Text(file) + ": " + puzzle.Refusal());
     Grid grid;
-    int box = 0;
-    reader.ReadLines(
-        Utf8Text(file),
-        [&](std::string& line) {
-          for (const char c : line) {
-            if (c >= '0' && c <= '9' && box < topo::kBoxes) grid.Set(++box, c - '0');
-          }
-          return box < topo::kBoxes;
-        },
-        kvx::kLongestPuzzleLine);
+    for (int b = 1; b <= topo::kBoxes; ++b) grid.Set(b, puzzle.givens[b]);
     grids.push_back(grid);
   }
   if (grids.empty()) throw std::runtime_error("no puzzles in " + set);

@@ -12,7 +12,7 @@
 #include "platform/headless/headless_platform.h"
 #include "program/program.h"
 #include "program/program_probe.h"
-#include "puzzlefiles/puzzle_files.h"
+#include "puzzlefiles/puzzle_file.h"
 #include "storage/files.h"
 #include "storage/utf8_paths.h"
 
@@ -30,16 +30,10 @@ std::vector<std::string> Puzzles(const std::string& set) {
   std::vector<std::string> puzzles;
   const kvx::TextFiles reader({});
   for (const fs::path& file : files) {
+    const kvx::PuzzleFile read = kvx::ReadPuzzleFile(reader, kvx::Utf8Text(file));
+    if (!read.Loads()) throw std::runtime_error(kvx::Utf8Text(file) + ": " + read.Refusal());
     std::string puzzle;
-    reader.ReadLines(
-        kvx::Utf8Text(file),
-        [&puzzle](std::string& line) {
-          for (const char c : line) {
-            if (c >= '0' && c <= '9') puzzle.push_back(c);
-          }
-          return puzzle.size() < 81;
-        },
-        kvx::kLongestPuzzleLine);
+    for (int b = 1; b <= kvx::topo::kBoxes; ++b) puzzle.push_back(static_cast<char>('0' + read.givens[b]));
     puzzles.push_back(puzzle);
   }
   if (puzzles.empty()) throw std::runtime_error("no puzzles in " + set);

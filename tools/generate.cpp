@@ -2,14 +2,15 @@
 // them, on as many jobs as asked and alike whatever their number.
 #include "generate.h"
 
-#include <filesystem>
 #include <random>
 #include <stdexcept>
 #include <unordered_set>
 
+#include "board/text_number.h"
 #include "exact/solution_counter.h"
 #include "in_order.h"
 #include "puzzlefiles/collections.h"
+#include "solver/perm_run.h"
 #include "storage/utf8_paths.h"
 
 namespace kvx::tool {
@@ -47,11 +48,8 @@ std::uint64_t Hashed(const std::string& puzzle) {
   return hash;
 }
 
-// Each job's solver for the kind, and where its puzzles are said to be.
-struct Sorter {
-  explicit Sorter(const SolveOptions& options) : solver(options) {}
-  MemorySolver solver;
-};
+// A job's worker: the method that sorts the puzzles keeps nothing from one to the next.
+struct Sorter {};
 
 }  // namespace
 
@@ -62,18 +60,13 @@ std::optional<PuzzleKind> KindNamed(std::string_view name) {
   return std::nullopt;
 }
 
-PuzzleKind KindOf(MemorySolver& solver, const std::string& puzzle) {
-  std::string givens = puzzle;
-  std::replace(givens.begin(), givens.end(), '.', '0');
-  PuzzleInput input;
-  input.file = "generated";
-  input.folder = Utf8Text(std::filesystem::current_path());
-  input.name = "SudokuGenerated.txt";
-  std::string& text = input.text.emplace();
-  for (const std::string& line : PuzzleFileLines(givens)) text.append(line).append("\r\n");
-  const SolveResult result = solver.Solve(input);
-  if (result.byRules) return PuzzleKind::Rules;
-  return result.filled ? PuzzleKind::Search : PuzzleKind::Beyond;
+PuzzleKind KindOf(const std::string& puzzle) {
+  Grid grid;
+  for (int b = 1; b <= topo::kBoxes; ++b) grid.Set(b, DigitValue(puzzle[static_cast<std::size_t>(b - 1)]));
+  // Givens of one solution: none that the check refuses.
+  const MethodFigures figures = RateChecked(grid, false, {});
+  if (figures.solvedByRules) return PuzzleKind::Rules;
+  return figures.left.BlankCount() == 0 ? PuzzleKind::Search : PuzzleKind::Beyond;
 }
 
 std::string DrawPuzzle(std::uint64_t seed, std::uint64_t number, std::uint64_t attempt) {
@@ -98,13 +91,11 @@ std::string DrawPuzzle(std::uint64_t seed, std::uint64_t number, std::uint64_t a
 
 void Generate(const GenerateOptions& options, const std::function<void(const std::string&)>& take,
               std::ostream* progress) {
-  // The kind is the method's with every question answered as --rate answers it by default.
-  const SolveOptions solving{};
   // The first puzzle from `attempt` on for the number that is of the kind asked for.
-  const auto draw = [&options](Sorter& sorter, std::uint64_t number, std::uint64_t attempt) {
+  const auto draw = [&options](Sorter&, std::uint64_t number, std::uint64_t attempt) {
     for (;; ++attempt) {
       std::string puzzle = DrawPuzzle(options.seed, number, attempt);
-      if (!options.kind || KindOf(sorter.solver, puzzle) == *options.kind)
+      if (!options.kind || KindOf(puzzle) == *options.kind)
         return Drawn{std::move(puzzle), number, attempt, true};
       if (attempt >= kMostAttempts) return Drawn{std::move(puzzle), number, attempt, false};
     }
@@ -117,13 +108,13 @@ void Generate(const GenerateOptions& options, const std::function<void(const std
         if (handed == options.count) return std::nullopt;
         return handed++;
       },
-      options.count, options.jobs, [&solving] { return std::make_unique<Sorter>(solving); },
+      options.count, options.jobs, [] { return std::make_unique<Sorter>(); },
       [&draw](Sorter& sorter, const std::uint64_t& number) { return draw(sorter, number, 0); },
       [&](const Drawn& drawn) {
         Drawn kept = drawn;
         // A puzzle drawn before is drawn again for its number, from the next attempt on, in the order taken.
         while (kept.ofKind && !seen.insert(Hashed(kept.puzzle)).second) {
-          if (!again) again = std::make_unique<Sorter>(solving);
+          if (!again) again = std::make_unique<Sorter>();
           kept = draw(*again, kept.number, kept.attempt + 1);
         }
         if (!kept.ofKind)

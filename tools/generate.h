@@ -2,14 +2,13 @@
 // random, then its givens taken away one by one as long as the solution stays the only one.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
-
-#include "solve_runs.h"
 
 namespace kvx::tool {
 
@@ -21,7 +20,7 @@ std::optional<PuzzleKind> KindNamed(std::string_view name);
 
 // The kind of a puzzle of one solution (81 characters, "." or "0" blank), found by solving it as --rate
 // does.
-PuzzleKind KindOf(MemorySolver& solver, const std::string& puzzle);
+PuzzleKind KindOf(const std::string& puzzle);
 
 // A puzzle of one solution, 81 characters with "." for a blank, drawn from the seed, the puzzle's number and
 // the attempt at it alone, so that every host and every number of jobs draws the same.

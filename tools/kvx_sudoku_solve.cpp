@@ -1,6 +1,7 @@
 // kvx_sudoku_solve.cpp: kvx-sudoku-solve, the program headless: each file opened as from the file selection
 // window and solved with Solve It, the questions answered from the command line; or many puzzles rated
-// side by side with nothing written; or collections and grids imported as puzzle files.
+// side by side by the method alone, with no program and nothing written; or collections and grids imported
+// as puzzle files.
 #include <algorithm>
 #include <filesystem>
 #include <iostream>

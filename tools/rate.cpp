@@ -1,17 +1,28 @@
-// rate.cpp: the puzzles shared out to worker threads as they are read, the results taken back in order.
+// rate.cpp: a puzzle's givens checked and run through the method bare; the puzzles shared out to worker
+// threads as they are read, the results taken back in order.
 #include "rate.h"
 
+#include <chrono>
+
+#include "base/paths.h"
+#include "board/text_number.h"
 #include "in_order.h"
+#include "puzzlefiles/givens_check.h"
+#include "puzzlefiles/puzzle_file.h"
+#include "solver/perm_run.h"
 
 namespace kvx::tool {
 
 namespace {
 
-SolveResult Solve(MemorySolver& solver, const PuzzleInput& puzzle) {
+// A job's worker: the method keeps nothing from one puzzle to the next.
+struct Rater {};
+
+SolveResult Rated(Rater&, const PuzzleInput& puzzle, const SolveOptions& options) {
   try {
-    return solver.Solve(puzzle);
+    return RatePuzzle(puzzle, options);
   } catch (const std::exception& failure) {
-    // One puzzle the program could not get through is reported with its own line; the rest go on.
+    // One puzzle that could not be rated is reported with its own line; the rest go on.
     SolveResult result;
     result.file = puzzle.file;
     result.line = puzzle.line;
@@ -22,11 +33,57 @@ SolveResult Solve(MemorySolver& solver, const PuzzleInput& puzzle) {
 
 }  // namespace
 
+SolveResult RatePuzzle(const PuzzleInput& puzzle, const SolveOptions& options) {
+  SolveResult result = ResultBeforeLoad(puzzle);
+  if (!result.loadMessage.empty()) return result;
+  BoxArray<int> givens{};
+  if (puzzle.givens) {
+    for (int b = 1; b <= topo::kBoxes; ++b)
+      givens[b] = DigitValue((*puzzle.givens)[static_cast<std::size_t>(b - 1)]);
+  } else {
+    const PuzzleFile file = ReadPuzzleFile(TextFiles({}), paths::Join(puzzle.folder, puzzle.name));
+    if (!file.Loads()) {
+      result.loadMessage = file.Refusal();
+      return result;
+    }
+    givens = file.givens;
+  }
+  result.loaded = true;
+  Grid grid;
+  result.puzzle.reserve(topo::kBoxes);
+  for (int b = 1; b <= topo::kBoxes; ++b) {
+    grid.Set(b, givens[b]);
+    result.puzzle += givens[b] == 0 ? '.' : static_cast<char>('0' + givens[b]);
+  }
+  // Checked as the loader checks them: givens that repeat a digit have no solution, and Solve It does not
+  // run on them, nor on givens with none.
+  const GivensCheck check = CheckGivens(givens);
+  if (check.repeated) result.repeated = check.problem;
+  result.exactSolutions = check.solutions;
+
+  const auto start = std::chrono::steady_clock::now();
+  const MethodFigures figures = RateChecked(grid, check.problem.has_value(), {options.search});
+  result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  result.blanksAtStall = figures.blanksAtStall;
+  result.twoChoiceBoxes = figures.twoChoiceBoxes;
+  result.permsTried = figures.permsTried;
+  result.solutions = figures.possibleSolutions;
+  result.grid.reserve(topo::kBoxes);
+  for (int b = 1; b <= topo::kBoxes; ++b)
+    result.grid += figures.left.Blank(b) ? '.' : static_cast<char>('0' + figures.left[b]);
+  result.filled = figures.left.BlankCount() == 0;
+  result.byRules = figures.solvedByRules && result.filled;
+  // A grid full from the start with a digit repeated is no solution, by the rules or any other way.
+  if (result.repeated) result.byRules = result.filled = false;
+  return result;
+}
+
 void RateAll(const std::function<std::optional<PuzzleInput>()>& next, std::size_t total,
              const SolveOptions& options, unsigned jobs, const std::function<void(const SolveResult&)>& take,
              std::ostream* progress) {
-  RunInOrder<PuzzleInput, SolveResult, MemorySolver>(
-      next, total, jobs, [&options] { return std::make_unique<MemorySolver>(options); }, Solve, take,
+  RunInOrder<PuzzleInput, SolveResult, Rater>(
+      next, total, jobs, [] { return std::make_unique<Rater>(); },
+      [&options](Rater& rater, const PuzzleInput& puzzle) { return Rated(rater, puzzle, options); }, take,
       progress);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/headless/headless_platform.h"
 #include "program/program.h"
 #include "puzzlefiles/givens_check.h"
+#include "puzzlefiles/puzzle_file.h"
 #include "storage/utf8_paths.h"
 
 namespace kvx::tool {
@@ -234,61 +235,36 @@ SolveResult SolveOnDisk(const SolveOptions& options, const std::string& file, st
   return result;
 }
 
-struct MemorySolver::Job {
-  ToolPlatform platform{nullptr};
-  std::unique_ptr<Program> program;
-  std::string builtIn;  // the current folder the program was built in
-};
-
-MemorySolver::MemorySolver(SolveOptions options)
-    : options_(std::move(options)), job_(std::make_unique<Job>()) {}
-
-MemorySolver::~MemorySolver() = default;
-
-SolveResult MemorySolver::Solve(const PuzzleInput& puzzle) {
+SolveResult ResultBeforeLoad(const PuzzleInput& puzzle) {
   SolveResult result;
   result.file = puzzle.file;
   result.line = puzzle.line;
-  if (puzzle.refusal) {
+  if (puzzle.refusal)
     result.loadMessage = *puzzle.refusal;
-    return result;
-  }
-  if (!puzzle.text) {
+  else if (!puzzle.givens)
     result.loadMessage = NoPuzzleFile(Utf8Path(paths::Join(puzzle.folder, puzzle.name)));
-    if (!result.loadMessage.empty()) return result;
-  }
+  return result;
+}
+
+SolveResult SolveInMemory(const SolveOptions& options, const PuzzleInput& puzzle) {
+  SolveResult result = ResultBeforeLoad(puzzle);
+  if (!result.loadMessage.empty()) return result;
   // The working folder, where the result files go, is one in memory only: the program's file lists, which
-  // start in the working folder, have nothing on the disk to read for every puzzle.
-  const std::string folder = paths::Join(puzzle.folder, kMemoryFolder);
-  ToolPlatform& platform = job_->platform;
-  platform.StartAfresh(folder);
+  // start in the working folder, have nothing on the disk to read.
+  ToolPlatform platform(nullptr, paths::Join(puzzle.folder, kMemoryFolder));
   TextFiles& files = platform.Files();
   files.KeepInMemory();
-  if (puzzle.text) files.Store(paths::Join(puzzle.folder, puzzle.name), *puzzle.text);
-  AnswerAsOptionsSay(platform, options_);
-  // A program starts in the folder it is built in; one built for another folder is built anew.
-  if (job_->program && job_->builtIn == folder) {
-    job_->program->Reset();
-  } else {
-    job_->program.reset();
-    job_->program = std::make_unique<Program>(platform);
-    job_->builtIn = folder;
+  if (puzzle.givens) files.Store(paths::Join(puzzle.folder, puzzle.name), PuzzleFileText(*puzzle.givens));
+  AnswerAsOptionsSay(platform, options);
+  Program program(platform);
+  Start(program);
+  // DIR as a person clicks it, but with the window taken as prepared: its lists show the disk's folders,
+  // and the puzzle is chosen by its name, not found in them.
+  if (!program.OpenPuzzle(puzzle.folder, puzzle.name)) {
+    result.loadMessage = LoadMessage(program, platform);
+    return result;
   }
-  Program& program = *job_->program;
-  try {
-    Start(program);
-    // DIR as a person clicks it, but with the window taken as prepared: its lists show the disk's folders,
-    // and the puzzle is chosen by its name, not found in them.
-    if (!program.OpenPuzzle(puzzle.folder, puzzle.name)) {
-      result.loadMessage = LoadMessage(program, platform);
-      return result;
-    }
-    SolveLoaded(program, platform, options_, result);
-  } catch (...) {
-    // A program that a failure left half way through a handler is not reset but built anew.
-    job_->program.reset();
-    throw;
-  }
+  SolveLoaded(program, platform, options, result);
   return result;
 }
 
@@ -325,9 +301,7 @@ std::optional<PuzzleInput> PuzzleInputs::Next() {
         })) {
       puzzle.line = found.line;
       puzzle.name = ImportedName(input.stem, ++taken_, source.Count());
-      std::string& text = puzzle.text.emplace();
-      text.reserve(11 * 9);
-      for (const std::string& line : PuzzleFileLines(found.givens)) text.append(line).append("\r\n");
+      puzzle.givens = std::move(found.givens);
       return puzzle;
     }
     if (!source.Failure().empty()) {
@@ -341,10 +315,6 @@ std::optional<PuzzleInput> PuzzleInputs::Next() {
     input.source.reset();
   }
   return std::nullopt;
-}
-
-SolveResult SolveInMemory(const SolveOptions& options, const PuzzleInput& puzzle) {
-  return MemorySolver(options).Solve(puzzle);
 }
 
 std::string ResultJson(const SolveResult& result, const SolveOptions& options) {

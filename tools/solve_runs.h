@@ -28,13 +28,13 @@ struct SolveOptions {
   bool explain = false;
 };
 
-// A puzzle to solve: a file of the program's own, or one read from a collection or grid into the text of
-// one, named as an import would name it; or a file that holds none, with why.
+// A puzzle to solve: a file of the program's own, or one read from a collection or grid, named as an import
+// would name its puzzle file; or a file that holds none, with why.
 struct PuzzleInput {
   std::string file;       // as given on the command line
   std::int64_t line = 0;  // where the puzzle starts in a collection or grid; 0 for a puzzle file
   std::string folder, name;
-  std::optional<std::string> text;     // the puzzle file's lines when it is no file on the disk
+  std::optional<std::string> givens;   // a collection's puzzle: 81 box characters, "0" for a blank
   std::optional<std::string> refusal;  // why the file holds no puzzle; `line` names the line that made it so
 };
 
@@ -66,26 +66,14 @@ struct SolveResult {
 // are shown, when it is given.
 SolveResult SolveOnDisk(const SolveOptions& options, const std::string& file, std::ostream* messages);
 
-// Solves puzzle after puzzle, each chosen by its folder and name, with every file the solve writes kept in
-// memory: nothing on the disk changes. One program serves them all, brought back between puzzles to the
-// state a new one has, so each puzzle's figures are those of SolveOnDisk for it alone.
-class MemorySolver {
- public:
-  explicit MemorySolver(SolveOptions options);
-  ~MemorySolver();
-  MemorySolver(const MemorySolver&) = delete;
-  MemorySolver& operator=(const MemorySolver&) = delete;
-
-  SolveResult Solve(const PuzzleInput& puzzle);
-
- private:
-  struct Job;
-  SolveOptions options_;
-  std::unique_ptr<Job> job_;
-};
-
-// One puzzle solved as MemorySolver solves it.
+// One puzzle solved by a program of its own, chosen by its folder and name, with every file the solve writes
+// kept in memory: nothing on the disk changes, and the figures are those of SolveOnDisk for it. The program's
+// path that a rating, which runs the method alone, is held equal to.
 SolveResult SolveInMemory(const SolveOptions& options, const PuzzleInput& puzzle);
+
+// A puzzle's result before it is loaded: its file and line, and, for a file that holds no puzzle or a puzzle
+// file that cannot be tried ("there is no such file"), the message that says why; "" when it can be tried.
+SolveResult ResultBeforeLoad(const PuzzleInput& puzzle);
 
 // The puzzles of the files, one at a time and in order, each file read by what it holds: a collection's and a
 // grid's puzzles, a puzzle file of the program's own (for its loader, also when it cannot be read), or a file

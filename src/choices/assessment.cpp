@@ -33,13 +33,6 @@ void Choices::FirstAssessment() {
   }
 }
 
-void Choices::StartAfresh() {
-  engine_.StartAfresh();
-  tipsShown_.fill(kNoTip);
-  showOwed_ = false;
-  locate = {};
-}
-
 int Choices::AssessmentCount() const {
   const auto& blanks = engine_.AssessedBlanks();
   return std::popcount(blanks[0]) + std::popcount(blanks[1]);

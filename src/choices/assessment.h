@@ -55,8 +55,6 @@ class Choices {
 
   // The assessment and the rules over the board's grid and choices, which the rule loop runs.
   RuleEngine& Engine() { return engine_; }
-  // As the program starts: nothing assessed or shown yet.
-  void StartAfresh();
 
   LocateState locate;
 

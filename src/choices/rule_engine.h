@@ -66,12 +66,6 @@ class RuleEngine {
   void Place(int box, int digit);
   // Anything may have changed the grid (a step pause lets clicks in): the next assessment is a full one.
   void Unsettle() { settled_ = false; }
-  // As the engine starts: no assessment made.
-  void StartAfresh() {
-    assessedBlanks_ = {};
-    pendingCount_ = 0;
-    settled_ = false;
-  }
   // The blank boxes at the last assessment, box b at bit b-1 of the first word or bit b-65 of the second.
   const std::array<std::uint64_t, 2>& AssessedBlanks() const { return assessedBlanks_; }
 

@@ -23,16 +23,6 @@ void SolvesUnderWay::AbandonAll() {
   for (auto&& abandoned : abandoned_) abandoned = true;
 }
 
-void Rules::StartAfresh() {
-  Solves = {};
-  ProgressFlag = 0;
-  CurrentSquare = 0;
-  TrackRuleText.clear();
-  TrackDigit = 0;
-  TrackBox = 0;
-  CaptionsWritten = false;
-}
-
 void Rules::Run(Rule rule) {
   ProgressFlag = choices_.Engine().RunRule(rule, *this) ? 1 : 0;
 }

@@ -51,9 +51,6 @@ class Rules {
   void WaitForStep();
   void SquareFirstBox();
 
-  // As the program starts: no solve under way, nothing placed or shown.
-  void StartAfresh();
-
   // What the rule engine tells its display: a pass has assessed the board, a rule places a digit.
   void PassAssessed() {
     // The grid keeps its blanks counted; the boxes with choices are counted where the loop ends.

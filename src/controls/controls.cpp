@@ -39,33 +39,10 @@ Control::Control(Window& window, ControlKind kind, std::string name, int index)
   order_ = window_.Add(this);
 }
 
-void Control::MarkDirty(Part part) {
-  changed_ |= part;
+void Control::MarkDirty() {
   if (dirty_) return;
   dirty_ = true;
   if (ControlObserver* observer = window_.Observer()) observer->Changed(*this);
-}
-
-void Control::KeepDesign() {
-  geometryKept_ = Keep(Geometry());
-  lookKept_ = Keep(Look());
-  styleKept_ = Keep(Style());
-  captionKept_ = Keep(CaptionParts());
-  tipKept_ = Keep(TipParts());
-  KeepOwnDesign();
-  changed_ = 0;
-}
-
-void Control::RestoreDesign() {
-  if (changed_ == 0) return;
-  if (changed_ & kGeometry) PutBack(Geometry(), *geometryKept_);
-  if (changed_ & kLook) PutBack(Look(), *lookKept_);
-  if (changed_ & kStyle) PutBack(Style(), *styleKept_);
-  if (changed_ & kCaption) PutBack(CaptionParts(), *captionKept_);
-  if (changed_ & kTip) PutBack(TipParts(), *tipKept_);
-  if (changed_ & kOwn) RestoreOwnDesign();
-  MarkDirty(kOwn);
-  changed_ = 0;
 }
 
 void Control::Move(int left, int top, int width, int height) {
@@ -74,7 +51,7 @@ void Control::Move(int left, int top, int width, int height) {
   top_ = top;
   width_ = width;
   height_ = height;
-  MarkDirty(kGeometry);
+  MarkDirty();
 }
 
 void Control::SetWidth(int width) {
@@ -85,25 +62,25 @@ void Control::SetHeight(int height) {
 }
 
 void Control::SetVisible(bool visible) {
-  Update(visible_, visible, kLook);
+  Update(visible_, visible);
 }
 
 void Control::ChangeBackColour(Colour colour) {
   back_ = colour;
-  MarkDirty(kLook);
+  MarkDirty();
 }
 
 void Control::SetForeColour(Colour colour) {
-  Update(fore_, colour, kLook);
+  Update(fore_, colour);
 }
 void Control::SetFont(Font font) {
-  Update(font_, std::move(font), kStyle);
+  Update(font_, std::move(font));
 }
 void Control::SetAlignment(Align align) {
-  Update(align_, align, kStyle);
+  Update(align_, align);
 }
 void Control::SetWordWrap(bool wrap) {
-  Update(wordWrap_, wrap, kStyle);
+  Update(wordWrap_, wrap);
 }
 
 namespace {
@@ -127,12 +104,11 @@ bool Control::CaptionReads(std::string_view text) const {
 void Control::ChangeCaption(std::string_view caption) {
   // A digit set or a number whose text is not made yet is compared as it would read.
   const bool same = CaptionReads(caption);
-  if (captionKind_ != CaptionKind::Text) changed_ |= kCaption;
   captionKind_ = CaptionKind::Text;
   if (same && captionMade_) return;
   caption_.assign(caption);
   captionMade_ = true;
-  if (!same) MarkDirty(kCaption);
+  if (!same) MarkDirty();
 }
 
 void Control::MakeCaption() const {
@@ -151,8 +127,7 @@ void Control::ChangeCaptionDigits(std::uint16_t digits) {
   captionKind_ = CaptionKind::Digits;
   captionValue_ = digits;
   captionMade_ = same;
-  changed_ |= kCaption;
-  if (!same) MarkDirty(kCaption);
+  if (!same) MarkDirty();
 }
 
 void Control::ChangeCaptionNumber(long long number) {
@@ -163,8 +138,7 @@ void Control::ChangeCaptionNumber(long long number) {
   captionKind_ = CaptionKind::Number;
   captionValue_ = number;
   captionMade_ = same;
-  changed_ |= kCaption;
-  if (!same) MarkDirty(kCaption);
+  if (!same) MarkDirty();
 }
 
 std::string Control::ToolTip() const {
@@ -175,14 +149,14 @@ void Control::SetToolTip(std::string_view tip) {
   if (!toolTipIsDigits_ && tip == toolTip_) return;
   toolTipIsDigits_ = false;
   toolTip_.assign(tip);
-  MarkDirty(kTip);
+  MarkDirty();
 }
 
 void Control::ChangeToolTipDigits(std::uint16_t digits) {
   toolTipIsDigits_ = true;
   toolTipDigits_ = digits;
   toolTip_.clear();
-  MarkDirty(kTip);
+  MarkDirty();
 }
 
 void Control::SetFocus() {
@@ -349,20 +323,6 @@ void Window::Hide() {
 void Window::BringToFront() {
   ++frontRequests_;
   Notify();
-}
-
-void Window::KeepDesign() {
-  design_ = Keep(Properties());
-  for (Control* control : controls_) control->KeepDesign();
-}
-
-void Window::RestoreDesign() {
-  const auto& kept = static_cast<const KeptTie<decltype(Properties())>&>(*design_).values;
-  if (Properties() != kept) {
-    Properties() = kept;
-    Notify();
-  }
-  for (Control* control : controls_) control->RestoreDesign();
 }
 
 void Window::SetFocusTo(Control& control) {

@@ -8,11 +8,9 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -66,27 +64,6 @@ enum class Align { Left, Centre };
 
 class Window;
 class Control;
-
-// A copy of the values a tie of members refers to, that the members can be put back from: how a control
-// keeps its design.
-struct KeptDesign {
-  virtual ~KeptDesign() = default;
-};
-template <class Tie>
-struct KeptTie;
-template <class... T>
-struct KeptTie<std::tuple<T&...>> final : KeptDesign {
-  explicit KeptTie(const std::tuple<T&...>& tie) : values(tie) {}
-  std::tuple<T...> values;
-};
-template <class Tie>
-std::unique_ptr<KeptDesign> Keep(const Tie& tie) {
-  return std::make_unique<KeptTie<Tie>>(tie);
-}
-template <class Tie>
-void PutBack(Tie tie, const KeptDesign& kept) {
-  tie = static_cast<const KeptTie<Tie>&>(kept).values;
-}
 
 // Told when a control needs its widget brought up to date, painted at once, or focused.
 class ControlObserver {
@@ -188,11 +165,6 @@ class Control {
   bool Dirty() const { return dirty_; }
   void ClearDirty() { dirty_ = false; }
 
-  // The control as its window's design left it: kept once the window is built, and put back by a program
-  // that starts afresh, as if it were built anew. Only a control changed since is touched.
-  void KeepDesign();
-  void RestoreDesign();
-
   // Events. Handlers are set by the program; the binding and tests raise them.
   std::function<void()> Click;
   std::function<void()> DblClick;
@@ -209,24 +181,19 @@ class Control {
   int RaiseKeyPress(int keyAscii);
 
  protected:
-  // The parts of a control's properties, each kept and put back as one.
-  enum Part : unsigned { kGeometry = 1, kLook = 2, kStyle = 4, kCaption = 8, kTip = 16, kOwn = 32 };
-  // A part has changed.
-  void MarkDirty(Part part = kOwn);
+  // A property has changed.
+  void MarkDirty();
   // Sets a property, marking the control dirty only when the value changes; true when it did.
   template <class T>
-  bool Update(T& property, T value, Part part = kOwn) {
+  bool Update(T& property, T value) {
     if (property == value) return false;
     property = std::move(value);
-    MarkDirty(part);
+    MarkDirty();
     return true;
   }
   static void Raise(const std::function<void()>& handler) {
     if (handler) handler();
   }
-  // A kind of control keeps and puts back the properties of its own.
-  virtual void KeepOwnDesign() {}
-  virtual void RestoreOwnDesign() {}
 
  private:
   Window& window_;
@@ -261,16 +228,6 @@ class Control {
   std::uint16_t toolTipDigits_ = 0;
   bool toolTipIsDigits_ = false;
   bool dirty_ = false;
-  // The parts changed since the design was kept or put back.
-  unsigned changed_ = 0;
-
-  // Every property the program can change, part by part.
-  auto Geometry() { return std::tie(left_, top_, width_, height_); }
-  auto Look() { return std::tie(visible_, back_, fore_); }
-  auto Style() { return std::tie(font_, align_, wordWrap_); }
-  auto CaptionParts() { return std::tie(caption_, captionValue_, captionKind_, captionMade_); }
-  auto TipParts() { return std::tie(toolTip_, toolTipDigits_, toolTipIsDigits_); }
-  std::unique_ptr<KeptDesign> geometryKept_, lookKept_, styleKept_, captionKept_, tipKept_;
 };
 
 class Label : public Control {
@@ -295,14 +252,9 @@ class TextBox : public Control {
   void TypedText(std::string_view text);
 
  private:
-  auto Own() { return std::tie(multiLine_, border_, readOnly_); }
-  void KeepOwnDesign() override { ownDesign_ = Keep(Own()); }
-  void RestoreOwnDesign() override { PutBack(Own(), *ownDesign_); }
-
   bool multiLine_ = false;
   bool border_ = true;
   bool readOnly_ = false;
-  std::unique_ptr<KeptDesign> ownDesign_;
 };
 
 class CommandButton : public Control {
@@ -322,13 +274,8 @@ class CheckBox : public Control {
   void SetTextOnLeft(bool v);
 
  private:
-  auto Own() { return std::tie(value_, textOnLeft_); }
-  void KeepOwnDesign() override { ownDesign_ = Keep(Own()); }
-  void RestoreOwnDesign() override { PutBack(Own(), *ownDesign_); }
-
   int value_ = 0;
   bool textOnLeft_ = false;
-  std::unique_ptr<KeptDesign> ownDesign_;
 };
 
 // A sorted combo box keeps its items in order itself (CaseBlindLess, an item after those equal to it), so
@@ -348,13 +295,8 @@ class ComboBox : public Control {
   void ChooseItem(int index);
 
  private:
-  auto Own() { return std::tie(items_, sorted_); }
-  void KeepOwnDesign() override { ownDesign_ = Keep(Own()); }
-  void RestoreOwnDesign() override { PutBack(Own(), *ownDesign_); }
-
   std::vector<std::string> items_;
   bool sorted_ = false;
-  std::unique_ptr<KeptDesign> ownDesign_;
 };
 
 // Setting the drive to a different one raises Change, also when code sets it.
@@ -368,13 +310,8 @@ class DriveList : public Control {
   const std::vector<std::string>& Drives() const { return drives_; }
 
  private:
-  auto Own() { return std::tie(drive_, drives_); }
-  void KeepOwnDesign() override { ownDesign_ = Keep(Own()); }
-  void RestoreOwnDesign() override { PutBack(Own(), *ownDesign_); }
-
   std::string drive_;
   std::vector<std::string> drives_;
-  std::unique_ptr<KeptDesign> ownDesign_;
 };
 
 // Setting the path to a different folder reads its entries and raises Change, also when code sets it. A
@@ -389,13 +326,8 @@ class FolderList : public Control {
   const std::vector<FolderEntry>& Entries() const { return entries_; }
 
  private:
-  auto Own() { return std::tie(path_, entries_); }
-  void KeepOwnDesign() override { ownDesign_ = Keep(Own()); }
-  void RestoreOwnDesign() override { PutBack(Own(), *ownDesign_); }
-
   std::string path_;
   std::vector<FolderEntry> entries_;
-  std::unique_ptr<KeptDesign> ownDesign_;
 };
 
 // Setting the path or the pattern reads the folder again, also when the pattern is the one it had. A path
@@ -416,15 +348,11 @@ class FileList : public Control {
 
  private:
   void Read(std::string path, std::string pattern);
-  auto Own() { return std::tie(path_, pattern_, fileName_, files_); }
-  void KeepOwnDesign() override { ownDesign_ = Keep(Own()); }
-  void RestoreOwnDesign() override { PutBack(Own(), *ownDesign_); }
 
   std::string path_;
   std::string pattern_ = "*.*";
   std::string fileName_;
   std::vector<std::string> files_;
-  std::unique_ptr<KeptDesign> ownDesign_;
 };
 
 enum class ShapeKind { Rectangle, RoundedRectangle };
@@ -441,14 +369,9 @@ class Shape : public Control {
   void SetBorderWidth(int w);
 
  private:
-  auto Own() { return std::tie(form_, borderColour_, borderWidth_); }
-  void KeepOwnDesign() override { ownDesign_ = Keep(Own()); }
-  void RestoreOwnDesign() override { PutBack(Own(), *ownDesign_); }
-
   ShapeKind form_ = ShapeKind::Rectangle;
   Colour borderColour_ = colour::Black;
   int borderWidth_ = 1;
-  std::unique_ptr<KeptDesign> ownDesign_;
 };
 
 // A straight line from (x1, y1) to (x2, y2) in twips.
@@ -464,12 +387,7 @@ class Line : public Control {
   int BorderWidth() const { return borderWidth_; }
 
  private:
-  auto Own() { return std::tie(x1_, y1_, x2_, y2_, borderWidth_); }
-  void KeepOwnDesign() override { ownDesign_ = Keep(Own()); }
-  void RestoreOwnDesign() override { PutBack(Own(), *ownDesign_); }
-
   int x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0, borderWidth_ = 1;
-  std::unique_ptr<KeptDesign> ownDesign_;
 };
 
 // A top-level window: its controls (owned by the window class that derives from it), caption, size and state.
@@ -534,10 +452,6 @@ class Window {
   // Called by the binding when a person moves the focus.
   void FocusMovedTo(Control* control) { focused_ = control; }
 
-  // The window and its controls as built: kept once, and put back by a program that starts afresh.
-  void KeepDesign();
-  void RestoreDesign();
-
  private:
   friend class Control;
   std::size_t Add(Control* control) {
@@ -557,9 +471,6 @@ class Window {
   Control* focused_ = nullptr;
   Control* defaultButton_ = nullptr;
   ControlObserver* observer_ = nullptr;
-
-  auto Properties() { return std::tie(back_, visible_, frontRequests_, focused_, defaultButton_); }
-  std::unique_ptr<KeptDesign> design_;
 };
 
 // One control as its window's design table gives it: its place and size in twips and what it shows. What a

@@ -96,11 +96,6 @@ class ErrorWindow {
 
   // The last report since the program started, for a caller that runs without the window to see it.
   const std::optional<ErrorReport>& LastReport() const { return lastReport_; }
-  // As the program starts: nothing reported yet.
-  void StartAfresh() {
-    lastReport_.reset();
-    namedFile_.reset();
-  }
 
  private:
   // The window's four texts, and the beep that comes with them.

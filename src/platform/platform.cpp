@@ -4,7 +4,6 @@
 namespace kvx {
 
 float RandomSource::Next() {
-  drawn_ = true;
   constexpr float kScale = 1.0f / 16777216.0f;  // 2^-24: every value is exact in single precision
   return static_cast<float>(engine_() >> 8) * kScale;
 }

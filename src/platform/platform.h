@@ -32,14 +32,9 @@ enum class Question {
 class RandomSource {
  public:
   float Next();
-  // Back to the first value of the sequence.
-  void Restart() {
-    if (drawn_) *this = RandomSource{};
-  }
 
  private:
   std::mt19937 engine_;  // default seed: the same sequence on every host
-  bool drawn_ = false;
 };
 
 class Platform {
@@ -92,8 +87,6 @@ class Platform {
   void RaiseEditorFailed(const std::string& path) {
     if (EditorFailed) EditorFailed(path);
   }
-  // The random sequence from its first value again, as a new platform has it.
-  void StartRandomAfresh() { random_.Restart(); }
 
  private:
   RandomSource random_;

@@ -32,11 +32,6 @@ class BoardUndo {
   const BoardHistory& History() const { return history_; }
   // Whether steps are kept at all: a program no person drives (the solver tool) has nobody to undo them.
   void SetKept(bool kept) { kept_ = kept; }
-  // As the program starts: nothing to undo.
-  void StartAfresh() {
-    history_.Clear();
-    open_.clear();
-  }
 
  private:
   void Close(const BoardSnapshot& before);

@@ -37,21 +37,6 @@ Program::Program(Platform& p)
     // A working folder that has gone leaves the lists empty; start-up sets them again.
   }
   Wire();
-  for (Window* window : Windows()) window->KeepDesign();
-}
-
-void Program::Reset() {
-  board_ = BoardState{};
-  files_ = FileSelectionState{};
-  errors_ = ErrorState{};
-  for (Window* window : Windows()) window->RestoreDesign();
-  errorWindow_.StartAfresh();
-  choices_.StartAfresh();
-  rules_.StartAfresh();
-  puzzles_.StartAfresh();
-  search_.StartAfresh();
-  solver_.solve = {};
-  undo_.StartAfresh();
 }
 
 Program::~Program() {

@@ -45,10 +45,6 @@ class Program {
   enum class FirstGame { Deal, None };
   // The main window's Load event: the initial state and the first internal game.
   void Load(FirstGame game = FirstGame::Deal);
-  // Brings the program back to the state it had when it was built, every state, window and control as a new
-  // program has them, at a fraction of the cost of building one; the platform's current folder is the one it
-  // was built in.
-  void Reset();
   // What follows the first game as the program starts: the first-run marker, the settings and the history,
   // the welcome of a first run, the file selection window's drive and folder.
   void StartUp();

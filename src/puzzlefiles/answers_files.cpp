@@ -3,13 +3,11 @@
 #include "puzzlefiles/answers_files.h"
 
 #include "board/text_number.h"
-#include "puzzlefiles/puzzle_files.h"
+#include "puzzlefiles/puzzle_file.h"
 
 namespace kvx {
 
 namespace {
-
-constexpr std::size_t kPuzzleLines = 9;
 
 // Nine rows of nine entries, each the number it reads as; an entry that reads as 0 becomes `zero`.
 template <class EntryOf>
@@ -52,8 +50,10 @@ std::vector<std::string> AnswersFiles::PuzzleFileAnswers() {
   std::vector<std::string> lines;
   {
     const ErrorContextScope reading(errors_, files_.SelectedPuzzlePath);
-    lines = platform_.Files().ReadLines(files_.SelectedPuzzlePath, kPuzzleLines, kLongestPuzzleLine);
-    if (lines.size() < kPuzzleLines) throw RunTimeError(err::InputPastEnd);
+    PuzzleFile file = ReadPuzzleFile(platform_.Files(), files_.SelectedPuzzlePath);
+    NeedLines(file, kPuzzleLines);
+    lines = std::move(file.lines);
+    lines.resize(kPuzzleLines);
   }
 
   AppendRows(

@@ -7,6 +7,7 @@
 
 #include "base/errors.h"
 #include "base/paths.h"
+#include "puzzlefiles/puzzle_file.h"
 #include "storage/utf8_paths.h"
 
 namespace kvx {

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "puzzlefiles/puzzle_file.h"
+
 namespace kvx {
 
 namespace {
@@ -141,10 +143,6 @@ std::string Shown(char c) {
   char code[16];
   std::snprintf(code, sizeof code, "byte 0x%02X", static_cast<unsigned>(static_cast<unsigned char>(c)));
   return code;
-}
-
-std::string Counted(std::size_t n, const char* one, const char* many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
 // The cells of a line read as a grid's row, counted no further than they can be a row or a row that is
@@ -316,7 +314,7 @@ std::optional<std::string> PuzzleInLine(std::string_view line) {
 }
 
 std::string NotARow(std::size_t boxes) {
-  return "a row of " + Counted(boxes, "box", "boxes") + ", not 9";
+  return "a row of " + Plural(boxes, "box", "boxes") + ", not 9";
 }
 
 std::string MarkName(char c) {
@@ -330,9 +328,9 @@ std::string Reason(std::string_view line, const RowCells& cells, bool collection
   const std::size_t run = BoxRun(line);
   // More boxes in a run than a row has, or any in a collection: meant as a puzzle line.
   if (run > kRowBoxes || (collection && run > 0)) {
-    if (run == line.size()) return "it has " + Counted(run, "character", "characters") + ", not 81";
+    if (run == line.size()) return "it has " + Plural(run, "character", "characters") + ", not 81";
     if (IsFieldMark(line[run]))
-      return "it has " + Counted(run, "character", "characters") + " before " + MarkName(line[run]) +
+      return "it has " + Plural(run, "character", "characters") + " before " + MarkName(line[run]) +
              ", not 81";
     return "character " + std::to_string(run + 1) + " (" + Shown(line[run]) +
            ") is neither a digit nor a blank";
@@ -432,7 +430,7 @@ void PuzzleLines::StartGrid(std::int64_t number, const ProblemSink& problem) {
 }
 
 void PuzzleLines::BreakGrid(const ProblemSink& problem) {
-  problem({gridLine_, "a grid of " + Counted(static_cast<std::size_t>(rows_), "row", "rows") + ", not 9"});
+  problem({gridLine_, "a grid of " + Plural(static_cast<std::size_t>(rows_), "row", "rows") + ", not 9"});
   inGrid_ = false;
 }
 
@@ -471,7 +469,7 @@ std::string ValueReason(std::string_view value, std::size_t length) {
   const std::size_t run = BoxRun(value);
   // A value too long to be kept is told by its whole length.
   if (length > kLongestValue || value.size() != kBoxes || run == kBoxes)
-    return "it has " + Counted(length > kLongestValue ? length : value.size(), "character", "characters") +
+    return "it has " + Plural(length > kLongestValue ? length : value.size(), "character", "characters") +
            ", not 81";
   return "character " + std::to_string(run + 1) + " (" + Shown(value[run]) +
          ") is neither a digit nor a blank";
@@ -900,36 +898,28 @@ std::optional<PuzzleFileShape> ReadPuzzleFileShape(LineReader& reader, bool anyB
     }
     return answer ? count == kRowBoxes : count <= kRowBoxes;
   };
+  PuzzleFile file = ReadPuzzleFile(reader);
+  if (file.fault == PuzzleFile::Fault::NotRead) throw *file.error;
+  for (std::size_t i = 0; i < file.lines.size(); ++i) {
+    const std::string& line = file.lines[i];
+    const bool answer = i >= static_cast<std::size_t>(kPuzzleLines);
+    if (line.size() > kLongestFileRow || !(answer ? line.empty() || boxes(line, true) : boxes(line, false)))
+      return std::nullopt;
+  }
   PuzzleFileShape shape;
-  std::string line;
-  for (int r = 1; r <= kRows; ++r) {
-    if (!reader.Next(line, kLongestFileRow)) {
-      shape.fault = r == 1 ? "it is empty"
-                           : "it ends after " + Counted(static_cast<std::size_t>(r - 1), "line", "lines") +
-                                 ", and a puzzle has nine";
-      return shape;
-    }
-    if (reader.Over() || !boxes(line, false)) return std::nullopt;
-    shape.lines.push_back(line);
+  switch (file.fault) {
+    case PuzzleFile::Fault::None: break;
+    case PuzzleFile::Fault::CutShort:
+      shape.fault = "it " + CutShortWords(static_cast<int>(file.lines.size())) + ", and a puzzle has nine";
+      break;
+    case PuzzleFile::Fault::AnswersCutShort:
+      shape.fault = "its " + AnswersCutShortWords(static_cast<int>(file.lines.size()));
+      break;
+    // No row of these shapes is so long, nor holds so many boxes.
+    default: return std::nullopt;
   }
-  for (int a = 1; a <= kRows; ++a) {
-    if (!reader.Next(line, kLongestFileRow)) {
-      if (a > 1)
-        shape.fault =
-            "its answers stop after line " + std::to_string(kRows + a - 1) + " without an empty line";
-      return shape;
-    }
-    if (reader.Over() || !(line.empty() || boxes(line, true))) return std::nullopt;
-    shape.lines.push_back(line);
-    if (line.empty()) break;
-  }
+  shape.lines = std::move(file.lines);
   return shape;
-}
-
-std::vector<std::string> PuzzleFileLines(const std::string& givens) {
-  std::vector<std::string> lines;
-  for (std::size_t r = 0; r < 9; ++r) lines.push_back(givens.substr(9 * r, 9));
-  return lines;
 }
 
 }  // namespace kvx

@@ -122,7 +122,4 @@ struct PuzzleFileShape {
 };
 std::optional<PuzzleFileShape> ReadPuzzleFileShape(LineReader& reader, bool anyBlank = false);
 
-// The puzzle as the program's puzzle file: nine lines of nine, "0" for a blank.
-std::vector<std::string> PuzzleFileLines(const std::string& givens);
-
 }  // namespace kvx

@@ -1,4 +1,4 @@
-// puzzle_files.cpp: the puzzle file reader, the answers validation, Edit Puzzle and the file name label.
+// puzzle_files.cpp: the puzzle file loader, the answers validation, Edit Puzzle and the file name label.
 #include "puzzlefiles/puzzle_files.h"
 
 #include <cstdint>
@@ -8,30 +8,9 @@
 #include "base/errors.h"
 #include "board/text_number.h"
 #include "choices/assessment.h"
+#include "puzzlefiles/puzzle_file.h"
 
 namespace kvx {
-
-namespace {
-
-constexpr int kPuzzleLines = 9;
-constexpr int kAnswerLines = 9;
-
-std::string Plural(int n, const char* one, const char* many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
-// Why the file would not open or read, from the platform's error.
-std::string ReasonFor(const RunTimeError& error) {
-  switch (error.number) {
-    case err::FileNotFound: return "The file does not exist.";
-    case err::PathNotFound: return "The folder it should be in does not exist.";
-    default:
-      return "The file cannot be read: " + error.description + " (error " + std::to_string(error.number) +
-             ").";
-  }
-}
-
-}  // namespace
 
 void PuzzleFiles::PutGiven(int box, int v) {
   board_.BoxGiven[box] = v;
@@ -61,100 +40,38 @@ bool PuzzleFiles::LoadIt_Click() {
     platform_.ShowMessage("No File Selected Yet - use DIR button", MessageKind::Warning);
     return false;
   }
-  TextFiles& io = platform_.Files();
-  bool opened = false;
-  try {
-    const int n = io.FreeFile();
-    io.Open(n, path, FileMode::Input);
-    opened = true;
+  const PuzzleFile file = ReadPuzzleFile(platform_.Files(), path);
+  if (!file.opened) return RefuseLoad(path, file.Refusal(), false);
 
-    board_.PuzzleFileLoaded = 1;
-    // The words of an unsolved finish belong to the board they were said of.
-    main_.Outcome.SetVisible(false);
-    main_.Check1.SetVisible(false);
-    main_.Solvit.SetVisible(true);
-    const std::string& shownName =
-        files_.ListSelectedFileName.empty() ? files_.SelectedFileName : files_.ListSelectedFileName;
-    main_.SelectedFile.SetCaption("Loaded " + shownName);
-    int count = 0;
-    board_.AnswersMissing = 0;
-
-    int linesRead = 0;
-    for (int line = 1; line <= kPuzzleLines; ++line) {
-      if (io.Eof(n)) {
-        return RefuseLoad(path,
-                          linesRead == 0 ? "The file is empty; a puzzle needs nine lines."
-                                         : "The file ends after " + Plural(linesRead, "line", "lines") +
-                                               "; a puzzle needs nine lines.",
-                          true);
-      }
-      // No more is read than one box character past the 81 a puzzle has room for, however long the line.
-      bool over = false;
-      std::string text =
-          io.LineInput(n, static_cast<std::size_t>(topo::kBoxes - count), ',', kLongestPuzzleLine, over);
-      ++linesRead;
-      // Short lines are made up with blank boxes, so an empty line is a row of nine blanks.
-      if (text.size() < 9) text.resize(9, '0');
-      for (const char c : text) {
-        if (c == ',') continue;
-        if (++count > topo::kBoxes) {
-          io.CloseAll();
-          platform_.ShowMessage("This file has greater than 81 Sudoku box details. Amend it and try again.",
-                                MessageKind::Error);
-          return false;
-        }
-        PutGiven(count, DigitValue(c));
-      }
-    }
-
-    if (io.Eof(n)) {
-      board_.AnswersMissing = 1;
-    } else {
-      count = 0;
-      for (int line = 1; line <= kAnswerLines; ++line) {
-        if (io.Eof(n)) {
-          return RefuseLoad(
-              path,
-              "Its answers stop after line " + std::to_string(linesRead) +
-                  " without an empty line: give all nine answer lines, or end them with an empty line.",
-              true);
-        }
-        bool over = false;
-        const std::string text =
-            io.LineInput(n, static_cast<std::size_t>(topo::kBoxes - count), ',', kLongestPuzzleLine, over);
-        ++linesRead;
-        // An empty line ends the answers: before the first answer line it means the file gives none.
-        if (text.empty()) {
-          board_.AnswersMissing = 1;
-          break;
-        }
-        for (const char c : text) {
-          if (c == ',') continue;
-          if (++count > topo::kBoxes) {
-            return RefuseLoad(path,
-                              "Its answers (lines 10 to " + std::to_string(linesRead) +
-                                  ") hold more than 81 box characters.",
-                              true);
-          }
-          board_.BoxAnswer[count] = DigitValue(c);
-        }
-      }
-    }
-
-    if (board_.AnswersMissing == 0) ValidateAnswers();
-    choices_.AssessAndShow();
-    // The choices are shown on a fresh load whether or not Show Choices is in force.
-    for (int b = 1; b <= topo::kBoxes; ++b) {
-      main_.H3(b).SetTextDigits(board_.BoxChoices[b]);
-    }
-    io.Close(n);
-    lastLoadComplete_ = true;
-    // Loaded all the same, so that the person can mend it with Edit Puzzle.
-    TellGivensProblem("The puzzle is loaded as the file has it. Edit Puzzle opens the file to mend it.");
-    return true;
-  } catch (const RunTimeError& error) {
-    return RefuseLoad(path, ReasonFor(error), opened);
+  board_.PuzzleFileLoaded = 1;
+  // The words of an unsolved finish belong to the board they were said of.
+  main_.Outcome.SetVisible(false);
+  main_.Check1.SetVisible(false);
+  main_.Solvit.SetVisible(true);
+  const std::string& shownName =
+      files_.ListSelectedFileName.empty() ? files_.SelectedFileName : files_.ListSelectedFileName;
+  main_.SelectedFile.SetCaption("Loaded " + shownName);
+  // A load that stops early leaves on the board what was read before it stopped.
+  for (int b = 1; b <= file.givensRead; ++b) PutGiven(b, file.givens[b]);
+  for (int b = 1; b <= file.answersRead; ++b) board_.BoxAnswer[b] = file.answers[b];
+  board_.AnswersMissing = file.Loads() && !file.answersGiven ? 1 : 0;
+  if (file.fault == PuzzleFile::Fault::TooManyGivens) {
+    platform_.Files().CloseAll();
+    platform_.ShowMessage(file.Refusal(), MessageKind::Error);
+    return false;
   }
+  if (!file.Loads()) return RefuseLoad(path, file.Refusal(), true);
+
+  if (board_.AnswersMissing == 0) ValidateAnswers();
+  choices_.AssessAndShow();
+  // The choices are shown on a fresh load whether or not Show Choices is in force.
+  for (int b = 1; b <= topo::kBoxes; ++b) {
+    main_.H3(b).SetTextDigits(board_.BoxChoices[b]);
+  }
+  lastLoadComplete_ = true;
+  // Loaded all the same, so that the person can mend it with Edit Puzzle.
+  TellGivensProblem("The puzzle is loaded as the file has it. Edit Puzzle opens the file to mend it.");
+  return true;
 }
 
 void PuzzleFiles::ValidateAnswers() {

@@ -1,7 +1,6 @@
 // puzzle_files.h: loading a puzzle file into the board, validating its answers, and opening it in the editor.
 #pragma once
 
-#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -10,15 +9,11 @@
 #include "board/sudoku_main.h"
 #include "platform/platform.h"
 #include "puzzlefiles/givens_check.h"
+#include "puzzlefiles/puzzle_file.h"
 
 namespace kvx {
 
 class Choices;
-
-// The bytes of a puzzle file's line that its loader can use, commas and all: a line of 81 boxes with commas
-// between them is far shorter. A longer line is refused (error 75) before more of it is read, by the loader
-// and by every reader of a puzzle file's lines.
-inline constexpr std::size_t kLongestPuzzleLine = 1 << 12;
 
 class PuzzleFiles {
  public:
@@ -33,12 +28,6 @@ class PuzzleFiles {
   bool LastLoadComplete() const { return lastLoadComplete_; }
   // Why the last load was refused, in words that name no board: "" when it was not refused with a reason.
   const std::string& LastRefusal() const { return lastRefusal_; }
-  // As the program starts: nothing loaded.
-  void StartAfresh() {
-    lastLoadComplete_ = false;
-    checked_.reset();
-    lastRefusal_.clear();
-  }
   // Every digit missing from a row or a column of the answers is a problem; any problem shows one message.
   void ValidateAnswers();
   void EditPuzzle_Click();

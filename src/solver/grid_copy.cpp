@@ -3,16 +3,9 @@
 
 #include "base/errors.h"
 #include "base/paths.h"
-#include "puzzlefiles/puzzle_files.h"
+#include "puzzlefiles/puzzle_file.h"
 
 namespace kvx {
-
-namespace {
-
-constexpr std::size_t kPuzzleLines = 9;
-constexpr std::size_t kAnswerLines = 9;
-
-}  // namespace
 
 std::string GridCopyPath(const std::string& puzzlePath) {
   // A name of four characters or fewer has no extension to give up: cutting four characters from the path
@@ -25,17 +18,10 @@ std::string GridCopyPath(const std::string& puzzlePath) {
 std::vector<std::string> ReadPuzzleForCopy(const TextFiles& files, const std::string& puzzlePath) {
   // As far as the loader reads: the nine puzzle lines, then the answer lines up to the empty line that ends
   // them. What follows that line is no part of the puzzle, and the copy does not carry it.
-  std::vector<std::string> lines;
-  files.ReadLines(
-      puzzlePath,
-      [&lines](std::string& line) {
-        const bool answersEnd = lines.size() >= kPuzzleLines && line.empty();
-        lines.push_back(std::move(line));
-        return !answersEnd && lines.size() < kPuzzleLines + kAnswerLines;
-      },
-      kLongestPuzzleLine);
-  if (lines.size() < kPuzzleLines) throw RunTimeError(err::InputPastEnd);
-  return lines;
+  PuzzleFile file = ReadPuzzleFile(files, puzzlePath);
+  if (file.error) throw *file.error;
+  NeedLines(file, kPuzzleLines);
+  return std::move(file.lines);
 }
 
 void WriteGridCopy(const TextFiles& files, const std::string& copyPath, const Grid& grid,

@@ -88,24 +88,10 @@ void PermEnumerator::Prepare(const PermState& perm) {
     if (fills) taken[entry.Box] = true;
     keepable_ = keepable_ && fills;
   }
+  if (kept_.size() < static_cast<std::size_t>(n_ + 1)) kept_.resize(static_cast<std::size_t>(n_ + 1));
   kept_[0] = base;
   keptDepth_ = 0;
   screened_[0] = {baseRows_, baseColumns_};
-  screenedPerm_ = 0;
-  screenedDepth_ = 0;
-}
-
-void PermEnumerator::StartAfresh() {
-  n_ = 0;
-  boxes_ = {};
-  baseRows_ = {};
-  baseColumns_ = {};
-  baseConflicts_ = false;
-  row_ = {};
-  column_ = {};
-  keptPerm_ = 0;
-  keptDepth_ = 0;
-  keepable_ = false;
   screenedPerm_ = 0;
   screenedDepth_ = 0;
 }

@@ -22,22 +22,16 @@ bool PermRun::SettleDroppedPerm() {
   return true;
 }
 
-void PermRun::StartAfresh() {
-  perms_.StartAfresh();
-  searching_ = false;
-  total_ = 1;
-  blanks_ = unused_ = 0;
-  lastSolution_ = Grid{};
-  droppedPerm_ = -1;
-  lastTriedDropped_ = false;
-}
-
 MethodFigures Rate(const Grid& givens, const MethodOptions& options) {
-  MethodFigures figures;
-  figures.left = givens;
   BoxArray<int> given{};
   for (int b = 1; b <= topo::kBoxes; ++b) given[b] = givens[b];
-  if (CheckGivens(given).problem) {
+  return RateChecked(givens, CheckGivens(given).problem.has_value(), options);
+}
+
+MethodFigures RateChecked(const Grid& givens, bool refused, const MethodOptions& options) {
+  MethodFigures figures;
+  figures.left = givens;
+  if (refused) {
     figures.refused = true;
     return figures;
   }

@@ -58,8 +58,6 @@ class PermRun {
   // Before the finish: a last perm dropped by the conflict check puts its digits in, as applying it would
   // have, and true is returned; the choices are then the caller's to assess.
   bool SettleDroppedPerm();
-  // As a new one is: nothing searched, nothing kept.
-  void StartAfresh();
 
  private:
   // The steps of Solve.
@@ -127,6 +125,9 @@ struct MethodFigures {
 
 // Solve It's method run bare on the givens.
 MethodFigures Rate(const Grid& givens, const MethodOptions& options = {});
+// The same for givens already checked, and `refused` when the check found them wanting: the check's exact
+// count is the dearest part of rating a puzzle the rules solve, and needs making only once.
+MethodFigures RateChecked(const Grid& givens, bool refused, const MethodOptions& options);
 
 template <class Show>
 bool PermRun::Solve(Show& show, int& stallCount, bool keyed) {

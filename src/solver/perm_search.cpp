@@ -19,14 +19,6 @@ PermSearch::PermSearch(BoardState& board, SudokuMain& main, Platform& platform, 
       records_(platform.Files()),
       run_(board.BoxValue, board.BoxChoices, choices.Engine(), perm) {}
 
-void PermSearch::StartAfresh() {
-  perm = {};
-  records_.StartAfresh();
-  run_.StartAfresh();
-  ofTotalCaption_.clear();
-  for (std::string& caption : shownCaptions_) caption.clear();
-}
-
 bool PermSearch::Solve(int& stallCount) {
   return run_.Solve(*this, stallCount, board_.PermGiven > 0);
 }

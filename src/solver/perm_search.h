@@ -29,8 +29,6 @@ class PermSearch {
   PermSearch(BoardState& board, SudokuMain& main, Platform& platform, Choices& choices, Rules& rules,
              FileSelectionState& files, ErrorState& errors);
 
-  // As the program starts: no search has run at all.
-  void StartAfresh();
   // Solve It's rule loop and search from the board as it stands, shown and recorded as they run; a keyed
   // Perm value (PermGiven) runs that perm alone. False when the person declined a long search: the records
   // are closed and the solve ends there.

@@ -51,12 +51,6 @@ class RecordsFile {
   void Close();
   // A search that did not end: its records go, and the last search's file stays as it was.
   void Drop();
-  // As the program starts: nothing being written, nothing recorded.
-  void StartAfresh() {
-    Drop();
-    pairs_.clear();
-    summary_ = {};
-  }
 
   // What this search recorded, kept for its finish whatever becomes of the file meanwhile: its box pairs,
   // and the summary of its records.

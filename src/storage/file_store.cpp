@@ -617,10 +617,6 @@ void MemoryStore::Put(const std::string& path, std::string bytes) {
   files_->Put(path, std::move(bytes));
 }
 
-void MemoryStore::Clear() {
-  files_->byName.clear();
-}
-
 std::unique_ptr<ByteSource> MemoryStore::DoOpenRead(const std::string& path) {
   if (const std::optional<Files::File>* known = files_->Find(path)) {
     if (!known->has_value()) throw RunTimeError(err::FileNotFound);

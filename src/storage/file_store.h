@@ -144,8 +144,6 @@ class MemoryStore final : public FileStore {
   ~MemoryStore() override;
   // Puts a file of these bytes into memory.
   void Put(const std::string& path, std::string bytes);
-  // Forgets every file memory holds, and every removal: the files behind show through again.
-  void Clear();
 
   std::unique_ptr<FileLock> Lock(const std::string& path) override;
   void Remove(const std::string& path) noexcept override;

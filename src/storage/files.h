@@ -100,10 +100,6 @@ class TextFiles {
   void KeepInMemory();
   // Puts a file of these bytes into memory, keeping files there from now on.
   void Store(const std::string& path, std::string bytes);
-  // Forgets every file kept in memory, which goes on keeping the files written from now on.
-  void ClearMemory() {
-    if (memory_) memory_->Clear();
-  }
 
   // The faults a test plans for the store in use.
   FaultSeam& Faults() const { return Active().Faults(); }

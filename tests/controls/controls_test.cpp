@@ -209,12 +209,11 @@ TEST(ControlsTest, EachSetterMarksTheControlDirtyOnceWhenItsValueChanges) {
 }
 
 // A caption set as a digit set or a number reads as its text, and is pushed only when that text changes,
-// whichever way it was set before; put back to its design, it reads as designed.
+// whichever way it was set before.
 TEST(ControlsTest, CaptionsSetAsDigitsOrNumbersReadAsTheirTextAndChangeOnlyWhenItDoes) {
   Window w("W", "W", 100, 100);
   Label label(w, "Label3");
   label.SetCaption("Perm");
-  w.KeepDesign();
   CountingObserver observer;
   w.SetObserver(&observer);
   const struct {
@@ -243,11 +242,6 @@ TEST(ControlsTest, CaptionsSetAsDigitsOrNumbersReadAsTheirTextAndChangeOnlyWhenI
     EXPECT_EQ(label.Dirty(), s.pushed);
     EXPECT_EQ(label.Caption(), s.reads);
   }
-  label.SetCaptionNumber(44031);
-  w.RestoreDesign();
-  EXPECT_EQ(label.Caption(), "Perm");
-  label.SetCaptionNumber(44031);
-  EXPECT_EQ(label.Caption(), "44031");
 }
 
 TEST(ControlsTest, ToolTipOfADigitSetReadsAsItsDigits) {

@@ -51,14 +51,13 @@ TEST(GenerateTest, EachKindIsWhatTheMethodMakesOfIt) {
       {"Search", PuzzleKind::Search, 20},
       {"Beyond", PuzzleKind::Beyond, 4},
   };
-  MemorySolver solver({});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::vector<std::string> puzzles = Generated(c.count, c.kind, 7, 2);
     ASSERT_EQ(puzzles.size(), c.count);
     for (const std::string& puzzle : puzzles) {
       EXPECT_EQ(SolutionsOf(puzzle), 1) << puzzle;
-      EXPECT_EQ(KindOf(solver, puzzle), c.kind) << puzzle;
+      EXPECT_EQ(KindOf(puzzle), c.kind) << puzzle;
     }
   }
 }

@@ -1,6 +1,7 @@
 // method_figures_test.cpp: the method run bare gives the figures that Solve It leaves through the program,
-// as the tool reads them from it: over every fixture puzzle and every puzzle of the benchmarks' collections,
-// with the long search taken and declined, and for givens that Solve It refuses.
+// and a rating, which runs it with no program, prints the line the program's solve gives, the time aside:
+// over every fixture puzzle and every puzzle of the benchmarks' collections, with the long search taken and
+// declined, for givens that Solve It refuses, and for puzzle files that do not load.
 #include <algorithm>
 #include <filesystem>
 #include <ostream>
@@ -10,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "puzzlefiles/puzzle_file.h"
+#include "rate.h"
 #include "solve_runs.h"
 #include "solver/perm_run.h"
 #include "support/test_support.h"
@@ -52,6 +55,21 @@ Grid GivensOf(const std::string& text) {
   return test::GridOf(rows);
 }
 
+// The line the tool prints for a result, with its time taken out.
+std::string LineWithoutTime(const SolveResult& result, const SolveOptions& options) {
+  SolveResult timeless = result;
+  timeless.seconds = 0;
+  return ResultJson(timeless, options);
+}
+
+// The rating of a puzzle is the program's solve of it, as the tool prints them and by its exit status.
+void ExpectRatedAsSolved(const PuzzleInput& puzzle, const SolveOptions& options) {
+  const SolveResult shown = SolveInMemory(options, puzzle);
+  const SolveResult rated = RatePuzzle(puzzle, options);
+  EXPECT_EQ(LineWithoutTime(rated, options), LineWithoutTime(shown, options));
+  EXPECT_EQ(rated.ExitStatus(), shown.ExitStatus());
+}
+
 std::vector<std::string> FixturePuzzles() {
   std::vector<std::string> files;
   for (const char* folder : {"searches", "solver", "perf/rules", "perf/survivors"}) {
@@ -81,20 +99,22 @@ TEST_P(MethodFiguresTest, TheMethodAloneGivesTheProgramsFigures) {
     SCOPED_TRACE(longSearch ? "long searches taken" : "long searches declined");
     SolveOptions options;
     options.search = longSearch;
-    MemorySolver program(options);
     std::ostringstream problems;
     PuzzleInputs puzzles(GetParam().files, problems);
     std::size_t rated = 0;
     while (const std::optional<PuzzleInput> puzzle = puzzles.Next()) {
       SCOPED_TRACE(puzzle->file + ":" + std::to_string(puzzle->line));
-      const SolveResult shown = program.Solve(*puzzle);
+      const SolveResult shown = SolveInMemory(options, *puzzle);
       ASSERT_TRUE(shown.loaded) << shown.loadMessage;
       ASSERT_FALSE(shown.report) << shown.report->description;
-      const std::string text =
-          puzzle->text ? *puzzle->text : test::ReadBytes(fs::path(puzzle->folder) / puzzle->name);
+      const std::string text = puzzle->givens ? PuzzleFileText(*puzzle->givens)
+                                              : test::ReadBytes(fs::path(puzzle->folder) / puzzle->name);
       const MethodFigures bare = Rate(GivensOf(text), {longSearch});
       ASSERT_FALSE(bare.refused);
       ASSERT_EQ(FromMethod(bare), FromProgram(shown));
+      const SolveResult line = RatePuzzle(*puzzle, options);
+      ASSERT_EQ(LineWithoutTime(line, options), LineWithoutTime(shown, options));
+      ASSERT_EQ(line.ExitStatus(), shown.ExitStatus());
       ++rated;
     }
     EXPECT_EQ(problems.str(), "");
@@ -130,21 +150,64 @@ TEST(MethodFiguresRefusalTest, GivensThatCannotBeRightAreNotSolved) {
        "345286177"},
   };
   test::TempFolder folder;
-  MemorySolver program({});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Grid givens = test::GridOf(c.board);
-    std::string text;
-    for (int r = 1; r <= 9; ++r) text += givens.RowText(r, '0') + "\r\n";
+    std::string digits;
+    for (int r = 1; r <= 9; ++r) digits += givens.RowText(r, '0');
     const PuzzleInput puzzle{
         "refused.txt", 0,           folder.Path().string(), "Sudoku" + std::string(c.name) + ".txt",
-        text,          std::nullopt};
-    const SolveResult shown = program.Solve(puzzle);
+        digits,        std::nullopt};
+    const SolveResult shown = SolveInMemory({}, puzzle);
     ASSERT_TRUE(shown.loaded) << shown.loadMessage;
     const MethodFigures bare = Rate(givens);
     EXPECT_TRUE(bare.refused);
     EXPECT_EQ(FromMethod(bare), FromProgram(shown));
     EXPECT_EQ(test::EncodeBoard(bare.left), test::EncodeBoard(givens));
+    ExpectRatedAsSolved(puzzle, {});
+  }
+}
+
+// A puzzle file of the program's own that does not load, or is no file, is rated with the words the
+// program's load gives; one that loads with its answers wrong, or a line of its own after them, is rated.
+TEST(MethodFiguresRefusalTest, PuzzleFilesAreReadAsTheLoaderReadsThem) {
+  const std::string rows = test::CrLfLines({"530070000", "600195000", "098000060", "800060003", "400803001",
+                                            "700020006", "060000280", "000419005", "000080079"});
+  const std::string answers =
+      test::CrLfLines({"534678912", "672195348", "198342567", "859761423", "426853791", "713924856",
+                       "961537284", "287419635", "345286179"});
+  const struct {
+    const char* name;
+    std::string bytes;  // nothing for no file at all
+  } cases[] = {
+      {"Empty", ""},
+      {"FiveLines", rows.substr(0, 5 * 11)},
+      {"AnswersCutShort", rows + answers.substr(0, 2 * 11)},
+      {"TooManyGivens", "1" + rows},
+      {"TooManyAnswers", rows + "1" + answers},
+      {"ALineTooLong", rows.substr(0, 22) + std::string(kLongestPuzzleLine + 1, '0') + "\r\n" + rows},
+      {"WrongAnswers", rows + std::string(answers).replace(0, 2, "99")},
+      {"AnswersThenANote", rows + answers + "\r\nSolved answers to it\r\n"},
+      {"AnswersEndedEarly", rows + answers.substr(0, 3 * 11) + "\r\nnot an answer\r\n"},
+      {"LineFeedsAlone",
+       [&rows] {
+         std::string lf = rows;
+         std::erase(lf, '\r');
+         return lf;
+       }()},
+      {"NoSuchFile", ""},
+  };
+  test::TempFolder folder;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string name = std::string("Sudoku") + c.name + ".txt";
+    if (std::string_view(c.name) != "NoSuchFile") test::WriteBytes(folder.Path() / name, c.bytes);
+    const PuzzleInput puzzle{name, 0, folder.Text(), name, std::nullopt, std::nullopt};
+    for (const bool search : {true, false}) {
+      SolveOptions options;
+      options.search = search;
+      ExpectRatedAsSolved(puzzle, options);
+    }
   }
 }
 

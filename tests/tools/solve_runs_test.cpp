@@ -17,6 +17,7 @@
 #include "puzzlefiles/answers_files.h"
 #include "puzzlefiles/collection_files.h"
 #include "puzzlefiles/layout_cases.h"
+#include "puzzlefiles/puzzle_file.h"
 #include "rate.h"
 #include "solve_runs.h"
 #include "support/test_support.h"

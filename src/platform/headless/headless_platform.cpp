@@ -12,22 +12,6 @@ namespace kvx {
 HeadlessPlatform::HeadlessPlatform(std::string folder)
     : currentFolder(folder.empty() ? Utf8Text(std::filesystem::current_path()) : std::move(folder)) {}
 
-void HeadlessPlatform::StartAfresh(std::string folder) {
-  currentFolder = std::move(folder);
-  answers.clear();
-  yieldActions.clear();
-  ended = false;
-  editorStarts = true;
-  messages.clear();
-  questions.clear();
-  editorLaunches.clear();
-  beeps = 0;
-  yields = 0;
-  Files().CloseAll();
-  Files().ClearMemory();
-  StartRandomAfresh();
-}
-
 void HeadlessPlatform::ShowMessage(std::string_view text, MessageKind kind) {
   messages.push_back({std::string(text), kind});
 }

@@ -48,9 +48,6 @@ class HeadlessPlatform : public Platform {
   // fallback. With neither a wait would never end, so this throws std::logic_error instead of hanging.
   void Yield() override;
   void EndProgram() override { ended = true; }
-  // As a new platform in this folder: nothing queued, asked, shown or launched, every file closed and none
-  // kept in memory, the random sequence from its start. The clock and the fallbacks stay as they are set.
-  void StartAfresh(std::string folder);
 
   std::string currentFolder;
   DateTime clock{2006, 3, 29, 14, 5, 9};
