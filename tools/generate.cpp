@@ -64,7 +64,7 @@ PuzzleKind KindOf(const std::string& puzzle) {
   Grid grid;
   for (int b = 1; b <= topo::kBoxes; ++b) grid.Set(b, DigitValue(puzzle[static_cast<std::size_t>(b - 1)]));
   // Givens of one solution: none that the check refuses.
-  const MethodFigures figures = RateChecked(grid, false, {});
+  const MethodFigures figures = RateSound(grid);
   if (figures.solvedByRules) return PuzzleKind::Rules;
   return figures.left.BlankCount() == 0 ? PuzzleKind::Search : PuzzleKind::Beyond;
 }

@@ -55,15 +55,12 @@ SolveResult RatePuzzle(const PuzzleInput& puzzle, const SolveOptions& options) {
     grid.Set(b, givens[b]);
     result.puzzle += givens[b] == 0 ? '.' : static_cast<char>('0' + givens[b]);
   }
-  // Checked as the loader checks them: givens that repeat a digit have no solution, and Solve It does not
-  // run on them, nor on givens with none.
-  const GivensCheck check = CheckGivens(givens);
-  if (check.repeated) result.repeated = check.problem;
-  result.exactSolutions = check.solutions;
-
   const auto start = std::chrono::steady_clock::now();
-  const MethodFigures figures = RateChecked(grid, check.problem.has_value(), {options.search});
+  const MethodFigures figures = Rate(grid, {options.search});
   result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  result.exactSolutions = figures.solutions;
+  // Refused with no solution: where that is a digit given twice in a unit, the rating says which and where.
+  if (figures.refused && figures.solutions == 0) result.repeated = RepeatedGiven(givens);
   result.blanksAtStall = figures.blanksAtStall;
   result.twoChoiceBoxes = figures.twoChoiceBoxes;
   result.permsTried = figures.permsTried;

@@ -1,6 +1,7 @@
 // perm_run.cpp: the steps of a solve that show nothing either way, and the method run bare for a rating.
 #include "solver/perm_run.h"
 
+#include "exact/solution_counter.h"
 #include "puzzlefiles/givens_check.h"
 
 namespace kvx {
@@ -22,27 +23,31 @@ bool PermRun::SettleDroppedPerm() {
   return true;
 }
 
-MethodFigures Rate(const Grid& givens, const MethodOptions& options) {
-  BoxArray<int> given{};
-  for (int b = 1; b <= topo::kBoxes; ++b) given[b] = givens[b];
-  return RateChecked(givens, CheckGivens(given).problem.has_value(), options);
-}
+namespace {
 
-MethodFigures RateChecked(const Grid& givens, bool refused, const MethodOptions& options) {
+// The method shown nothing, which counts the givens' solutions only where the rules stall with blanks: a
+// grid the rules fill is the one solution there is, since each of their placements follows from the givens
+// and keeps the grid free of repeats. Givens with no solution are not searched through above 16 perms.
+struct CountedAtStall : SearchUnseen {
+  const Grid& givens;
+  int solutions = 1;
+
+  CountedAtStall(const Grid& given, bool longSearch) : SearchUnseen{longSearch, {}}, givens(given) {}
+  void SearchStarting() { solutions = exact::CountSolutions(givens).solutions; }
+  bool GoOnWithLongSearch(long long) const { return longSearch && solutions != 0; }
+};
+
+template <class Show>
+MethodFigures Run(const Grid& givens, Show& show) {
   MethodFigures figures;
   figures.left = givens;
-  if (refused) {
-    figures.refused = true;
-    return figures;
-  }
   Grid grid = givens;
   BoxArray<std::uint16_t> choices{};
   RuleEngine engine(grid, choices);
   PermState perm;
   PermRun run(grid, choices, engine, perm);
-  SearchUnseen unseen{options.longSearch, {}};
   int stallCount = 0;
-  run.Solve(unseen, stallCount, false);
+  run.Solve(show, stallCount, false);
   figures.solvedByRules = perm.SolvedByRules;
   figures.blanksAtStall = perm.BlanksAtStall;
   figures.twoChoiceBoxes = perm.TwoChoiceBoxesFound;
@@ -54,6 +59,36 @@ MethodFigures RateChecked(const Grid& givens, bool refused, const MethodOptions&
     figures.left = grid;
   else if (perm.SolutionsFound > 0)
     figures.left = run.LastSolution();
+  return figures;
+}
+
+MethodFigures Refused(const Grid& givens, int solutions) {
+  MethodFigures figures;
+  figures.left = givens;
+  figures.refused = true;
+  figures.solutions = solutions;
+  return figures;
+}
+
+}  // namespace
+
+MethodFigures Rate(const Grid& givens, const MethodOptions& options) {
+  BoxArray<int> given{};
+  for (int b = 1; b <= topo::kBoxes; ++b) given[b] = givens[b];
+  if (RepeatedGiven(given)) return Refused(givens, 0);
+  // The exact count costs more than the rules themselves, and only a puzzle they do not solve needs it
+  // (callgrind, 300 puzzles the rules solve: 80,400 instructions a puzzle with it, 43,000 without).
+  CountedAtStall show(givens, options.longSearch);
+  MethodFigures figures = Run(givens, show);
+  if (show.solutions == 0) return Refused(givens, 0);
+  figures.solutions = show.solutions;
+  return figures;
+}
+
+MethodFigures RateSound(const Grid& givens) {
+  SearchUnseen show{true, {}};
+  MethodFigures figures = Run(givens, show);
+  figures.solutions = 1;
   return figures;
 }
 

@@ -113,6 +113,8 @@ struct MethodOptions {
 struct MethodFigures {
   // The givens repeat a digit or have no solution: Solve It does not run on them.
   bool refused = false;
+  // The givens' solutions by the exact count: 0, 1, or 2 for two or more; 0 when a digit repeats.
+  int solutions = 0;
   // The rules alone filled the grid.
   bool solvedByRules = false;
   // The blank boxes where the rules first stalled, and the boxes with exactly two choices there.
@@ -123,11 +125,10 @@ struct MethodFigures {
   Grid left;
 };
 
-// Solve It's method run bare on the givens.
+// Solve It's method run bare on the givens, checked first as the loader checks them.
 MethodFigures Rate(const Grid& givens, const MethodOptions& options = {});
-// The same for givens already checked, and `refused` when the check found them wanting: the check's exact
-// count is the dearest part of rating a puzzle the rules solve, and needs making only once.
-MethodFigures RateChecked(const Grid& givens, bool refused, const MethodOptions& options);
+// The same for givens known to have one solution, as a generated puzzle has: nothing is checked or counted.
+MethodFigures RateSound(const Grid& givens);
 
 template <class Show>
 bool PermRun::Solve(Show& show, int& stallCount, bool keyed) {
