@@ -1,12 +1,14 @@
 // choices_box_test.cpp: the boxes of the choices grid, which make their editors when a person first reaches
 // them: a box looks the same before and after, the pointer, a press or the focus makes the editor, and the
 // box then behaves as a text box: its click raised once, the focus in it, what is typed there its control's
-// text.
+// text, its tool tip shown over it.
 #include <QApplication>
+#include <QHelpEvent>
 #include <QImage>
 #include <QStyleFactory>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolTip>
 
 #include "platform/qt/qt_binding.h"
 #include "platform/qt/qt_platform.h"
@@ -126,6 +128,13 @@ class ChoicesBoxTest : public QObject, protected kvx::test::WindowTest {
     QCOMPARE(editor->toPlainText(), QString("468"));
     QCOMPARE(Main().H3(box).Text(), std::string("468"));
     QCOMPARE(changes, 2);
+    // The box's tool tip shows over its editor.
+    Main().H3(box).SetToolTip("468");
+    Settle();
+    const QPoint inside(2, 2);
+    QHelpEvent help(QEvent::ToolTip, inside, editor->viewport()->mapToGlobal(inside));
+    QApplication::sendEvent(editor->viewport(), &help);
+    QCOMPARE(QToolTip::text(), QString("468"));
   }
 };
 
