@@ -1,10 +1,13 @@
 // choices_box_test.cpp: the boxes of the choices grid, which make their editors when a person first reaches
-// them: a box looks the same before and after, the pointer, a press or the focus makes the editor, and the
-// box then behaves as a text box: its click raised once, the focus in it, what is typed there its control's
-// text, its tool tip shown over it.
+// them: a box looks the same before and after, the pointer, a press, the focus or a drag makes the editor,
+// and the box then behaves as a text box: its click raised once, the focus in it, what is typed there its
+// control's text, its tool tip shown over it.
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QHelpEvent>
 #include <QImage>
+#include <QMimeData>
 #include <QStyleFactory>
 #include <QTest>
 #include <QTextEdit>
@@ -135,6 +138,31 @@ class ChoicesBoxTest : public QObject, protected kvx::test::WindowTest {
     QHelpEvent help(QEvent::ToolTip, inside, editor->viewport()->mapToGlobal(inside));
     QApplication::sendEvent(editor->viewport(), &help);
     QCOMPARE(QToolTip::text(), QString("468"));
+  }
+
+  void textDraggedOverTheBox_isDroppedIntoItsEditor() {
+    const int box = 50;
+    kvx::qt::TextArea* area = AreaOf(box);
+    QVERIFY(area);
+    QMimeData dragged;
+    dragged.setText("5");
+    const QPoint at = area->rect().center();
+    QDragEnterEvent over(at, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+    QApplication::sendEvent(area, &over);
+    QTextEdit* editor = area->Editor();
+    QVERIFY(editor != nullptr);
+    // The drag's next moves and its drop go to the editor, which now lies under it.
+    QWidget* viewport = editor->viewport();
+    const QPoint there = viewport->mapFrom(area, at);
+    QDragEnterEvent enter(there, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent move(there, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &move);
+    QDropEvent drop(there, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &drop);
+    Settle();
+    QCOMPARE(Main().H3(box).Text(), std::string("5"));
   }
 };
 

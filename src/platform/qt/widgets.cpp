@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <QAbstractTextDocumentLayout>
+#include <QDragEnterEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -134,8 +135,9 @@ void CheckWidget::Zoomed(const Zoom& zoom) {
 
 TextArea::TextArea(QWidget* parent)
     : QWidget(parent), margin_(static_cast<int>(QTextDocument().documentMargin())) {
-  // As the editor takes the focus, and covers the whole box.
+  // As the editor takes the focus and drops, and covers the whole box.
   setFocusPolicy(Qt::WheelFocus);
+  setAcceptDrops(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -242,6 +244,12 @@ void TextArea::changeEvent(QEvent* event) {
     if (painted_) painted_->setDefaultFont(font());
   }
   QWidget::changeEvent(event);
+}
+
+void TextArea::dragEnterEvent(QDragEnterEvent* event) {
+  // A drag brings no pointer entry: the editor is made under it, where the drag's next move goes.
+  MakeEditor();
+  event->ignore();
 }
 
 void TextArea::enterEvent(QEnterEvent* event) {

@@ -106,11 +106,11 @@ class CheckWidget : public QWidget {
 };
 
 // A text box of several lines with no scroll bars, as the choices grid has 81 of. Until a person first
-// reaches it (the pointer enters it, a press, the focus) it paints its text as its editor does, pixel for
-// pixel, and only then makes the editor, which from there on shows and edits the text: an editor costs many
-// times what a label does to make, and a person reaches few of the boxes (startup_bench: the main window
-// mapped in 73 ms in place of 84, where a window with one label takes 52). The font and the colours
-// set on the widget are the editor's too.
+// reaches it (the pointer enters it, a press, the focus, a drag over it) it paints its text as its editor
+// does, pixel for pixel, and only then makes the editor, which from there on shows and edits the text: an
+// editor costs many times what a label does to make, and a person reaches few of the boxes (startup_bench:
+// the main window mapped in 73 ms in place of 84, where a window with one label takes 52). The font and the
+// colours set on the widget are the editor's too.
 class TextArea : public QWidget {
  public:
   explicit TextArea(QWidget* parent);
@@ -137,6 +137,7 @@ class TextArea : public QWidget {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
