@@ -5,10 +5,11 @@
 set -euo pipefail
 
 # Building and running: the compiler and build tools, Qt with its X platform, the faces the windows were laid
-# out for, the solver tool's command line and JSON headers, and the desktop's opener for the text editor.
+# out for and the font configuration the start-up reads ahead, the solver tool's command line and JSON headers,
+# and the desktop's opener for the text editor.
 build_and_run=(
   build-essential cmake ninja-build
-  qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-freefont-ttf
+  qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-freefont-ttf libfontconfig-dev
   libcli11-dev nlohmann-json3-dev xdg-utils
 )
 # Testing: the format check, GoogleTest, Google Benchmark and qqwing (the solver --rate is timed against),

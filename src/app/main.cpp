@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "app/command_line.h"
+#include "platform/qt/fonts_ahead.h"
 #include "platform/qt/qt_binding.h"
 #include "platform/qt/qt_platform.h"
 #include "program/program.h"
@@ -59,7 +60,10 @@ int main(int argc, char* argv[]) {
     return 1;
   }
 
+  // The host's fonts are read while the application connects to the display and the program is made.
+  kvx::qt::FontsAhead fonts;
   QApplication app(argc, argv);
+  fonts.ApplicationMade();
   // The windows' colours are the program's own, so one style that honours them everywhere.
   QApplication::setStyle(QStyleFactory::create("Fusion"));
   QApplication::setWindowIcon(QIcon(":/kvx-sudoku.png"));
@@ -74,6 +78,7 @@ int main(int argc, char* argv[]) {
   // The windows open at the zoom the person chose last.
   platform.WindowZoom().Restore();
   kvx::Program program(platform);
+  fonts.Wait();
   const auto bindings = kvx::qt::BindAll(platform, program.Windows());
   program.Load();
   program.StartUp();

@@ -12,8 +12,8 @@
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTest>
-#include <QTextEdit>
 
+#include "platform/qt/widgets.h"
 #include "program/program.h"
 #include "window_test.h"
 
@@ -109,7 +109,7 @@ class AccessibleNamesTest : public QObject, protected kvx::test::WindowTest {
     QTest::mouseClick(qobject_cast<QPushButton*>(WidgetOf(Main().Workings)), Qt::LeftButton);
     Settle();
     const int blank = FirstBox(false);
-    const QString shown = qobject_cast<QTextEdit*>(WidgetOf(Main().H3(blank)))->toPlainText();
+    const QString shown = dynamic_cast<kvx::qt::TextArea*>(WidgetOf(Main().H3(blank)))->Text();
     QVERIFY(!shown.isEmpty());
     QCOMPARE(Accessible(Main().H3(blank))->text(QAccessible::Value), shown);
     QCOMPARE(TextRead(Main().H3(blank)), shown);

@@ -11,7 +11,6 @@
 #include <QListWidget>
 #include <QStyleFactory>
 #include <QTest>
-#include <QTextEdit>
 
 #include "clicks.h"
 #include "platform/qt/qt_binding.h"
@@ -56,8 +55,6 @@ class ControlEventsTest : public QObject, protected kvx::test::WindowTest {
       QTRY_VERIFY(combo->view()->isVisible());
       QAbstractItemView* view = combo->view();
       click(view->viewport(), view->visualRect(view->model()->index(0, 0)).center());
-    } else if (auto* area = qobject_cast<QTextEdit*>(widget)) {
-      click(area->viewport());
     } else {
       click(widget);
     }

@@ -20,12 +20,12 @@
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <QTest>
-#include <QTextEdit>
 #include <QTimer>
 
 #include "platform/qt/message_dialogs.h"
 #include "platform/qt/qt_binding.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/widgets.h"
 #include "program/program.h"
 #include "program/program_probe.h"
 #include "window_test.h"
@@ -142,7 +142,7 @@ class MainWindowTest : public QObject, protected kvx::test::WindowTest {
     QCOMPARE(MainBinding().WidgetOf(Main().H3(blank))->toolTip(),
              QString::fromStdString(Main().H3(blank).ToolTip()));
     // The right-hand grid is cyan.
-    const QRect rhs = WidgetOf<QTextEdit>(Main().H3(1))->geometry();
+    const QRect rhs = MainBinding().WidgetOf(Main().H3(1))->geometry();
     QCOMPARE(shot.pixelColor(rhs.center() + QPoint(0, rhs.height() / 3)), QColor(0, 255, 255));
   }
 
@@ -185,7 +185,8 @@ class MainWindowTest : public QObject, protected kvx::test::WindowTest {
     QTest::mouseClick(WidgetOf<QPushButton>(Main().ShowBoxNos), Qt::LeftButton);
     Settle();
     for (int b = 1; b <= kvx::topo::kBoxes; ++b) {
-      QCOMPARE(WidgetOf<QTextEdit>(Main().H3(b))->toPlainText(), QString::number(b));
+      QCOMPARE(dynamic_cast<kvx::qt::TextArea*>(MainBinding().WidgetOf(Main().H3(b)))->Text(),
+               QString::number(b));
     }
   }
 

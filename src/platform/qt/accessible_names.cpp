@@ -1,9 +1,12 @@
-// accessible_names.cpp: accessible names on widgets, and the accessible interface of a named label: its name
-// says which label it is, its value and its text are what it shows.
+// accessible_names.cpp: accessible names on widgets, and the accessible interface of a named label and of a
+// text box of several lines that has no editor yet: its name says which it is, its value and its text are
+// what it shows.
 #include "platform/qt/accessible_names.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+
+#include "platform/qt/widgets.h"
 
 namespace kvx::qt {
 
@@ -12,17 +15,24 @@ namespace {
 // The property that marks a label named by SetAccessibleName.
 constexpr const char* kNamedLabel = "kvxNamedLabel";
 
-// What a named label shows, offered as a read-only text with no caret and no selection.
-class NamedLabelInterface : public QAccessibleWidget, public QAccessibleTextInterface {
+// What a named label or a text box without its editor shows, offered as a read-only text with no caret and no
+// selection. A text box whose editor has been made is only the editor's frame: the editor speaks for it.
+class ShownTextInterface : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
-  explicit NamedLabelInterface(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+  explicit ShownTextInterface(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+  explicit ShownTextInterface(TextArea* area)
+      : QAccessibleWidget(area, QAccessible::EditableText), area_(area) {}
 
+  QAccessible::Role role() const override {
+    return Editing() ? QAccessible::Client : QAccessibleWidget::role();
+  }
   QString text(QAccessible::Text kind) const override {
+    if (Editing()) return {};
     if (kind == QAccessible::Value) return Shown();
     return QAccessibleWidget::text(kind);
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    if (type == QAccessible::TextInterface && !Editing()) return static_cast<QAccessibleTextInterface*>(this);
     return QAccessibleWidget::interface_cast(type);
   }
 
@@ -47,22 +57,30 @@ class NamedLabelInterface : public QAccessibleWidget, public QAccessibleTextInte
   }
 
  private:
-  QString Shown() const { return static_cast<const QLabel*>(widget())->text(); }
+  bool Editing() const { return area_ != nullptr && area_->Editor() != nullptr; }
+  QString Shown() const {
+    return area_ != nullptr ? area_->Text() : static_cast<const QLabel*>(widget())->text();
+  }
+
+  TextArea* area_ = nullptr;
 };
 
-QAccessibleInterface* NamedLabelFactory(const QString&, QObject* object) {
+QAccessibleInterface* ShownTextFactory(const QString&, QObject* object) {
+  if (auto* area = dynamic_cast<TextArea*>(object)) return new ShownTextInterface(area);
   auto* label = qobject_cast<QLabel*>(object);
   if (label == nullptr || !label->property(kNamedLabel).toBool()) return nullptr;
-  return new NamedLabelInterface(label);
+  return new ShownTextInterface(label);
 }
 
 }  // namespace
 
 void SetAccessibleName(QWidget* widget, const QString& name) {
+  // Installing a factory twice keeps one.
   if (auto* label = qobject_cast<QLabel*>(widget)) {
-    // Installing a factory twice keeps one.
-    QAccessible::installFactory(NamedLabelFactory);
+    QAccessible::installFactory(ShownTextFactory);
     label->setProperty(kNamedLabel, true);
+  } else if (dynamic_cast<TextArea*>(widget) != nullptr) {
+    QAccessible::installFactory(ShownTextFactory);
   }
   widget->setAccessibleName(name);
 }

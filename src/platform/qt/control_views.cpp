@@ -168,17 +168,17 @@ class TextLineView final : public View<TextBox, QLineEdit> {
 };
 
 // A text box of many lines, with no scroll bars: the choices grid's boxes.
-class TextAreaView final : public View<TextBox, QTextEdit> {
+class TextAreaView final : public View<TextBox, TextArea> {
  public:
   TextAreaView(TextBox& box, QWidget* parent, EventRaiser& raiser) : View(box, parent, raiser) {
-    widget_->setAcceptRichText(false);
-    widget_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    widget_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QObject::connect(widget_, &QTextEdit::textChanged, widget_, [this] {
-      Raise([this, typed = widget_->toPlainText().toStdString()] { model_.TypedText(typed); });
-    });
-    RaiseClicks(widget_->viewport());
-    RaiseKeyPresses(widget_);
+    widget_->onEditorMade = [this](QTextEdit* editor) {
+      QObject::connect(editor, &QTextEdit::textChanged, editor, [this, editor] {
+        Raise([this, typed = editor->toPlainText().toStdString()] { model_.TypedText(typed); });
+      });
+      RaiseClicks(editor->viewport());
+      RaiseKeyPresses(editor);
+    };
+    RaiseClicks(widget_);
     Place(widget_);
   }
 
@@ -187,27 +187,24 @@ class TextAreaView final : public View<TextBox, QTextEdit> {
     return (model_.Border() ? 1u : 0u) | (model_.ReadOnly() ? 2u : 0u);
   }
   void PushState() override {
+    // A border makes the editor, whose signals are quiet from then on while the model's state is shown.
+    widget_->SetBorder(model_.Border());
+    const QSignalBlocker quiet(widget_->Editor());
     // The choices grid's texts change thousands of times more often than its colours: only what changed is
     // set, as setting a palette or a font restyles the widget.
     const Style style{model_.BackColour(), model_.ForeColour(), model_.GetFont(),
                       model_.Border(),     model_.ReadOnly(),   WindowZoom().Percent()};
     if (!style_ || style != *style_) {
-      SetTextColours(widget_, model_);
+      std::optional<QColor> back;
+      if (model_.BackColour()) back = ToQt(*model_.BackColour());
+      widget_->SetColours(back, ToQt(model_.ForeColour()));
       widget_->setFont(FontFor(model_.GetFont(), WindowZoom()));
-      widget_->document()->setDocumentMargin(WindowZoom().Scaled(kTextMargin));
-      widget_->setFrameShape(model_.Border() ? QFrame::StyledPanel : QFrame::NoFrame);
-      widget_->setReadOnly(model_.ReadOnly());
+      widget_->SetMargin(WindowZoom().Scaled(kTextMargin));
+      widget_->SetReadOnly(model_.ReadOnly());
       style_ = style;
     }
-    const QString shown = DisplayText(model_.Text());
-    if (widget_->toPlainText() != shown) {
-      widget_->setPlainText(shown);
-      QTextCursor all(widget_->document());
-      all.select(QTextCursor::Document);
-      QTextBlockFormat format;
-      format.setAlignment(model_.Alignment() == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
-      all.mergeBlockFormat(format);
-    }
+    widget_->SetText(DisplayText(model_.Text()),
+                     model_.Alignment() == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
   }
 
   struct Style {

@@ -16,6 +16,7 @@
 #include <QTextEdit>
 
 #include "base/errors.h"
+#include "platform/qt/widgets.h"
 
 namespace kvx::qt {
 
@@ -133,7 +134,10 @@ QtBinding::QtBinding(BoundWindows& registry, Window& window)
   paintTimer_.setInterval(std::chrono::duration_cast<std::chrono::milliseconds>(FrameThrottle::kFrame));
   QObject::connect(&paintTimer_, &QTimer::timeout, this, [this] { PaintPending(); });
   QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    const auto it = byWidget_.find(now);
+    auto it = byWidget_.find(now);
+    // A choices box's editor, made when the box is first reached, stands for the box.
+    if (it == byWidget_.end() && now != nullptr && dynamic_cast<TextArea*>(now->parentWidget()) != nullptr)
+      it = byWidget_.find(now->parentWidget());
     if (it != byWidget_.end()) window_.FocusMovedTo(it->second);
   });
 }

@@ -1,9 +1,12 @@
 // widgets.h: the Qt widgets that stand for the program's controls where Qt has none of their kind (a button
-// whose caption wraps, a check box whose caption is part of it, shapes and lines), and the filters that turn
-// a person's clicks and keys on a widget into a control's events.
+// whose caption wraps, a check box whose caption is part of it, a text box of several lines that makes its
+// editor when it is first reached, shapes and lines), and the filters that turn a person's clicks and keys on
+// a widget into a control's events.
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include <QCheckBox>
 #include <QColor>
@@ -15,6 +18,8 @@
 #include <QPushButton>
 #include <QSize>
 #include <QString>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QWidget>
 
 #include "platform/qt/zoom.h"
@@ -98,6 +103,62 @@ class CheckWidget : public QWidget {
  private:
   TickBox* tick_;
   ClickLabel* text_;
+};
+
+// A text box of several lines with no scroll bars, as the choices grid has 81 of. Until a person first
+// reaches it (the pointer enters it, a press, the focus, a drag over it) it paints its text as its editor
+// does, pixel for pixel, and only then makes the editor, which from there on shows and edits the text: an
+// editor costs many times what a label does to make, and a person reaches few of the boxes (startup_bench:
+// the main window mapped in 73 ms in place of 84, where a window with one label takes 52). The font and the
+// colours set on the widget are the editor's too.
+class TextArea : public QWidget {
+ public:
+  explicit TextArea(QWidget* parent);
+  ~TextArea() override;
+  TextArea(const TextArea&) = delete;
+  TextArea& operator=(const TextArea&) = delete;
+
+  // Called once, as the editor is made, to wire its events.
+  std::function<void(QTextEdit*)> onEditorMade;
+  // The editor, or nullptr before it is made.
+  QTextEdit* Editor() const { return editor_; }
+  QTextEdit* MakeEditor();
+
+  QString Text() const;
+  // Shows the text, every line aligned so.
+  void SetText(const QString& text, Qt::Alignment alignment);
+  // The colour behind the text (the style's where none is given) and the text's.
+  void SetColours(std::optional<QColor> base, QColor text);
+  // The gap between the text and the edges, in pixels.
+  void SetMargin(int pixels);
+  // A box with a border has its editor at once: the frame is the editor's to draw.
+  void SetBorder(bool border);
+  void SetReadOnly(bool readOnly);
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  // What is painted until the editor is made; made with the first text.
+  QTextDocument& Painted();
+  // The colours on the widget's palette or the editor's: each starts from its own kind's.
+  void Recolour(QWidget* widget) const;
+
+  QTextEdit* editor_ = nullptr;
+  std::unique_ptr<QTextDocument> painted_;
+  QString text_;
+  Qt::Alignment alignment_ = Qt::AlignLeft;
+  std::optional<QColor> base_;
+  QColor textColour_;
+  int margin_;
+  bool border_ = false;
+  bool readOnly_ = false;
 };
 
 // A rectangle's border, its corners rounded or square.
