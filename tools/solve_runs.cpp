@@ -170,7 +170,10 @@ std::string JsonText(std::string_view text) {
 // printed them: each value given as JSON already, or as a text to be made JSON.
 class JsonLine {
  public:
-  JsonLine() { text_.reserve(320); }
+  // Room for a rating's line, whose file may have a long path (a rating of simple puzzles: 31,414
+  // instructions a puzzle with room for 320 bytes, which its lines of 430 outgrow, 31,015 with 512; 0.189 s
+  // and 0.188 s for 60,000).
+  JsonLine() { text_.reserve(512); }
   JsonLine& Add(std::string_view key, std::string_view json) {
     Key(key);
     text_.append(json);
