@@ -65,6 +65,18 @@ LineOutput::int_type LineOutput::overflow(int_type c) {
 
 std::streamsize LineOutput::xsputn(const char* text, std::streamsize size) {
   const char* const end = text + size;
+  // A text with no control character, as a result line is before its line end, goes in whole. The test runs
+  // over every byte without stopping, so that many are tested at once (a rating of simple puzzles: 38,529
+  // instructions a puzzle scanned to each stop, 35,431 this way; 0.228 s and 0.222 s for 60,000).
+  unsigned controls = 0;
+  for (const char* c = text; c != end; ++c) {
+    const auto code = static_cast<unsigned char>(*c);
+    controls |= static_cast<unsigned>(code < 0x20) | static_cast<unsigned>(code == 0x7F);
+  }
+  if (controls == 0) {
+    pending_.append(text, end);
+    return size;
+  }
   while (text != end) {
     // The characters up to the next line end, or the next one shown by its code, go in at once (a rating of
     // 300 simple puzzles: 63.3 M instructions a character at a time, 61.1 M this way, one callgrind run).

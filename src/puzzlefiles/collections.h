@@ -100,6 +100,10 @@ class PuzzleLines {
   int rows_ = 0;
   bool badRow_ = false;
   std::string givens_;
+  // The line read last: its room serves the next, so that a line of 81 takes none of its own (a rating of
+  // simple puzzles: 32,080 instructions a puzzle with a line each, 31,707 with this one; 0.190 s and 0.187 s
+  // for 60,000).
+  std::string text_;
 };
 
 // Reads lines on into `lines` until a puzzle is found or the text ends: each line that is no puzzle goes to

@@ -2,7 +2,9 @@
 // Solve It, which then does not run; sound givens told nothing.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -80,6 +82,40 @@ TEST_P(GivensCheckTest, ALoadSaysItOnceAndLoadsAllTheSame) {
 
 INSTANTIATE_TEST_SUITE_P(Givens, GivensCheckTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+// Random givens from a few to most boxes: a repeat is named exactly where some unit holds a digit twice, and
+// the first unit that does is the one named.
+TEST(RepeatedGivenTest, NamedExactlyWhereAUnitHoldsADigitTwice) {
+  const unsigned seed = std::random_device{}();
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<int> digit(1, 9), percent(0, 99);
+  int repeating = 0;
+  for (int round = 0; round < 2000; ++round) {
+    const int given = 2 + round % 30;  // percent of the boxes given
+    BoxArray<int> givens{};
+    for (int b = 1; b <= topo::kBoxes; ++b) givens[b] = percent(random) < given ? digit(random) : 0;
+    std::optional<int> firstUnit;
+    for (int unit = 0; unit < topo::kUnits && !firstUnit; ++unit) {
+      std::array<int, 10> count{};
+      for (const int box : topo::kUnitTable.boxes[static_cast<std::size_t>(unit)])
+        if (++count[static_cast<std::size_t>(givens[box])] == 2 && givens[box] != 0) firstUnit = unit;
+    }
+    const std::optional<std::string> named = RepeatedGiven(givens);
+    ASSERT_EQ(named.has_value(), firstUnit.has_value()) << "round " << round;
+    if (!firstUnit) continue;
+    ++repeating;
+    const int u = *firstUnit;
+    const std::string unitName = u < topo::kColumnUnit ? "row " + std::to_string(u - topo::kRowUnit + 1)
+                                 : u < topo::kSquareUnit
+                                     ? "column " + std::to_string(u - topo::kColumnUnit + 1)
+                                     : "square " + std::to_string(u - topo::kSquareUnit + 1);
+    EXPECT_TRUE(named->ends_with(" in " + unitName)) << *named << ", round " << round;
+  }
+  // Both kinds are met often.
+  EXPECT_GT(repeating, 400);
+  EXPECT_LT(repeating, 1600);
+}
 
 }  // namespace
 }  // namespace kvx
