@@ -5,6 +5,8 @@
 #include <bit>
 #include <cstring>
 
+#include "choices/rule_engine.h"
+
 namespace kvx {
 
 int PermEnumerator::CollectDualBoxes(const BoxArray<std::uint16_t>& choices, PermState& perm) {
@@ -88,8 +90,11 @@ void PermEnumerator::Prepare(const PermState& perm) {
     if (fills) taken[entry.Box] = true;
     keepable_ = keepable_ && fills;
   }
-  if (kept_.size() < static_cast<std::size_t>(n_ + 1)) kept_.resize(static_cast<std::size_t>(n_ + 1));
+  kept_.resize(static_cast<std::size_t>(n_ + 1));
+  keptChoices_.resize(static_cast<std::size_t>(n_ + 1));
   kept_[0] = base;
+  AssessChoices(base, keptChoices_[0]);
+  keptChoicesValid_ = false;
   keptDepth_ = 0;
   screened_[0] = {baseRows_, baseColumns_};
   screenedPerm_ = 0;
@@ -97,6 +102,7 @@ void PermEnumerator::Prepare(const PermState& perm) {
 }
 
 bool PermEnumerator::ApplyToStart(const PermState& perm, Grid& grid) {
+  keptChoicesValid_ = false;
   if (!keepable_ || n_ != perm.DualBoxCount || !(grid == kept_[0])) return Apply(perm, grid);
   const long long p = perm.PermNumber;
   // Box k's digit is binary digit n - k of the perm: the kept grids hold up to the box before the first whose
@@ -108,12 +114,17 @@ bool PermEnumerator::ApplyToStart(const PermState& perm, Grid& grid) {
     const DualBox& entry = boxes_[static_cast<std::size_t>(k)];
     Grid& next = kept_[static_cast<std::size_t>(k)];
     next = kept_[static_cast<std::size_t>(k - 1)];
-    next.Set(entry.Box, ((p >> (n_ - k)) & 1) ? entry.SecondDigit : entry.FirstDigit);
+    const int digit = ((p >> (n_ - k)) & 1) ? entry.SecondDigit : entry.FirstDigit;
+    next.Set(entry.Box, digit);
+    BoxArray<std::uint16_t>& choices = keptChoices_[static_cast<std::size_t>(k)];
+    choices = keptChoices_[static_cast<std::size_t>(k - 1)];
+    TakeFromPeers(choices, entry.Box, digit);
   }
   keptPerm_ = p;
   keptDepth_ = n_;
   // The boxes all differ, so the order they are filled in leaves the same grid.
   grid = kept_[static_cast<std::size_t>(n_)];
+  keptChoicesValid_ = true;
   return n_ > 0;
 }
 

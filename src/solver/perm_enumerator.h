@@ -48,6 +48,10 @@ class PermEnumerator {
   // boxes' digits in are kept, and only those past the first box whose digit changed are made again. Any
   // other grid is applied to as Apply does.
   bool ApplyToStart(const PermState& perm, Grid& grid);
+  // The choices of the grid the last ApplyToStart left, where it came from the kept grids; else none.
+  const BoxArray<std::uint16_t>* KeptChoices() const {
+    return keptChoicesValid_ ? &keptChoices_.back() : nullptr;
+  }
 
  private:
   // 0 when perm p repeats no digit, else the box (1..n) whose digit makes the first repeat.
@@ -73,6 +77,10 @@ class PermEnumerator {
   // is prepared, so a puzzle the rules solve makes none: 21 grids made with every method run cost a rating
   // 10,000 instructions a puzzle (80,400 against 90,600 a rules-solved puzzle of --rate, under callgrind).
   std::vector<Grid> kept_;
+  // The choices of each kept grid, each made from the one before by taking its box's digit out of the box's
+  // peers: a perm's rule loop starts from them with no assessment of its own.
+  std::vector<BoxArray<std::uint16_t>> keptChoices_;
+  bool keptChoicesValid_ = false;
   long long keptPerm_ = 0;
   int keptDepth_ = 0;
   bool keepable_ = false;

@@ -140,7 +140,8 @@ TEST(PermEnumeratorTest, RecordMarksOfTheGridAPermLeaves) {
 }
 
 // The perms in the order a search takes them, past the runs it drops, and now and then one out of order: each
-// leaves the grid that applying it afresh leaves. A grid that is not the starting one is applied to as it is.
+// leaves the grid that applying it afresh leaves, with the choices a full assessment of that grid gives. A
+// grid that is not the starting one is applied to as it is, with no choices kept for it.
 TEST(PermEnumeratorTest, APermAppliedToTheStartingGridFromTheKeptGridsIsAppliedAfresh) {
   for (const char* board : {test::kThreeBoxes, test::kFiveBoxes, test::kRectangle, test::kTwentyTwoBoxes}) {
     SCOPED_TRACE(board);
@@ -161,6 +162,10 @@ TEST(PermEnumeratorTest, APermAppliedToTheStartingGridFromTheKeptGridsIsAppliedA
         ASSERT_EQ(kept, afresh) << "perm " << q;
         ASSERT_EQ(kept.BlankCount(), afresh.BlankCount());
         ASSERT_EQ(PermEnumerator::LogicConflicts(kept), PermEnumerator::LogicConflicts(afresh));
+        ASSERT_NE(perms.KeptChoices(), nullptr);
+        BoxArray<std::uint16_t> assessed{};
+        AssessChoices(afresh, assessed);
+        ASSERT_EQ(*perms.KeptChoices(), assessed) << "perm " << q;
       }
     }
     perm.PermNumber = 1;
@@ -172,6 +177,7 @@ TEST(PermEnumeratorTest, APermAppliedToTheStartingGridFromTheKeptGridsIsAppliedA
     PermEnumerator::Apply(perm, expected);
     perms.ApplyToStart(perm, other);
     EXPECT_EQ(other, expected);
+    EXPECT_EQ(perms.KeptChoices(), nullptr);
   }
 }
 
