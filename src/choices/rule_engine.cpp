@@ -301,8 +301,7 @@ void RuleEngine::Assess() {
   settled_ = true;
 }
 
-void RuleEngine::AssessedAs(const BoxArray<std::uint16_t>& choices) {
-  choices_ = choices;
+void RuleEngine::AssessedAsTheyStand() {
   assessedBlanks_ = grid_.BlankBits();
   pendingCount_ = 0;
   settled_ = true;

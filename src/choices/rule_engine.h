@@ -65,9 +65,10 @@ class RuleEngine {
   // The choices as Assess would leave them; only the boxes that see the placements since the last
   // assessment are worked out again, unless the grid may have changed otherwise meanwhile.
   void Reassess();
-  // The grid's choices are known already (a search keeps those of its perms' grids): the next rule loop
-  // starts from them instead of assessing, unless a digit is placed or the grid is unsettled first.
-  void AssessedAs(const BoxArray<std::uint16_t>& choices);
+  // The choices as they stand are the grid's already (a search makes those of its perms' grids from the
+  // ones it keeps): the next rule loop starts from them instead of assessing, unless a digit is placed or
+  // the grid is unsettled first.
+  void AssessedAsTheyStand();
   // Puts the digit into the box. The choices stay as they stood until the next assessment, as the rules
   // read them.
   void Place(int box, int digit);

@@ -158,14 +158,17 @@ TEST(PermEnumeratorTest, APermAppliedToTheStartingGridFromTheKeptGridsIsAppliedA
         Grid afresh = perm.PermBaseGrid;
         const bool placed = PermEnumerator::Apply(perm, afresh);
         Grid kept = perm.PermBaseGrid;
-        ASSERT_EQ(perms.ApplyToStart(perm, kept), placed);
+        BoxArray<std::uint16_t> made{};
+        ASSERT_EQ(perms.ApplyToStart(perm, kept, &made), placed);
         ASSERT_EQ(kept, afresh) << "perm " << q;
         ASSERT_EQ(kept.BlankCount(), afresh.BlankCount());
         ASSERT_EQ(PermEnumerator::LogicConflicts(kept), PermEnumerator::LogicConflicts(afresh));
-        ASSERT_NE(perms.KeptChoices(), nullptr);
+        ASSERT_EQ(perms.ChoicesMade(), placed);
         BoxArray<std::uint16_t> assessed{};
         AssessChoices(afresh, assessed);
-        ASSERT_EQ(*perms.KeptChoices(), assessed) << "perm " << q;
+        if (placed) {
+          ASSERT_EQ(made, assessed) << "perm " << q;
+        }
       }
     }
     perm.PermNumber = 1;
@@ -175,9 +178,11 @@ TEST(PermEnumeratorTest, APermAppliedToTheStartingGridFromTheKeptGridsIsAppliedA
     other.Set(perm.DualBoxes[1].Box, perm.DualBoxes[1].SecondDigit);
     Grid expected = other;
     PermEnumerator::Apply(perm, expected);
-    perms.ApplyToStart(perm, other);
+    BoxArray<std::uint16_t> untouched{};
+    perms.ApplyToStart(perm, other, &untouched);
     EXPECT_EQ(other, expected);
-    EXPECT_EQ(perms.KeptChoices(), nullptr);
+    EXPECT_FALSE(perms.ChoicesMade());
+    EXPECT_EQ(untouched, BoxArray<std::uint16_t>{});
   }
 }
 
