@@ -259,11 +259,53 @@ RulePlacements FindPlacements(Rule rule, const BoxArray<std::uint16_t>& choices)
   return {};
 }
 
+namespace {
+
+// TakeFromPeers, inlined into the rule loop's reassessment.
+inline void TakeOut(BoxArray<std::uint16_t>& choiceSets, int box, int digit) {
+  std::uint16_t* const choices = choiceSets.data();
+  const std::uint16_t bit = topo::Bit(digit);
+#if defined(KVX_VECTOR_LANES)
+  // The band's three rows lose the digit a vector at a time, each in the lanes of its peers; the rows
+  // outside the band lose it in the box's column only.
+  const PeerPlan& plan = kPeerPlans[static_cast<std::size_t>(box)];
+  const Lanes bits = Lanes{} + bit;
+  std::uint16_t* row = choices + plan.bandStart;
+  for (int k = 0; k < 3; ++k, row += 9) {
+    Lanes lanes, peers;
+    std::memcpy(&lanes, row, sizeof lanes);
+    std::memcpy(&peers, plan.lanes[static_cast<std::size_t>(k)].data(), sizeof peers);
+    lanes &= ~(peers & bits);
+    std::memcpy(row, &lanes, sizeof lanes);
+    row[8] &= static_cast<std::uint16_t>(~(plan.ninth[static_cast<std::size_t>(k)] & bit));
+  }
+  for (const std::uint8_t peer : plan.column) choices[peer] &= static_cast<std::uint16_t>(~bit);
+#else
+  for (const std::uint8_t peer : topo::kUnitTable.peers[static_cast<std::size_t>(box)])
+    choices[peer] &= static_cast<std::uint16_t>(~bit);
+#endif
+  choices[box] = 0;
+}
+
+}  // namespace
+
+void TakeFromPeers(BoxArray<std::uint16_t>& choices, int box, int digit) {
+  TakeOut(choices, box, digit);
+}
+
 void RuleEngine::Assess() {
   AssessChoices(grid_, choices_);
+  preassessed_ = false;
   assessedBlanks_ = grid_.BlankBits();
   pendingCount_ = 0;
   settled_ = true;
+}
+
+void RuleEngine::AssessedAsTheyStand() {
+  assessedBlanks_ = grid_.BlankBits();
+  pendingCount_ = 0;
+  settled_ = true;
+  preassessed_ = true;
 }
 
 void RuleEngine::Reassess() {
@@ -273,30 +315,9 @@ void RuleEngine::Reassess() {
   }
   // A box that takes a digit has no choices left, and the digit is no longer a choice of any box it sees:
   // exactly what assessing the whole grid again would change.
-  std::uint16_t* const choices = choices_.data();
   for (int i = 0; i < pendingCount_; ++i) {
     const Placement& placed = pending_[static_cast<std::size_t>(i)];
-    const std::uint16_t bit = topo::Bit(placed.digit);
-#if defined(KVX_VECTOR_LANES)
-    // The band's three rows lose the digit a vector at a time, each in the lanes of its peers; the rows
-    // outside the band lose it in the box's column only.
-    const PeerPlan& plan = kPeerPlans[static_cast<std::size_t>(placed.box)];
-    const Lanes bits = Lanes{} + bit;
-    std::uint16_t* row = choices + plan.bandStart;
-    for (int k = 0; k < 3; ++k, row += 9) {
-      Lanes lanes, peers;
-      std::memcpy(&lanes, row, sizeof lanes);
-      std::memcpy(&peers, plan.lanes[static_cast<std::size_t>(k)].data(), sizeof peers);
-      lanes &= ~(peers & bits);
-      std::memcpy(row, &lanes, sizeof lanes);
-      row[8] &= static_cast<std::uint16_t>(~(plan.ninth[static_cast<std::size_t>(k)] & bit));
-    }
-    for (const std::uint8_t peer : plan.column) choices[peer] &= static_cast<std::uint16_t>(~bit);
-#else
-    for (const std::uint8_t peer : topo::kUnitTable.peers[static_cast<std::size_t>(placed.box)])
-      choices[peer] &= static_cast<std::uint16_t>(~bit);
-#endif
-    choices[placed.box] = 0;
+    TakeOut(choices_, placed.box, placed.digit);
   }
   pendingCount_ = 0;
   assessedBlanks_ = grid_.BlankBits();

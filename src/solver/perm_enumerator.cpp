@@ -5,6 +5,8 @@
 #include <bit>
 #include <cstring>
 
+#include "choices/rule_engine.h"
+
 namespace kvx {
 
 int PermEnumerator::CollectDualBoxes(const BoxArray<std::uint16_t>& choices, PermState& perm) {
@@ -88,33 +90,53 @@ void PermEnumerator::Prepare(const PermState& perm) {
     if (fills) taken[entry.Box] = true;
     keepable_ = keepable_ && fills;
   }
-  if (kept_.size() < static_cast<std::size_t>(n_ + 1)) kept_.resize(static_cast<std::size_t>(n_ + 1));
+  kept_.resize(static_cast<std::size_t>(n_ + 1));
+  keptChoices_.resize(static_cast<std::size_t>(n_ + 1));
   kept_[0] = base;
+  AssessChoices(base, keptChoices_[0]);
+  choicesMade_ = false;
   keptDepth_ = 0;
   screened_[0] = {baseRows_, baseColumns_};
   screenedPerm_ = 0;
   screenedDepth_ = 0;
 }
 
-bool PermEnumerator::ApplyToStart(const PermState& perm, Grid& grid) {
+bool PermEnumerator::ApplyToStart(const PermState& perm, Grid& grid, BoxArray<std::uint16_t>* choices) {
+  choicesMade_ = false;
   if (!keepable_ || n_ != perm.DualBoxCount || !(grid == kept_[0])) return Apply(perm, grid);
+  if (n_ == 0) return false;
   const long long p = perm.PermNumber;
   // Box k's digit is binary digit n - k of the perm: the kept grids hold up to the box before the first whose
   // digit differs from the perm they were made for.
   const long long changed = (p ^ keptPerm_) & ((1LL << n_) - 1);
   int k = changed == 0 ? n_ + 1 : n_ - (63 - std::countl_zero(static_cast<unsigned long long>(changed)));
   k = std::min(k, keptDepth_ + 1);
-  for (; k <= n_; ++k) {
+  for (; k < n_; ++k) {
     const DualBox& entry = boxes_[static_cast<std::size_t>(k)];
     Grid& next = kept_[static_cast<std::size_t>(k)];
     next = kept_[static_cast<std::size_t>(k - 1)];
-    next.Set(entry.Box, ((p >> (n_ - k)) & 1) ? entry.SecondDigit : entry.FirstDigit);
+    const int digit = ((p >> (n_ - k)) & 1) ? entry.SecondDigit : entry.FirstDigit;
+    next.Set(entry.Box, digit);
+    BoxArray<std::uint16_t>& made = keptChoices_[static_cast<std::size_t>(k)];
+    made = keptChoices_[static_cast<std::size_t>(k - 1)];
+    TakeFromPeers(made, entry.Box, digit);
   }
   keptPerm_ = p;
-  keptDepth_ = n_;
-  // The boxes all differ, so the order they are filled in leaves the same grid.
-  grid = kept_[static_cast<std::size_t>(n_)];
-  return n_ > 0;
+  keptDepth_ = n_ - 1;
+  // The last box's digit changes from one perm to the next more often than not, so it goes straight into
+  // the grid and its choices, kept for no other perm (the worst search of the 2000 mixed puzzles: 21.89 M
+  // instructions against 22.14 M under callgrind). The boxes all differ, so the order they are filled in
+  // leaves the same grid.
+  const DualBox& last = boxes_[static_cast<std::size_t>(n_)];
+  const int digit = (p & 1) ? last.SecondDigit : last.FirstDigit;
+  grid = kept_[static_cast<std::size_t>(n_ - 1)];
+  grid.Set(last.Box, digit);
+  if (choices != nullptr) {
+    *choices = keptChoices_[static_cast<std::size_t>(n_ - 1)];
+    TakeFromPeers(*choices, last.Box, digit);
+    choicesMade_ = true;
+  }
+  return true;
 }
 
 int PermEnumerator::ConflictDepth(long long p) const {

@@ -47,7 +47,11 @@ class PermEnumerator {
   // in order, and each shares the digits of its first boxes with the one before: the grids with the first k
   // boxes' digits in are kept, and only those past the first box whose digit changed are made again. Any
   // other grid is applied to as Apply does.
-  bool ApplyToStart(const PermState& perm, Grid& grid);
+  // Where choices are asked for and the grid comes from the kept ones, they are made too: the choices a full
+  // assessment of the grid left would give.
+  bool ApplyToStart(const PermState& perm, Grid& grid, BoxArray<std::uint16_t>* choices = nullptr);
+  // Whether the last ApplyToStart made the grid's choices.
+  bool ChoicesMade() const { return choicesMade_; }
 
  private:
   // 0 when perm p repeats no digit, else the box (1..n) whose digit makes the first repeat.
@@ -68,11 +72,16 @@ class PermEnumerator {
   mutable std::array<Lines, PermState::kMaxDualBoxes + 1> screened_{};
   mutable long long screenedPerm_ = 0;
   mutable int screenedDepth_ = 0;
-  // kept_[k]: the starting grid with the digits of boxes 1..k of perm keptPerm_ in, up to keptDepth_. Only
+  // kept_[k]: the starting grid with the digits of boxes 1..k of perm keptPerm_ in, up to keptDepth_ (below
+  // n, the last box's digit going straight into the grid applied to). Only
   // for boxes that Apply would fill one by one, each a different box. Made for a search's own boxes as it
   // is prepared, so a puzzle the rules solve makes none: 21 grids made with every method run cost a rating
   // 10,000 instructions a puzzle (80,400 against 90,600 a rules-solved puzzle of --rate, under callgrind).
   std::vector<Grid> kept_;
+  // The choices of each kept grid, each made from the one before by taking its box's digit out of the box's
+  // peers: a perm's rule loop starts from them with no assessment of its own.
+  std::vector<BoxArray<std::uint16_t>> keptChoices_;
+  bool choicesMade_ = false;
   long long keptPerm_ = 0;
   int keptDepth_ = 0;
   bool keepable_ = false;

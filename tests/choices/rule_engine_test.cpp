@@ -114,6 +114,39 @@ TEST(RuleEngineTest, TheLoopsKeptChoicesAreAFullAssessmentsAtEveryPass) {
   }
 }
 
+// Choices made ahead start the loop only while the grid is still the one they were made for: a digit placed
+// or the grid unsettled meanwhile makes the loop assess afresh.
+TEST(RuleEngineTest, ChoicesMadeAheadStartTheLoopOnlyWhileTheGridIsUnchanged) {
+  const char* const board =
+      "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+  const struct {
+    const char* name;
+    bool place;     // a digit placed after the choices were made
+    bool unsettle;  // the grid changed behind the engine's back, and the engine told so
+  } cases[] = {
+      {"Unchanged", false, false},
+      {"DigitPlaced", true, false},
+      {"Unsettled", false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Grid grid = GridOf(board);
+    BoxArray<std::uint16_t> choices{};
+    RuleEngine engine(grid, choices);
+    AssessChoices(grid, choices);
+    engine.AssessedAsTheyStand();
+    if (c.place) engine.Place(3, 4);
+    if (c.unsettle) {
+      grid.Set(3, 4);
+      engine.Unsettle();
+    }
+    CheckEveryPass check{grid, choices};
+    int stalls = 0;
+    engine.RunRules(check, stalls);
+    EXPECT_GT(check.passes, 1);
+  }
+}
+
 TEST(RuleEngineTest, PlacementsIntoBlankBoxesOrNotAreReassessedAsAFullAssessmentWould) {
   const unsigned seed = std::random_device{}();
   SCOPED_TRACE(::testing::Message() << "seed " << seed);

@@ -140,7 +140,8 @@ TEST(PermEnumeratorTest, RecordMarksOfTheGridAPermLeaves) {
 }
 
 // The perms in the order a search takes them, past the runs it drops, and now and then one out of order: each
-// leaves the grid that applying it afresh leaves. A grid that is not the starting one is applied to as it is.
+// leaves the grid that applying it afresh leaves, with the choices a full assessment of that grid gives. A
+// grid that is not the starting one is applied to as it is, with no choices kept for it.
 TEST(PermEnumeratorTest, APermAppliedToTheStartingGridFromTheKeptGridsIsAppliedAfresh) {
   for (const char* board : {test::kThreeBoxes, test::kFiveBoxes, test::kRectangle, test::kTwentyTwoBoxes}) {
     SCOPED_TRACE(board);
@@ -157,10 +158,17 @@ TEST(PermEnumeratorTest, APermAppliedToTheStartingGridFromTheKeptGridsIsAppliedA
         Grid afresh = perm.PermBaseGrid;
         const bool placed = PermEnumerator::Apply(perm, afresh);
         Grid kept = perm.PermBaseGrid;
-        ASSERT_EQ(perms.ApplyToStart(perm, kept), placed);
+        BoxArray<std::uint16_t> made{};
+        ASSERT_EQ(perms.ApplyToStart(perm, kept, &made), placed);
         ASSERT_EQ(kept, afresh) << "perm " << q;
         ASSERT_EQ(kept.BlankCount(), afresh.BlankCount());
         ASSERT_EQ(PermEnumerator::LogicConflicts(kept), PermEnumerator::LogicConflicts(afresh));
+        ASSERT_EQ(perms.ChoicesMade(), placed);
+        BoxArray<std::uint16_t> assessed{};
+        AssessChoices(afresh, assessed);
+        if (placed) {
+          ASSERT_EQ(made, assessed) << "perm " << q;
+        }
       }
     }
     perm.PermNumber = 1;
@@ -170,8 +178,11 @@ TEST(PermEnumeratorTest, APermAppliedToTheStartingGridFromTheKeptGridsIsAppliedA
     other.Set(perm.DualBoxes[1].Box, perm.DualBoxes[1].SecondDigit);
     Grid expected = other;
     PermEnumerator::Apply(perm, expected);
-    perms.ApplyToStart(perm, other);
+    BoxArray<std::uint16_t> untouched{};
+    perms.ApplyToStart(perm, other, &untouched);
     EXPECT_EQ(other, expected);
+    EXPECT_FALSE(perms.ChoicesMade());
+    EXPECT_EQ(untouched, BoxArray<std::uint16_t>{});
   }
 }
 
