@@ -41,8 +41,9 @@ cores=$(taskset -pc $$ 2>/dev/null | sed 's/.*: //' | tr ',' '\n' |
 pin=()
 if [[ $cores == *,* ]]; then pin=(taskset -c "$cores"); fi
 
-# The figures a --rate run gives for every puzzle, with its times left out: the tools must agree on them.
-figures() { sed 's/"seconds": [^,]*, //' "$1"; }
+# The figures a --rate run gives for every puzzle, with its times left out: the tools must agree on them. The
+# puzzle and its exact count are left out too, which a build from before they were rated does not print.
+figures() { sed 's/"seconds": [^,]*, //; s/"puzzle": "[^"]*", "solutions": [0-9]*, //' "$1"; }
 
 for set in mixed2000 simple300; do
   file="$sets/$set.txt"
