@@ -1,8 +1,8 @@
 # check_includes.cmake: every library under src/ includes only its own headers and those of the libraries it
 # links directly, so the link lists in the CMakeLists files stay the true graph of who uses whom; the tests of
 # a library include only what it links, what links it, and the tests' own helpers; and no code but the Qt
-# binding, the app, the widget and end-to-end tests and the window's benchmarks includes a Qt header, so the
-# core, the tool, the core tests and the other benchmarks stay free of the toolkit.
+# binding, the app and the widget and end-to-end tests includes a Qt header, so the core, the tool, the core
+# tests and the benchmarks of bench/ stay free of the toolkit.
 # Usage: cmake -DSOURCE_DIR=<project>/src -P check_includes.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -124,21 +124,19 @@ foreach(folder src tools tests bench)
 endforeach()
 file(GLOB_RECURSE code RELATIVE ${project} ${patterns})
 foreach(source IN LISTS code)
-  if(source MATCHES "^(src/platform/qt|src/app|tests/gui|tests/e2e|bench/window)/")
+  if(source MATCHES "^(src/platform/qt|src/app|tests/gui|tests/e2e)/")
     continue()
   endif()
   file(STRINGS ${project}/${source} qt REGEX "^#include <Q")
   if(qt)
     list(GET qt 0 first)
     message(SEND_ERROR
-            "${source} includes Qt (${first}); only src/platform/qt/, src/app/, tests/gui/, tests/e2e/ and "
-            "bench/window/ may")
+            "${source} includes Qt (${first}); only src/platform/qt/, src/app/, tests/gui/ and tests/e2e/ "
+            "may")
     math(EXPR failures "${failures} + 1")
   endif()
 endforeach()
 if(failures GREATER 0)
-  message(FATAL_ERROR "${failures} files include Qt outside the binding, the app, the widget tests and the window's "
-                      "benchmarks")
+  message(FATAL_ERROR "${failures} files include Qt outside the binding, the app, the widget and end-to-end tests")
 endif()
-message(STATUS "Qt is included only by the binding, the app, the widget and end-to-end tests and the window's "
-               "benchmarks")
+message(STATUS "Qt is included only by the binding, the app, the widget and end-to-end tests")
