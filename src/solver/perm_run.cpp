@@ -2,7 +2,6 @@
 #include "solver/perm_run.h"
 
 #include "exact/solution_counter.h"
-#include "puzzlefiles/givens_check.h"
 
 namespace kvx {
 
@@ -73,9 +72,12 @@ MethodFigures Refused(const Grid& givens, int solutions) {
 }  // namespace
 
 MethodFigures Rate(const Grid& givens, const MethodOptions& options) {
-  BoxArray<int> given{};
-  for (int b = 1; b <= topo::kBoxes; ++b) given[b] = givens[b];
-  if (RepeatedGiven(given)) return Refused(givens, 0);
+  // The grid keeps each unit's repeated digits as its digits go in, so givens that repeat one are refused
+  // without a scan of their own (callgrind, 300 puzzles the rules solve: 29,900 instructions a puzzle against
+  // 30,900).
+  for (int unit = 0; unit < topo::kUnits; ++unit) {
+    if (givens.Repeats(unit) > 0) return Refused(givens, 0);
+  }
   // The exact count costs more than the rules themselves, and only a puzzle they do not solve needs it
   // (callgrind, 300 puzzles the rules solve: 80,400 instructions a puzzle with it, 43,000 without).
   CountedAtStall show(givens, options.longSearch);
